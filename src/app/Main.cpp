@@ -1,0 +1,212 @@
+#include "app/Main.h"
+
+#include "app/DrawingSuspender.h"
+#include "app/Fonts.h"
+#include "app/MessageBox.h"
+#include "app/VersionInfo.h"
+#include "ui_Main.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+
+using namespace velmora;
+
+namespace {
+
+const QColor WindowGrey(160, 160, 164);
+const QColor Cream(255, 251, 240);
+const QColor FrameColour(32, 32, 34);
+
+void setPixelSize(QWidget *widget, int pixels)
+{
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
+
+void setColours(QWidget *widget, const QColor &text, const QColor &background = QColor())
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, text);
+    if (background.isValid()) {
+        palette.setColor(QPalette::Window, background);
+        palette.setColor(QPalette::Base, background);
+    }
+    widget->setPalette(palette);
+}
+
+bool isNavigationKey(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown
+           || key == Qt::Key_Home || key == Qt::Key_End;
+}
+
+} // namespace
+
+TMain::TMain(StartOptions options, QWidget *parent)
+    : QWidget(parent), m_options(std::move(options)), ui(std::make_unique<Ui::TMain>())
+{
+    registerFonts();
+    ui->setupUi(this);
+    m_searchTimer = new QTimer(this);
+    m_searchTimer->setObjectName(QStringLiteral("SearchTimer"));
+    m_searchTimer->setInterval(500);
+    applyLook();
+    connectHandlers();
+}
+
+TMain::~TMain() = default;
+
+// Fonts and colours of the design; the forms carry families and styles, the
+// pixel sizes and colours are set here because forms only know point sizes.
+void TMain::applyLook()
+{
+    QFont windowFont(QStringLiteral("Segoe UI"));
+    windowFont.setPixelSize(13);
+    setFont(windowFont);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, WindowGrey);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    for (QWidget *heading : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5}) {
+        setPixelSize(heading, 15);
+        setColours(heading, Cream);
+    }
+    for (QWidget *list : std::initializer_list<QWidget *>{ui->AllocationView, ui->ItemView, ui->ItemSetsView,
+                                                          ui->SearchBox}) {
+        setPixelSize(list, 15);
+        setColours(list, Cream, WindowGrey);
+    }
+    for (QWidget *shape : std::initializer_list<QWidget *>{ui->Shape1AbdeckungItem, ui->Shape2AbdeckungSet, ui->PanelSet}) {
+        setColours(shape, Cream, FrameColour);
+        shape->setAutoFillBackground(true);
+    }
+    setColours(ui->PanelItem, Cream);
+    setColours(ui->PanelPicture, Cream);
+
+    const auto setWidths = [](QTreeWidget *view, std::initializer_list<int> widths) {
+        int column = 0;
+        for (int width : widths)
+            view->setColumnWidth(column++, width);
+        view->setTextElideMode(Qt::ElideNone);
+    };
+    setWidths(ui->AllocationView, {270});
+    setWidths(ui->ItemView, {52, 190, 50});
+    setWidths(ui->ItemSetsView, {52, 190, 0});
+    ui->ItemSetsView->setStyleSheet(QStringLiteral("QScrollBar:vertical { width: 12px; }"));
+}
+
+void TMain::connectHandlers()
+{
+    connect(ui->CloseBtn, &QPushButton::clicked, this, &TMain::CloseBtnClick);
+    connect(ui->SearchBox, &QLineEdit::textChanged, this, &TMain::SearchBoxChange);
+    connect(m_searchTimer, &QTimer::timeout, this, &TMain::SearchTimerTimer);
+    ui->SearchBox->installEventFilter(this);
+    for (QTreeWidget *view : {ui->AllocationView, ui->ItemView, ui->ItemSetsView}) {
+        view->viewport()->installEventFilter(this);
+        view->installEventFilter(this);
+    }
+    ui->PanelPicture->installEventFilter(this);
+    for (QWidget *piece : ui->PanelPicture->findChildren<QWidget *>())
+        piece->installEventFilter(this);
+}
+
+// List views, the search box and the board report clicks here; a list also
+// reacts to the keys that move its selection, as users expect.
+bool TMain::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto handle = [this](QObject *view) {
+        if (view == ui->AllocationView)
+            AllocationViewClick();
+        else if (view == ui->ItemView)
+            ItemViewClick();
+        else if (view == ui->ItemSetsView)
+            ItemSetsViewClick();
+    };
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (watched == ui->SearchBox)
+            SearchBoxClick();
+        else if (watched == ui->PanelPicture || watched->parent() == ui->PanelPicture) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            const QPoint onBoard = ui->PanelPicture->mapFromGlobal(mouse->globalPosition().toPoint());
+            SetPicClick(ui->PanelPicture->childAt(onBoard));
+        } else if (auto *view = qobject_cast<QAbstractItemView *>(watched->parent()); view && view->viewport() == watched)
+            handle(view);
+    } else if (event->type() == QEvent::KeyRelease && isNavigationKey(static_cast<QKeyEvent *>(event)->key())
+               && qobject_cast<QTreeWidget *>(watched)) {
+        handle(watched);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+std::optional<int> TMain::FormCreate()
+{
+    const QString exeDir = m_options.programDir.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                           : m_options.programDir;
+    ProgramDir = QDir::cleanPath(exeDir) + QLatin1Char('/');
+    XmlDir = ProgramDir + QStringLiteral("/XMLS/");
+    TxtDir = ProgramDir + QStringLiteral("/TXT/");
+
+    if (!loadDocuments())
+        return 1;
+
+    // The design's client area; with the usual frame the outer size is 1525 x 795.
+    setFixedSize(1521, 774);
+    ui->Version->setText(GetVersionText());
+    return std::nullopt;
+}
+
+bool TMain::loadDocuments()
+{
+    const std::optional<DocumentStore::LoadError> error = m_docs.load(XmlDir);
+    if (!error)
+        return true;
+    QString text = QStringLiteral("Die Datendatei \"%1\" konnte nicht geladen werden.\n\n%2")
+                       .arg(error->fileName, error->description);
+    if (error->offset >= 0)
+        text += QStringLiteral("\nZeile %1, Spalte %2 (Byte %3)")
+                    .arg(error->line)
+                    .arg(error->column)
+                    .arg(error->offset);
+    text += QStringLiteral("\n\nOrdner: ") + QDir::toNativeSeparators(XmlDir);
+    MessageBox::show(MessageBox::Icon::Error, QStringLiteral("Programmabbruch"), text);
+    return false;
+}
+
+void TMain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    FormShow();
+}
+
+void TMain::FormShow()
+{
+    m_state.CurrentAllocation = QStringLiteral("Zoo");
+    ui->AllocationView->setCurrentItem(ui->AllocationView->topLevelItem(0));
+    ui->MainAllocationImage->setPixmap(m_pictures.PictureByName(QStringLiteral("Zoo"), 128, 128));
+    FillSetList(m_state.CurrentAllocation);
+    ui->AllocationView->setFocus();
+    FillItemList();
+    if (ui->ItemView->topLevelItemCount() > 0) {
+        ui->ItemView->setCurrentItem(ui->ItemView->topLevelItem(0));
+        ItemViewClick();
+    }
+    m_searchTimer->start();
+}
+
+void TMain::CloseBtnClick()
+{
+    close();
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "data/DocumentStore.h"
+#include "data/PictureCatalogue.h"
+#include "data/ViewState.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QTimer;
+class QTreeWidget;
+
+namespace Ui {
+class TMain;
+}
+
+namespace velmora {
+
+// How a start prepares its data; tests point it at a folder of their own.
+struct StartOptions
+{
+    QString programDir;      // empty: the folder of the executable
+    bool unpackData = true;  // write and unpack the data package first
+    bool guardInstance = true;
+};
+
+} // namespace velmora
+
+// The program's one window. Its handlers carry the program: every click and
+// keystroke rebuilds what it affects from the documents.
+class TMain : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TMain(velmora::StartOptions options = {}, QWidget *parent = nullptr);
+    ~TMain() override;
+
+    // Prepares data and window; returns the exit code when start-up must end.
+    std::optional<int> FormCreate();
+    void FormShow();
+    void CloseBtnClick();
+
+    void FillSetList(const QString &allocation);
+    void FillItemList();
+    void AllocationViewClick();
+
+    void SearchBoxChange();
+    void SearchBoxClick();
+    void SearchTimerTimer();
+
+    void ItemViewClick();
+
+    void ItemSetsViewClick();
+    void ShowSetDetail();
+    void SetPicClick(QWidget *underPointer);
+
+    QString ProgramDir;
+    QString XmlDir;
+    QString TxtDir;
+
+    velmora::ViewState &state() { return m_state; }
+    const velmora::DocumentStore &documents() const { return m_docs; }
+    velmora::PictureCatalogue &pictures() { return m_pictures; }
+    QTimer *SearchTimer() const { return m_searchTimer; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void applyLook();
+    void connectHandlers();
+    bool loadDocuments();
+    void fillItemRows(const QList<pugi::xml_node> &entries, bool searchMarkers);
+    void centreSelectedSetRow();
+
+    velmora::StartOptions m_options;
+    std::unique_ptr<Ui::TMain> ui;
+    velmora::DocumentStore m_docs;
+    velmora::PictureCatalogue m_pictures;
+    velmora::ViewState m_state;
+    velmora::PictureList VirtualImageList1{m_pictures}; // item rows, then "Gold"
+    velmora::PictureList VirtualImageList2{m_pictures}; // set rows
+    QTimer *m_searchTimer = nullptr;
+    bool m_shown = false;
+};

@@ -1,0 +1,13 @@
+#include "app/VersionInfo.h"
+
+#include "Version.h"
+
+namespace velmora {
+
+QString GetVersionText()
+{
+    return QString::asprintf("%d.%d.%d.%d", VELMORA_VERSION_MAJOR, VELMORA_VERSION_MINOR, VELMORA_VERSION_PATCH,
+                             VELMORA_VERSION_TWEAK);
+}
+
+} // namespace velmora

@@ -1,0 +1,131 @@
+// The allocation, set and item lists and their refills.
+#include "app/DrawingSuspender.h"
+#include "app/Main.h"
+#include "browse/Allocations.h"
+#include "ui_Main.h"
+
+using namespace velmora;
+
+namespace {
+
+struct AllocationRow
+{
+    const char *keyword;
+};
+// Rows of AllocationView in order; the captions and pictures live in the form.
+constexpr AllocationRow AllocationRows[] = {{"Zoo"}, {"Botanica"}, {"Museum"}, {"Pavilion"}};
+
+std::string utf8(const QString &s)
+{
+    return s.toStdString();
+}
+
+QList<pugi::xml_node> nodes(const pugi::xpath_node_set &set)
+{
+    QList<pugi::xml_node> list;
+    list.reserve(qsizetype(set.size()));
+    for (const pugi::xpath_node &node : set)
+        list.append(node.node());
+    return list;
+}
+
+} // namespace
+
+namespace velmora {
+
+int allocationRowOf(const QString &keyword)
+{
+    for (int row = 0; row < int(std::size(AllocationRows)); ++row) {
+        if (keyword == QLatin1String(AllocationRows[row].keyword))
+            return row;
+    }
+    return -1;
+}
+
+QString allocationKeyword(int row)
+{
+    return QLatin1String(AllocationRows[row].keyword);
+}
+
+} // namespace velmora
+
+void TMain::FillSetList(const QString &allocation)
+{
+    VirtualImageList2.clear();
+    ui->ItemSetsView->clear();
+    DrawingSuspender suspend(this);
+    const QList<pugi::xml_node> entries =
+        nodes(DocumentStore::select(m_docs.SetListRoot(), "//Item[@Allocation=\"" + utf8(allocation) + "\"]"));
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(entries.size());
+    for (const pugi::xml_node &entry : entries) {
+        VirtualImageList2.add(DocumentStore::attribute(entry, SetAttr::SetIcon));
+        auto *row = new QTreeWidgetItem({DocumentStore::attribute(entry, SetAttr::GUID),
+                                         DocumentStore::attribute(entry, SetAttr::Name), QString()});
+        row->setIcon(0, VirtualImageList2.icon(int(rows.size())));
+        rows.append(row);
+    }
+    ui->ItemSetsView->addTopLevelItems(rows);
+}
+
+void TMain::FillItemList()
+{
+    ui->ItemView->clear();
+    VirtualImageList1.clear();
+    DrawingSuspender suspend(this);
+    const QString focused = focusWidget() ? focusWidget()->objectName() : QString();
+    QList<pugi::xml_node> entries;
+    if (focused == QLatin1String("AllocationView"))
+        entries = nodes(DocumentStore::select(m_docs.ItemListRoot(),
+                                              "Item[@Allocation=\"" + utf8(m_state.CurrentAllocation) + "\"]"));
+    else if (focused == QLatin1String("ItemSetsView"))
+        entries = nodes(DocumentStore::select(m_docs.ItemListRoot(),
+                                              "Item[@ItemSet=\"" + utf8(m_state.SelectedSetGuid) + "\"]"));
+    fillItemRows(entries, false);
+}
+
+// One row per entry: caption the GUID, then the name and the set text, whose
+// gold marker is the last picture of the list. A list refill writes the set's
+// GUID as set text, the search writes "*".
+void TMain::fillItemRows(const QList<pugi::xml_node> &entries, bool searchMarkers)
+{
+    for (const pugi::xml_node &entry : entries)
+        VirtualImageList1.add(DocumentStore::attribute(entry, ItemAttr::PNG));
+    VirtualImageList1.add(QStringLiteral("Gold"));
+    const QIcon gold = VirtualImageList1.icon(int(entries.size()));
+
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(entries.size());
+    for (const pugi::xml_node &entry : entries) {
+        const QString set = DocumentStore::attribute(entry, ItemAttr::ItemSet);
+        const QString setText = set == QLatin1String("*") ? QString() : searchMarkers ? QStringLiteral("*") : set;
+        auto *row = new QTreeWidgetItem(
+            {DocumentStore::attribute(entry, ItemAttr::GUID), DocumentStore::attribute(entry, ItemAttr::Name), setText});
+        row->setIcon(0, VirtualImageList1.icon(int(rows.size())));
+        if (!setText.isEmpty())
+            row->setIcon(2, gold);
+        rows.append(row);
+    }
+    ui->ItemView->addTopLevelItems(rows);
+}
+
+void TMain::AllocationViewClick()
+{
+    DrawingSuspender suspend(this);
+    ui->SearchBox->clear();
+    ui->PanelItem->show();
+    ui->PanelSet->show();
+    ui->PanelPicture->show();
+    const QList<QTreeWidgetItem *> selected = ui->AllocationView->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int row = ui->AllocationView->indexOfTopLevelItem(selected.first());
+    m_state.CurrentAllocation = allocationKeyword(row);
+    ui->MainAllocationImage->setPixmap(m_pictures.SourcePictureByName(m_state.CurrentAllocation, 128, 128));
+    FillSetList(m_state.CurrentAllocation);
+    FillItemList();
+    if (ui->ItemView->topLevelItemCount() > 0) {
+        ui->ItemView->setCurrentItem(ui->ItemView->topLevelItem(0));
+        ItemViewClick();
+    }
+}

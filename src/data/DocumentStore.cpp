@@ -1,0 +1,189 @@
+#include "data/DocumentStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+
+namespace velmora {
+
+const std::array<const char *, DocumentStore::DocumentCount> DocumentStore::FileNames = {
+    "CultureItemsShortList.xml", "CultureItems.xml", "CultureItemSetsShortList.xml",
+    "CultureItemSets.xml",       "german.xml",
+};
+
+namespace {
+
+// The text table is stored as "German.xml" but asked for as "german.xml"; on a
+// file system that tells the two apart, fall back to a name match without case.
+QString findFile(const QString &dir, const QString &name)
+{
+    const QString exact = QDir(dir).filePath(name);
+    if (QFileInfo::exists(exact))
+        return exact;
+    const QStringList entries = QDir(dir).entryList({name}, QDir::Files, QDir::Name);
+    return entries.isEmpty() ? QString() : QDir(dir).filePath(entries.first());
+}
+
+void lineAndColumn(const QString &path, qint64 offset, int &line, int &column)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray head = file.read(offset);
+    line = int(head.count('\n')) + 1;
+    column = int(offset - (head.lastIndexOf('\n') + 1)) + 1;
+}
+
+template<typename Visit>
+void forEachElement(pugi::xml_node node, const char *name, Visit visit)
+{
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        if (std::strcmp(child.name(), name) == 0)
+            visit(child);
+        forEachElement(child, name, visit);
+    }
+}
+
+void insertFirst(QHash<QString, pugi::xml_node> &index, const QString &key, pugi::xml_node node)
+{
+    if (!index.contains(key))
+        index.insert(key, node);
+}
+
+QString utf8(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+void appendText(pugi::xml_node node, std::string &out)
+{
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            out += child.value();
+        else if (child.type() == pugi::node_element)
+            appendText(child, out);
+    }
+}
+
+} // namespace
+
+std::optional<DocumentStore::LoadError> DocumentStore::load(const QString &xmlDir)
+{
+    for (int doc = 0; doc < DocumentCount; ++doc) {
+        const QString name = utf8(FileNames[doc]);
+        const QString path = findFile(xmlDir, name);
+        if (path.isEmpty())
+            return LoadError{name, QStringLiteral("Die Datei wurde nicht gefunden."), -1, 0, 0};
+        const pugi::xml_parse_result result =
+            m_docs[doc].load_file(QFile::encodeName(path).constData(), pugi::parse_default);
+        if (!result || !m_docs[doc].document_element()) {
+            LoadError error{name, utf8(result.description()), result.offset, 0, 0};
+            if (result)
+                error.description = QStringLiteral("Die Datei enthält kein Wurzelelement.");
+            lineAndColumn(path, result.offset, error.line, error.column);
+            return error;
+        }
+    }
+    buildIndexes();
+    return std::nullopt;
+}
+
+// Lookups by GUID run on every click; the indexes keep the first match in file
+// order, which is what the corresponding XPath query would select.
+void DocumentStore::buildIndexes()
+{
+    forEachElement(TextRoot(), "Text", [this](pugi::xml_node entry) {
+        const pugi::xml_node guid = entry.child("GUID");
+        const pugi::xml_node inner = entry.child("Text");
+        if (guid && inner)
+            insertFirst(m_textByGuid, text(guid), inner);
+    });
+    const auto indexAssets = [](pugi::xml_node root, QHash<QString, pugi::xml_node> &index) {
+        forEachElement(root, "Standard", [&index](pugi::xml_node standard) {
+            const pugi::xml_node values = standard.parent();
+            const pugi::xml_node guid = standard.child("GUID");
+            if (guid && std::strcmp(values.name(), "Values") == 0
+                && std::strcmp(values.parent().name(), "Asset") == 0)
+                insertFirst(index, text(guid), values.parent());
+        });
+    };
+    indexAssets(ItemAssetsRoot(), m_assetByGuid);
+    indexAssets(SetAssetsRoot(), m_setAssetByGuid);
+    forEachElement(m_docs[ItemListDoc], "Item", [this](pugi::xml_node item) {
+        if (const pugi::xml_attribute guid = item.attribute("GUID"))
+            insertFirst(m_itemByGuid, utf8(guid.value()), item);
+    });
+}
+
+QString DocumentStore::TextLookup(const QString &guid) const
+{
+    return text(m_textByGuid.value(guid));
+}
+
+pugi::xml_node DocumentStore::AssetLookup(const QString &guid) const
+{
+    return m_assetByGuid.value(guid);
+}
+
+pugi::xml_node DocumentStore::SetAssetLookup(const QString &guid) const
+{
+    return m_setAssetByGuid.value(guid);
+}
+
+pugi::xml_node DocumentStore::ItemEntry(const QString &guid) const
+{
+    return m_itemByGuid.value(guid);
+}
+
+pugi::xpath_node_set DocumentStore::select(pugi::xml_node context, const std::string &pattern)
+{
+    if (!context)
+        return {};
+    try {
+        return context.select_nodes(pattern.c_str());
+    } catch (const pugi::xpath_exception &) {
+        // A value with a quote in it makes the pattern invalid; it matches nothing.
+        return {};
+    }
+}
+
+pugi::xml_node DocumentStore::selectSingle(pugi::xml_node context, const std::string &pattern)
+{
+    if (!context)
+        return {};
+    try {
+        return context.select_node(pattern.c_str()).node();
+    } catch (const pugi::xpath_exception &) {
+        return {};
+    }
+}
+
+QString DocumentStore::text(pugi::xml_node node)
+{
+    if (!node)
+        return {};
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+        return utf8(node.value());
+    std::string out;
+    appendText(node, out);
+    return QString::fromStdString(out);
+}
+
+QString DocumentStore::textAt(pugi::xml_node context, const std::string &pattern)
+{
+    return text(selectSingle(context, pattern));
+}
+
+QString DocumentStore::attribute(pugi::xml_node entry, int position)
+{
+    pugi::xml_attribute attr = entry.first_attribute();
+    for (int i = 0; attr && i < position; ++i)
+        attr = attr.next_attribute();
+    return attr ? utf8(attr.value()) : QString();
+}
+
+} // namespace velmora

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <pugixml.hpp>
+#include <string>
+
+namespace velmora {
+
+// The five data documents of the program, loaded once at start and never
+// changed afterwards. Nodes handed out stay valid as long as the store lives.
+class DocumentStore
+{
+public:
+    enum Document { ItemListDoc, ItemAssetsDoc, SetListDoc, SetAssetsDoc, TextDoc, DocumentCount };
+
+    struct LoadError
+    {
+        QString fileName;   // the file as asked for, e.g. "german.xml"
+        QString description;
+        qint64 offset = -1; // byte offset of a parse error, -1 when the file is missing
+        int line = 0;
+        int column = 0;
+    };
+
+    // File names in loading order; "german.xml" is matched without regard to case.
+    static const std::array<const char *, DocumentCount> FileNames;
+
+    // Loads all five documents from xmlDir in their fixed order; stops at the
+    // first file that is missing or does not parse.
+    std::optional<LoadError> load(const QString &xmlDir);
+
+    pugi::xml_node root(Document doc) const { return m_docs[doc].document_element(); }
+    pugi::xml_node ItemListRoot() const { return root(ItemListDoc); }
+    pugi::xml_node ItemAssetsRoot() const { return root(ItemAssetsDoc); }
+    pugi::xml_node SetListRoot() const { return root(SetListDoc); }
+    pugi::xml_node SetAssetsRoot() const { return root(SetAssetsDoc); }
+    pugi::xml_node TextRoot() const { return root(TextDoc); }
+
+    // German text of a GUID (first entry in file order), or empty.
+    QString TextLookup(const QString &guid) const;
+    // The Asset element of a GUID in the item assets, or a null node.
+    pugi::xml_node AssetLookup(const QString &guid) const;
+    // The Asset element of a set GUID in the set assets, or a null node.
+    pugi::xml_node SetAssetLookup(const QString &guid) const;
+    // The item index entry //Item[@GUID=guid], or a null node.
+    pugi::xml_node ItemEntry(const QString &guid) const;
+
+    // XPath helpers: patterns are built by plain concatenation of fixed parts and values.
+    static pugi::xpath_node_set select(pugi::xml_node context, const std::string &pattern);
+    static pugi::xml_node selectSingle(pugi::xml_node context, const std::string &pattern);
+    // Concatenation of all text below the node, in document order.
+    static QString text(pugi::xml_node node);
+    static QString textAt(pugi::xml_node context, const std::string &pattern);
+    // The k-th attribute of an element in file order (from 0), or empty.
+    static QString attribute(pugi::xml_node entry, int position);
+
+private:
+    void buildIndexes();
+
+    std::array<pugi::xml_document, DocumentCount> m_docs;
+    QHash<QString, pugi::xml_node> m_textByGuid;
+    QHash<QString, pugi::xml_node> m_assetByGuid;
+    QHash<QString, pugi::xml_node> m_setAssetByGuid;
+    QHash<QString, pugi::xml_node> m_itemByGuid;
+};
+
+// Attribute positions of an item index entry.
+namespace ItemAttr {
+enum { GUID, Name, Rarity, ItemSet, DLC, Allocation, PNG, POS };
+}
+// Attribute positions of a set index entry.
+namespace SetAttr {
+enum { GUID, Name, Allocation, Buff, ModerateBuff, Colony01Buff, SetIcon };
+}
+
+} // namespace velmora

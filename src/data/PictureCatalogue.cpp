@@ -1,0 +1,203 @@
+#include "data/PictureCatalogue.h"
+
+#include <QDir>
+#include <QIconEngine>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+// Picture names match without regard to the case of A-Z only; umlauts and
+// every other character must match exactly.
+QString foldAsciiCase(const QString &name)
+{
+    QString folded = name;
+    for (QChar &c : folded) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return folded;
+}
+
+int largerSide(QSize size)
+{
+    return std::max(size.width(), size.height());
+}
+
+QPixmap transparentPicture(int width, int height)
+{
+    QPixmap empty(std::max(width, 1), std::max(height, 1));
+    empty.fill(Qt::transparent);
+    return empty;
+}
+
+class CatalogueIconEngine : public QIconEngine
+{
+public:
+    CatalogueIconEngine(const PictureCatalogue &catalogue, int index, int size)
+        : m_catalogue(catalogue), m_index(index), m_size(size)
+    {
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QPixmap pixmap(const QSize &, QIcon::Mode, QIcon::State) override
+    {
+        if (m_index < 0)
+            return transparentPicture(m_size, m_size);
+        return m_catalogue.pictureAt(m_index, m_size, m_size);
+    }
+    QSize actualSize(const QSize &, QIcon::Mode, QIcon::State) override { return {m_size, m_size}; }
+    QIconEngine *clone() const override { return new CatalogueIconEngine(m_catalogue, m_index, m_size); }
+
+private:
+    const PictureCatalogue &m_catalogue;
+    int m_index;
+    int m_size;
+};
+
+} // namespace
+
+PictureCatalogue::PictureCatalogue(QString folder) : m_folder(std::move(folder)) {}
+
+// Builds the entry table from file names only; nothing is decoded here.
+void PictureCatalogue::ensureLoaded() const
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    static const QRegularExpression pattern(QStringLiteral("^(.+)@(\\d+)x(\\d+)\\.png$"));
+    const QStringList files = QDir(m_folder).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        const QRegularExpressionMatch m = pattern.match(file);
+        if (!m.hasMatch())
+            continue;
+        const QString name = m.captured(1);
+        const QString key = foldAsciiCase(name);
+        auto it = m_index.constFind(key);
+        if (it == m_index.constEnd()) {
+            it = m_index.insert(key, int(m_entries.size()));
+            m_entries.append({name, {}});
+        }
+        m_entries[*it].pictures.append(
+            {m_folder + QLatin1Char('/') + file, QSize(m.captured(2).toInt(), m.captured(3).toInt())});
+    }
+    for (Entry &entry : m_entries)
+        std::stable_sort(entry.pictures.begin(), entry.pictures.end(), [](const Stored &a, const Stored &b) {
+            return largerSide(a.size) < largerSide(b.size);
+        });
+}
+
+int PictureCatalogue::indexOf(const QString &name) const
+{
+    ensureLoaded();
+    return m_index.value(foldAsciiCase(name), -1);
+}
+
+int PictureCatalogue::count() const
+{
+    ensureLoaded();
+    return int(m_entries.size());
+}
+
+QString PictureCatalogue::name(int index) const
+{
+    ensureLoaded();
+    return m_entries.value(index).name;
+}
+
+QList<QSize> PictureCatalogue::storedSizes(int index) const
+{
+    ensureLoaded();
+    QList<QSize> sizes;
+    for (const Stored &stored : m_entries.value(index).pictures)
+        sizes.append(stored.size);
+    return sizes;
+}
+
+// A single stored picture always serves; otherwise the smallest whose larger
+// side reaches the larger requested side, or the largest of all.
+const PictureCatalogue::Stored *PictureCatalogue::choose(int index, int width, int height) const
+{
+    ensureLoaded();
+    if (index < 0 || index >= m_entries.size() || m_entries[index].pictures.isEmpty())
+        return nullptr;
+    const QList<Stored> &pictures = m_entries[index].pictures;
+    const int wanted = std::max(width, height);
+    for (const Stored &stored : pictures) {
+        if (largerSide(stored.size) >= wanted)
+            return &stored;
+    }
+    return &pictures.last();
+}
+
+QSize PictureCatalogue::chosenSize(int index, int width, int height) const
+{
+    const Stored *stored = choose(index, width, height);
+    return stored ? stored->size : QSize();
+}
+
+QPixmap PictureCatalogue::SourcePictureByName(const QString &name, int width, int height) const
+{
+    const Stored *stored = choose(indexOf(name), width, height);
+    return stored ? QPixmap(stored->path) : QPixmap();
+}
+
+QPixmap PictureCatalogue::PictureByName(const QString &name, int width, int height) const
+{
+    return pictureAt(indexOf(name), width, height);
+}
+
+QPixmap PictureCatalogue::pictureAt(int index, int width, int height) const
+{
+    const Stored *stored = choose(index, width, height);
+    if (!stored)
+        return transparentPicture(width, height);
+    const QString key = stored->path + QLatin1Char('#') + QString::number(width) + QLatin1Char('x')
+                        + QString::number(height);
+    if (const QPixmap *cached = m_scaled.object(key))
+        return *cached;
+    QImage image(stored->path);
+    if (image.isNull())
+        return transparentPicture(width, height);
+    if (image.size() != QSize(width, height))
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                    .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    auto *pixmap = new QPixmap(QPixmap::fromImage(std::move(image)));
+    const QPixmap result = *pixmap;
+    m_scaled.insert(key, pixmap, int(width * height * 4));
+    return result;
+}
+
+PictureList::PictureList(const PictureCatalogue &catalogue, int size) : m_catalogue(catalogue), m_size(size) {}
+
+void PictureList::clear()
+{
+    m_entries.clear();
+}
+
+void PictureList::add(const QString &name)
+{
+    m_entries.append(m_catalogue.indexOf(name));
+}
+
+int PictureList::count() const
+{
+    return int(m_entries.size());
+}
+
+QIcon PictureList::icon(int entry) const
+{
+    if (entry < 0 || entry >= m_entries.size())
+        return {};
+    return QIcon(new CatalogueIconEngine(m_catalogue, m_entries[entry], m_size));
+}
+
+} // namespace velmora

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QCache>
+#include <QHash>
+#include <QIcon>
+#include <QList>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace velmora {
+
+// The named pictures built into the program. Each entry holds one or two
+// stored PNGs of different sizes; pictures are decoded only when asked for.
+class PictureCatalogue
+{
+public:
+    // Reads the entry names from a resource folder holding "<name>@<w>x<h>.png".
+    explicit PictureCatalogue(QString folder = QStringLiteral(":/catalogue"));
+
+    // Position of the entry whose name equals `name`, folding only A-Z; -1 when none.
+    int indexOf(const QString &name) const;
+    int count() const;
+    QString name(int index) const;
+    QList<QSize> storedSizes(int index) const;
+    // The stored size that best fits the requested size.
+    QSize chosenSize(int index, int width, int height) const;
+
+    // The best-fitting stored picture, unscaled; null for an unknown name.
+    QPixmap SourcePictureByName(const QString &name, int width, int height) const;
+    // The best-fitting stored picture scaled to exactly width x height; a
+    // transparent picture of that size for an unknown name.
+    QPixmap PictureByName(const QString &name, int width, int height) const;
+    QPixmap pictureAt(int index, int width, int height) const;
+
+private:
+    struct Stored
+    {
+        QString path;
+        QSize size;
+    };
+    struct Entry
+    {
+        QString name;
+        QList<Stored> pictures; // smallest larger side first
+    };
+    const Stored *choose(int index, int width, int height) const;
+    void ensureLoaded() const;
+
+    QString m_folder;
+    mutable bool m_loaded = false;
+    mutable QList<Entry> m_entries;
+    mutable QHash<QString, int> m_index;
+    mutable QCache<QString, QPixmap> m_scaled{32 * 1024 * 1024};
+};
+
+// A list of catalogue names whose row pictures are produced at 48 x 48 only
+// when a list view draws them. Row k shows entry k; an unknown name keeps its
+// place as an empty entry so later rows stay aligned.
+class PictureList
+{
+public:
+    explicit PictureList(const PictureCatalogue &catalogue, int size = 48);
+    void clear();
+    void add(const QString &name);
+    int count() const;
+    QIcon icon(int entry) const;
+
+private:
+    const PictureCatalogue &m_catalogue;
+    int m_size;
+    QList<int> m_entries;
+};
+
+} // namespace velmora

@@ -1,0 +1,4 @@
+#include "app/Main.h"
+#include "ui_Main.h"
+
+void TMain::ItemViewClick() {}

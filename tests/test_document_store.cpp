@@ -1,0 +1,166 @@
+#include "data/DocumentStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using velmora::DocumentStore;
+
+namespace {
+const QString StoreFixture = QStringLiteral(VELMORA_TEST_DATA "/store");
+
+// Copies the fixture set into a fresh folder and lets a case spoil one file.
+QString copyOfFixture(QTemporaryDir &dir)
+{
+    for (const QString &file : QDir(StoreFixture).entryList(QDir::Files))
+        QFile::copy(StoreFixture + QLatin1Char('/') + file, dir.filePath(file));
+    return dir.path();
+}
+} // namespace
+
+class TestDocumentStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY2(!m_store.load(StoreFixture), "fixture must load"); }
+
+    void textLookup_data()
+    {
+        QTest::addColumn<QString>("guid");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "12345" << "Hauskatze";
+        QTest::newRow("first of two entries") << "777" << "erster Eintrag";
+        QTest::newRow("bold joins following text") << "13679" << "Felis catus. Schleicht ums Haus.";
+        QTest::newRow("line break adds nothing") << "778" << "Zeile einsZeile zwei";
+        QTest::newRow("whole value only") << "1234" << "";
+        QTest::newRow("unknown") << "999999" << "";
+    }
+    void textLookup()
+    {
+        QFETCH(QString, guid);
+        QFETCH(QString, expected);
+        QCOMPARE(m_store.TextLookup(guid), expected);
+    }
+
+    void textLookupMatchesXPath()
+    {
+        // The index must answer exactly what the query of the text table selects.
+        for (const char *guid : {"12345", "777", "13679"}) {
+            const std::string pattern = std::string("//Text[GUID=\"") + guid + "\"]/Text";
+            QCOMPARE(m_store.TextLookup(QString::fromLatin1(guid)),
+                     DocumentStore::textAt(m_store.TextRoot(), pattern));
+        }
+    }
+
+    void assetLookupGivesAssetElement()
+    {
+        const pugi::xml_node asset = m_store.AssetLookup(QStringLiteral("12345"));
+        QCOMPARE(QString::fromUtf8(asset.name()), QStringLiteral("Asset"));
+        QCOMPARE(QString::fromUtf8(asset.first_child().name()), QStringLiteral("Template"));
+        QCOMPARE(DocumentStore::text(asset.first_child()), QStringLiteral("CultureItem"));
+        QCOMPARE(DocumentStore::textAt(asset, "Values/Item/TradePrice"), QStringLiteral("4300"));
+        QVERIFY(!m_store.AssetLookup(QStringLiteral("1234")));
+    }
+
+    void assetLookupTakesFirstInFileOrder()
+    {
+        const pugi::xml_node asset = m_store.AssetLookup(QStringLiteral("4000"));
+        QCOMPARE(DocumentStore::textAt(asset, "Template"), QStringLiteral("TownhallBuff"));
+        const pugi::xml_node set = m_store.SetAssetLookup(QStringLiteral("900"));
+        QCOMPARE(DocumentStore::textAt(set, "Values/ItemSocketSet/SetBuff"), QStringLiteral("4000"));
+    }
+
+    void effectTargetTextDropsLayoutWhitespace()
+    {
+        const pugi::xml_node asset = m_store.AssetLookup(QStringLiteral("4000"));
+        QCOMPARE(DocumentStore::textAt(asset, "Values/ItemEffect/EffectTargets/Item"), QStringLiteral("190777"));
+    }
+
+    void itemEntryAndAttributePositions()
+    {
+        const pugi::xml_node first = m_store.ItemEntry(QStringLiteral("500"));
+        QCOMPARE(DocumentStore::attribute(first, velmora::ItemAttr::Name), QStringLiteral("Elefant"));
+        QCOMPARE(DocumentStore::attribute(first, velmora::ItemAttr::POS), QStringLiteral("1"));
+        QCOMPARE(DocumentStore::attribute(first, 8), QString());
+        // Attributes are read by position, not by name.
+        const pugi::xml_node swapped = m_store.ItemEntry(QStringLiteral("601"));
+        QCOMPARE(DocumentStore::attribute(swapped, velmora::ItemAttr::GUID), QStringLiteral("Vertauscht"));
+    }
+
+    void patterns_data()
+    {
+        QTest::addColumn<int>("document");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QStringList>("guids");
+        QTest::newRow("items of the pavilion") << int(DocumentStore::ItemListDoc)
+                                               << "Item[@Allocation=\"Pavilion\"]" << QStringList{"600", "Vertauscht"};
+        QTest::newRow("members of a set") << int(DocumentStore::ItemListDoc) << "//Item[@ItemSet=\"900\"]"
+                                          << QStringList{"500", "500"};
+        QTest::newRow("sets of the pavilion") << int(DocumentStore::SetListDoc) << "//Item[@Allocation=\"Pavilion\"]"
+                                              << QStringList{};
+        QTest::newRow("quote in a value matches nothing") << int(DocumentStore::ItemListDoc)
+                                                          << "Item[@ItemSet=\"9\"00\"]" << QStringList{};
+    }
+    void patterns()
+    {
+        QFETCH(int, document);
+        QFETCH(QString, pattern);
+        QFETCH(QStringList, guids);
+        QStringList found;
+        for (const pugi::xpath_node &node :
+             DocumentStore::select(m_store.root(DocumentStore::Document(document)), pattern.toStdString()))
+            found << DocumentStore::attribute(node.node(), 0);
+        QCOMPARE(found, guids);
+    }
+
+    void loadErrors_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content"); // empty: file removed
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<int>("line");
+        QTest::newRow("missing item index") << "CultureItemsShortList.xml" << QByteArray() << "CultureItemsShortList.xml" << 0;
+        QTest::newRow("broken set assets") << "CultureItemSets.xml"
+                                           << QByteArray("<?xml version=\"1.0\"?>\r\n<AssetList>\r\n<Asset>\r\n</AssetList>")
+                                           << "CultureItemSets.xml" << 4;
+        QTest::newRow("missing text table") << "German.xml" << QByteArray() << "german.xml" << 0;
+    }
+    void loadErrors()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reported);
+        QFETCH(int, line);
+        QTemporaryDir dir;
+        copyOfFixture(dir);
+        QFile::remove(dir.filePath(file));
+        if (!content.isEmpty()) {
+            QFile spoiled(dir.filePath(file));
+            QVERIFY(spoiled.open(QIODevice::WriteOnly));
+            spoiled.write(content);
+        }
+        DocumentStore store;
+        const auto error = store.load(dir.path());
+        QVERIFY(error);
+        QCOMPARE(error->fileName, reported);
+        QVERIFY(!error->description.isEmpty());
+        QCOMPARE(error->line, line);
+    }
+
+    void textTableFoundWithoutCase()
+    {
+        // The fixture stores "German.xml"; the store asks for "german.xml".
+        QVERIFY(QFile::exists(StoreFixture + QStringLiteral("/German.xml")));
+        QVERIFY(!QFile::exists(StoreFixture + QStringLiteral("/german.xml")));
+        QVERIFY(m_store.TextRoot());
+        QCOMPARE(QString::fromUtf8(m_store.TextRoot().name()), QStringLiteral("TextExport"));
+    }
+
+private:
+    DocumentStore m_store;
+};
+
+QTEST_GUILESS_MAIN(TestDocumentStore)
+#include "test_document_store.moc"
