@@ -1,5 +1,8 @@
 #include "set/SetPanel.h"
 
+#include "data/DocumentStore.h"
+#include "data/PictureCatalogue.h"
+#include "data/ViewState.h"
 #include "ui_SetPanel.h"
 
 SetPanel::SetPanel(QWidget *parent) : QFrame(parent), ui(std::make_unique<Ui::SetPanel>())
@@ -8,3 +11,41 @@ SetPanel::SetPanel(QWidget *parent) : QFrame(parent), ui(std::make_unique<Ui::Se
 }
 
 SetPanel::~SetPanel() = default;
+
+void SetPanel::attach(const velmora::DocumentStore &docs, const velmora::PictureCatalogue &pictures,
+                      velmora::ViewState &state)
+{
+    m_docs = &docs;
+    m_pictures = &pictures;
+    m_state = &state;
+}
+
+void SetPanel::setSetName(const QString &name)
+{
+    ui->SetName->setText(name);
+    ui->SetName->show();
+}
+
+void SetPanel::setSetPicture(const QPixmap &icon)
+{
+    ui->SetPicture->setPixmap(icon);
+    if (!icon.isNull())
+        ui->SetPicture->show();
+}
+
+void SetPanel::setBadge(const QPixmap &badge)
+{
+    ui->AllocationPic2->setPixmap(badge);
+    ui->AllocationPic2->adjustSize();
+    ui->AllocationPic2->show();
+}
+
+void SetPanel::setSelectedSetLabel(const QString &text)
+{
+    ui->SelectedSetLabel->setText(text);
+    ui->SelectedSetLabel->adjustSize();
+}
+
+void SetPanel::ShowBuffEffects()
+{
+}
