@@ -1,0 +1,170 @@
+"""Turns a picture recipe (backdrop + subject) into an SVG document and
+renders it to PNG with rsvg-convert.
+
+Recipe columns, as the mapping tables write them:
+- backdrop: "-" (none), "medallion:#rrggbb" (round disc, allocations and
+  sets) or "shield:#rrggbb" (extension badges);
+- subject: an emoji name ("cat"), an emoji with a smaller second one in
+  its lower right corner ("house+coin"), an emoji repeated in a row
+  ("skull*3"), an emoji inside a glass bottle ("in-bottle:sailboat"), one
+  of our drawings ("drawn:crate"); after the subject, space-separated
+  modifiers: "flip" mirrors the emoji, a tint recolours it so one emoji
+  can show several things ("fox pale" is an arctic fox):
+  pale, grey, dark, golden, bronze, jade, hue:DEGREES.
+"""
+
+import os
+import subprocess
+import tempfile
+
+import drawings
+from png_tools import recompress
+
+# Drawings that fill a square area (x, y, side).
+SQUARE_DRAWINGS = {
+    "crate": drawings.crate,
+    "market_stall": drawings.market_stall,
+    "coiled_hose": drawings.coiled_hose,
+    "crosshair": drawings.crosshair,
+    "sparkle4": drawings.sparkle4,
+    "sugar_cane": drawings.sugar_cane,
+    "cotton_boll": drawings.cotton_boll,
+    "hop_cone": drawings.hop_cone,
+    "tobacco_leaves": drawings.tobacco_leaves,
+    "latex_cup": drawings.latex_cup,
+    "clay_tablet": drawings.clay_tablet,
+    "eye_patch": drawings.eye_patch,
+    "gramophone": drawings.gramophone,
+    "hammock": drawings.hammock,
+    "harpoon": drawings.harpoon,
+    "laurel_wreath": drawings.laurel_wreath,
+    "lead_weight": drawings.lead_weight,
+    "sounding_lead": drawings.sounding_lead,
+    "drinking_horn": drawings.drinking_horn,
+    "mace": drawings.mace,
+    "manta_ray": drawings.manta_ray,
+    "mosaic": drawings.mosaic,
+    "orb": drawings.orb,
+    "peg_leg": drawings.peg_leg,
+    "pitcher_plant": drawings.pitcher_plant,
+    "porthole": drawings.porthole,
+    "rusty_nail": drawings.rusty_nail,
+    "seahorse": drawings.seahorse,
+    "wax_seal": drawings.wax_seal,
+    "star_disc": drawings.star_disc,
+    "tapestry": drawings.tapestry,
+    "torc": drawings.torc,
+    "flytrap": drawings.flytrap,
+    "feather_headdress": drawings.feather_headdress,
+}
+
+# Drawings made for a whole canvas (width, height).
+CANVAS_DRAWINGS = {
+    "gold_coin": lambda w, h: drawings.gold_coin(min(w, h)),
+    "board": lambda w, h: drawings.board(),
+    "delimiter": drawings.delimiter,
+    "maker_banner": drawings.maker_banner,
+    "app_icon": lambda w, h: drawings.app_icon(min(w, h)),
+}
+
+
+def _backdrop(kind, x, y, side):
+    """SVG of the backdrop and the square (x, y, side) the subject goes in."""
+    if kind == "-":
+        return "", (x, y, side)
+    style, colour = kind.split(":")
+    if style == "medallion":
+        svg = drawings.medallion(x + side / 2, y + side / 2, side * 0.48, colour)
+        inner = side * 0.64
+        return svg, (x + (side - inner) / 2, y + (side - inner) / 2, inner)
+    if style == "shield":
+        svg = drawings.shield(x + side * 0.08, y + side * 0.04, side * 0.84, side * 0.92, colour)
+        inner = side * 0.56
+        return svg, (x + (side - inner) / 2, y + side * 0.14, inner)
+    raise ValueError(f"unknown backdrop '{kind}'")
+
+
+# Colour matrices of the tints (feColorMatrix "matrix" values).
+TINTS = {
+    "pale": "0.35 0.35 0.3 0 0.32  0.35 0.35 0.3 0 0.31  0.33 0.33 0.3 0 0.29  0 0 0 1 0",
+    "grey": "0.3 0.55 0.15 0 0.02  0.3 0.55 0.15 0 0.02  0.3 0.55 0.15 0 0.04  0 0 0 1 0",
+    "dark": "0.45 0 0 0 0  0 0.45 0 0 0  0 0 0.5 0 0.02  0 0 0 1 0",
+    "golden": "0.55 0.6 0.1 0 0.2  0.45 0.5 0.08 0 0.1  0.15 0.2 0.05 0 0  0 0 0 1 0",
+    "bronze": "0.45 0.5 0.1 0 0.12  0.3 0.38 0.08 0 0.04  0.15 0.2 0.05 0 0  0 0 0 1 0",
+    "jade": "0.1 0.2 0.05 0 0.05  0.25 0.55 0.15 0 0.15  0.15 0.35 0.1 0 0.08  0 0 0 1 0",
+}
+
+
+def _tint_filter(tint):
+    """Defs of a filter for `tint` and its id."""
+    fid = drawings.new_id("tint")
+    if tint.startswith("hue:"):
+        effect = f'<feColorMatrix type="hueRotate" values="{float(tint[4:]):g}"/>'
+    elif tint in TINTS:
+        effect = f'<feColorMatrix type="matrix" values="{TINTS[tint]}"/>'
+    else:
+        raise ValueError(f"unknown modifier '{tint}'")
+    return (f'<defs><filter id="{fid}" color-interpolation-filters="sRGB">{effect}</filter></defs>', fid)
+
+
+def _subject(emoji, subject, width, height, box):
+    words = subject.split()
+    subject, modifiers = words[0], words[1:]
+    flip = "flip" in modifiers
+    tints = [m for m in modifiers if m != "flip"]
+    svg = _plain_subject(emoji, subject, flip, width, height, box)
+    for tint in tints:
+        defs, fid = _tint_filter(tint)
+        svg = f'{defs}<g filter="url(#{fid})">{svg}</g>'
+    return svg
+
+
+def _plain_subject(emoji, subject, flip, width, height, box):
+    x, y, side = box
+    if subject.startswith("in-bottle:"):
+        inner = side * 0.4
+        return (drawings.bottle_back(x, y, side)
+                + emoji.place(subject[len("in-bottle:"):], x + side * 20 / 48 - inner / 2,
+                              y + side * 24 / 48 - inner / 2, inner, flip)
+                + drawings.bottle_front(x, y, side))
+    if subject.startswith("drawn:"):
+        name = subject[len("drawn:"):]
+        if name in CANVAS_DRAWINGS:
+            return CANVAS_DRAWINGS[name](width, height)
+        return SQUARE_DRAWINGS[name](x, y, side)
+    if "*" in subject:
+        name, count = subject.split("*")
+        count = int(count)
+        step = width / count
+        each = min(step, height)
+        return "".join(emoji.place(name, i * step + (step - each) / 2, (height - each) / 2, each, flip)
+                       for i in range(count))
+    if "+" in subject:
+        main, corner = subject.split("+")
+        small = side * 0.5
+        return (emoji.place(main, x, y, side * 0.9, flip)
+                + emoji.place(corner, x + side - small, y + side - small, small))
+    return emoji.place(subject, x, y, side, flip)
+
+
+def svg_for(emoji, width, height, backdrop, subject):
+    """The SVG document of one picture; the square content area is centred on
+    the canvas, so a slightly non-square canvas keeps the subject upright
+    and leaves transparent margins."""
+    side = min(width, height)
+    x0, y0 = (width - side) / 2, (height - side) / 2
+    back_svg, box = _backdrop(backdrop, x0, y0, side)
+    return drawings.svg_document(width, height, back_svg + _subject(emoji, subject, width, height, box))
+
+
+def render(svg, width, height, out_path):
+    """Renders `svg` to an RGBA PNG of exactly width x height."""
+    with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False, encoding="utf-8") as f:
+        f.write(svg)
+        svg_path = f.name
+    try:
+        subprocess.run(["rsvg-convert", "--format", "png", "-w", str(width), "-h", str(height),
+                        "-o", out_path, svg_path], check=True)
+    finally:
+        os.unlink(svg_path)
+    recompress(out_path)

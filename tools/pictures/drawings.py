@@ -1,0 +1,847 @@
+"""Our own SVG drawings: backdrops for allocations, badges and sets, the
+pictures no emoji shows (crate, market stall, coiled hose, crosshair,
+sparkle, goods), the set marker coin, the board, the separator line, the
+maker's banner with its hand-drawn lettering and the window icon.
+
+Every function returns an SVG fragment in the coordinates of the caller's
+document; `svg_document` wraps fragments into a file for rsvg-convert.
+"""
+
+import itertools
+import math
+
+_ids = itertools.count(1)
+
+CREAM = "#fffbf0"
+
+
+def new_id(stem):
+    """A document-unique id for a gradient, filter or clip path."""
+    return f"{stem}{next(_ids)}"
+
+
+def svg_document(width, height, content):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" '
+            f'xmlns:xlink="http://www.w3.org/1999/xlink" '
+            f'width="{width}" height="{height}" viewBox="0 0 {width} {height}">'
+            f'{content}</svg>')
+
+
+def shade(colour, factor):
+    """`colour` (#rrggbb) made lighter (factor > 1) or darker (factor < 1)."""
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    if factor >= 1:
+        mix = factor - 1
+        r, g, b = (round(c + (255 - c) * mix) for c in (r, g, b))
+    else:
+        r, g, b = (round(c * factor) for c in (r, g, b))
+    return "#{:02x}{:02x}{:02x}".format(*(max(0, min(255, c)) for c in (r, g, b)))
+
+
+# --- backdrops ---------------------------------------------------------------
+
+def medallion(cx, cy, radius, colour, rim="#d9b45a"):
+    """A round, softly lit disc with a metal rim: the backdrop of
+    allocations and sets."""
+    body, ring = new_id("med"), new_id("rim")
+    return (f'<defs><radialGradient id="{body}" cx="0.4" cy="0.32" r="0.75">'
+            f'<stop offset="0" stop-color="{shade(colour, 1.35)}"/>'
+            f'<stop offset="0.7" stop-color="{colour}"/>'
+            f'<stop offset="1" stop-color="{shade(colour, 0.6)}"/></radialGradient>'
+            f'<linearGradient id="{ring}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{shade(rim, 1.4)}"/>'
+            f'<stop offset="0.5" stop-color="{rim}"/>'
+            f'<stop offset="1" stop-color="{shade(rim, 0.55)}"/></linearGradient></defs>'
+            f'<circle cx="{cx}" cy="{cy}" r="{radius}" fill="url(#{ring})"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{radius * 0.9:.2f}" fill="url(#{body})"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{radius * 0.9:.2f}" fill="none" '
+            f'stroke="{shade(colour, 0.5)}" stroke-width="{radius * 0.025:.2f}"/>')
+
+
+def shield_path(x, y, w, h):
+    """Outline of a heater shield in the box (x, y, w, h)."""
+    return (f"M{x:.2f} {y + h * 0.08:.2f}"
+            f"Q{x + w * 0.5:.2f} {y - h * 0.04:.2f} {x + w:.2f} {y + h * 0.08:.2f}"
+            f"L{x + w:.2f} {y + h * 0.45:.2f}"
+            f"C{x + w:.2f} {y + h * 0.75:.2f} {x + w * 0.7:.2f} {y + h * 0.9:.2f} {x + w * 0.5:.2f} {y + h:.2f}"
+            f"C{x + w * 0.3:.2f} {y + h * 0.9:.2f} {x:.2f} {y + h * 0.75:.2f} {x:.2f} {y + h * 0.45:.2f}Z")
+
+
+def shield(x, y, w, h, colour, rim="#d9b45a"):
+    """A heater shield with a metal rim and a lit face: the backdrop of the
+    extension badges."""
+    face, ring = new_id("shf"), new_id("shr")
+    inset = w * 0.07
+    return (f'<defs><linearGradient id="{face}" x1="0.2" y1="0" x2="0.8" y2="1">'
+            f'<stop offset="0" stop-color="{shade(colour, 1.3)}"/>'
+            f'<stop offset="0.55" stop-color="{colour}"/>'
+            f'<stop offset="1" stop-color="{shade(colour, 0.55)}"/></linearGradient>'
+            f'<linearGradient id="{ring}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{shade(rim, 1.4)}"/>'
+            f'<stop offset="1" stop-color="{shade(rim, 0.55)}"/></linearGradient></defs>'
+            f'<path d="{shield_path(x, y, w, h)}" fill="url(#{ring})"/>'
+            f'<path d="{shield_path(x + inset, y + inset, w - 2 * inset, h - 2 * inset * 1.1)}" '
+            f'fill="url(#{face})"/>')
+
+
+# --- the set marker -------------------------------------------------------------
+
+def star_points(cx, cy, outer, inner, points=5, turn=-90):
+    coords = []
+    for i in range(points * 2):
+        r = outer if i % 2 == 0 else inner
+        a = math.radians(turn + i * 180 / points)
+        coords.append(f"{cx + r * math.cos(a):.2f},{cy + r * math.sin(a):.2f}")
+    return " ".join(coords)
+
+
+def gold_coin(size):
+    """The gold set marker: a coin with a raised star, drawn to fill `size`."""
+    c = size / 2
+    face, rim = new_id("gold"), new_id("goldrim")
+    return (f'<defs><radialGradient id="{face}" cx="0.38" cy="0.32" r="0.8">'
+            f'<stop offset="0" stop-color="#fff6c2"/><stop offset="0.45" stop-color="#f4c430"/>'
+            f'<stop offset="1" stop-color="#b07d12"/></radialGradient>'
+            f'<linearGradient id="{rim}" x1="0" y1="0" x2="1" y2="1">'
+            f'<stop offset="0" stop-color="#ffe88a"/><stop offset="1" stop-color="#7a5208"/>'
+            f'</linearGradient></defs>'
+            f'<circle cx="{c}" cy="{c}" r="{c * 0.94:.2f}" fill="url(#{rim})"/>'
+            f'<circle cx="{c}" cy="{c}" r="{c * 0.78:.2f}" fill="url(#{face})"/>'
+            f'<circle cx="{c}" cy="{c}" r="{c * 0.78:.2f}" fill="none" stroke="#8a5d0a" '
+            f'stroke-width="{size * 0.025:.2f}"/>'
+            f'<polygon points="{star_points(c, c * 1.04, c * 0.5, c * 0.21)}" fill="#c8901a" '
+            f'stroke="#fff1a8" stroke-width="{size * 0.02:.2f}" stroke-linejoin="round"/>')
+
+
+# --- pictures no emoji shows ----------------------------------------------------
+
+def crate(x, y, s):
+    """A wooden crate with a diagonal brace, seen from the front."""
+    wood, u = new_id("crate"), s / 48
+    plank = "#b7793a"
+    return (f'<defs><linearGradient id="{wood}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="#d39a55"/><stop offset="1" stop-color="#9a6129"/>'
+            f'</linearGradient></defs>'
+            f'<g transform="translate({x} {y}) scale({u})">'
+            f'<rect x="5" y="7" width="38" height="36" rx="2" fill="url(#{wood})" stroke="#5c3712" stroke-width="2"/>'
+            f'<path d="M11 13 H37 M11 25 H37 M11 37 H37" stroke="#8b5a26" stroke-width="1.4"/>'
+            f'<rect x="5" y="7" width="6" height="36" fill="{plank}" stroke="#5c3712" stroke-width="1.5"/>'
+            f'<rect x="37" y="7" width="6" height="36" fill="{plank}" stroke="#5c3712" stroke-width="1.5"/>'
+            f'<rect x="5" y="7" width="38" height="5" fill="#c98b48" stroke="#5c3712" stroke-width="1.5"/>'
+            f'<rect x="5" y="38" width="38" height="5" fill="#a66c30" stroke="#5c3712" stroke-width="1.5"/>'
+            f'<path d="M12 37 L36 13" stroke="#5c3712" stroke-width="6" stroke-linecap="round"/>'
+            f'<path d="M12 37 L36 13" stroke="#c98b48" stroke-width="3.6" stroke-linecap="round"/>'
+            f'<g fill="#3b2208"><circle cx="8" cy="9.5" r="1"/><circle cx="40" cy="9.5" r="1"/>'
+            f'<circle cx="8" cy="40.5" r="1"/><circle cx="40" cy="40.5" r="1"/></g></g>')
+
+
+def market_stall(x, y, s):
+    """A market stall: striped awning, counter with produce, two posts."""
+    u = s / 48
+    stripes = "".join(
+        f'<path d="M{6 + i * 6} 12 L{6 + (i + 1) * 6} 12 L{6 + (i + 1) * 6} 20 '
+        f'Q{6 + i * 6 + 3} 24 {6 + i * 6} 20Z" fill="{"#d8342c" if i % 2 == 0 else "#fff4e0"}" '
+        f'stroke="#7a1a14" stroke-width="0.8"/>' for i in range(6))
+    return (f'<g transform="translate({x} {y}) scale({u})">'
+            f'<rect x="9" y="18" width="3" height="26" fill="#7b4a1e"/>'
+            f'<rect x="36" y="18" width="3" height="26" fill="#7b4a1e"/>'
+            f'<path d="M6 12 L12 5 H36 L42 12Z" fill="#b8241d" stroke="#7a1a14" stroke-width="1"/>'
+            f'{stripes}'
+            f'<rect x="5" y="32" width="38" height="11" rx="1.5" fill="#a8682c" stroke="#5c3712" stroke-width="1.4"/>'
+            f'<path d="M5 36.5 H43" stroke="#7e4c1c" stroke-width="1"/>'
+            f'<circle cx="13" cy="29.5" r="3.4" fill="#e53b2c"/><circle cx="19.5" cy="29" r="3.6" fill="#f29a1f"/>'
+            f'<circle cx="26.5" cy="29.5" r="3.4" fill="#7bbf3a"/><circle cx="33" cy="29" r="3.6" fill="#f2d024"/>'
+            f'<circle cx="12" cy="28.2" r="1" fill="#fff" opacity="0.6"/><circle cx="25.5" cy="28.2" r="1" fill="#fff" opacity="0.6"/>'
+            f'</g>')
+
+
+def coiled_hose(x, y, s):
+    """A fire hose wound into a flat coil, its brass coupling sticking out."""
+    u = s / 48
+    points = []
+    turns, r0, r1 = 3.2, 4.0, 18.5
+    steps = 160
+    for i in range(steps + 1):
+        t = i / steps
+        a = t * turns * 2 * math.pi
+        r = r0 + (r1 - r0) * t
+        points.append(f"{24 + r * math.cos(a):.2f} {25 + r * math.sin(a):.2f}")
+    spiral = "M" + " L".join(points)
+    end_x, end_y = points[-1].split()
+    return (f'<g transform="translate({x} {y}) scale({u})" fill="none" stroke-linecap="round" stroke-linejoin="round">'
+            f'<path d="{spiral}" stroke="#6e0f0a" stroke-width="6.4"/>'
+            f'<path d="{spiral}" stroke="#d8322a" stroke-width="4.4"/>'
+            f'<path d="{spiral}" stroke="#ff8a75" stroke-width="1.1" opacity="0.7"/>'
+            f'<path d="M{end_x} {end_y} L{float(end_x) + 2} {float(end_y) - 14}" stroke="#6e0f0a" stroke-width="6.4"/>'
+            f'<path d="M{end_x} {end_y} L{float(end_x) + 2} {float(end_y) - 14}" stroke="#d8322a" stroke-width="4.4"/>'
+            f'<path d="M{float(end_x) + 2} {float(end_y) - 14} L{float(end_x) + 2.6} {float(end_y) - 21}" '
+            f'stroke="#7a5a10" stroke-width="6"/>'
+            f'<path d="M{float(end_x) + 2} {float(end_y) - 14} L{float(end_x) + 2.6} {float(end_y) - 21}" '
+            f'stroke="#e8c04a" stroke-width="4"/></g>')
+
+
+def crosshair(x, y, s):
+    """A gun sight: ring, cross hairs with a gap and a centre dot."""
+    u = s / 48
+    return (f'<g transform="translate({x} {y}) scale({u})" fill="none" stroke-linecap="round">'
+            f'<circle cx="24" cy="24" r="15" stroke="#3a0705" stroke-width="6"/>'
+            f'<circle cx="24" cy="24" r="15" stroke="#e0302a" stroke-width="3.6"/>'
+            f'<path d="M24 3 V15 M24 33 V45 M3 24 H15 M33 24 H45" stroke="#3a0705" stroke-width="5.6"/>'
+            f'<path d="M24 3 V15 M24 33 V45 M3 24 H15 M33 24 H45" stroke="#ff5a4a" stroke-width="3.2"/>'
+            f'<circle cx="24" cy="24" r="3.2" fill="#e0302a" stroke="#3a0705" stroke-width="1.4"/></g>')
+
+
+def sparkle4(x, y, s):
+    """A four-pointed sparkle with concave sides and a bright core."""
+    u = s / 48
+    glow = new_id("spark")
+    star = ("M24 2 C25.5 15 33 22.5 46 24 C33 25.5 25.5 33 24 46 "
+            "C22.5 33 15 25.5 2 24 C15 22.5 22.5 15 24 2Z")
+    return (f'<defs><radialGradient id="{glow}" cx="0.5" cy="0.5" r="0.5">'
+            f'<stop offset="0" stop-color="#ffffff"/><stop offset="0.35" stop-color="#fff3a0"/>'
+            f'<stop offset="1" stop-color="#f0a81c"/></radialGradient></defs>'
+            f'<g transform="translate({x} {y}) scale({u})">'
+            f'<path d="{star}" fill="url(#{glow})" stroke="#9a5a00" stroke-width="1.6" stroke-linejoin="round"/>'
+            f'</g>')
+
+
+def sugar_cane(x, y, s):
+    """Three jointed stalks of sugar cane with long leaves."""
+    u = s / 48
+    stalks = []
+    for dx, top, tilt in ((13, 8, -8), (22, 4, 0), (31, 9, 9)):
+        joints = "".join(f'<rect x="-2.6" y="{j}" width="5.2" height="1.4" rx="0.7" fill="#6d7f1c"/>'
+                         for j in range(top + 8, 46, 8))
+        stalks.append(f'<g transform="translate({dx + 2} 0) rotate({tilt / 3} 0 46)">'
+                      f'<rect x="-2.6" y="{top}" width="5.2" height="{46 - top}" rx="2.4" fill="#c9c44a" stroke="#6d7f1c" stroke-width="0.9"/>'
+                      f'<rect x="-1.6" y="{top + 1}" width="1.4" height="{44 - top}" rx="0.7" fill="#efe99a"/>'
+                      f'{joints}</g>')
+    leaves = ('<path d="M24 8 Q14 2 4 8 Q14 5 24 11Z" fill="#5fa83a"/>'
+              '<path d="M24 6 Q34 -1 45 5 Q34 3 24 9Z" fill="#4b9a2e"/>'
+              '<path d="M15 10 Q8 12 5 20 Q10 14 16 13Z" fill="#72b846"/>'
+              '<path d="M33 11 Q41 13 44 21 Q38 15 32 14Z" fill="#72b846"/>')
+    return f'<g transform="translate({x} {y}) scale({u})">{"".join(stalks)}{leaves}</g>'
+
+
+def cotton_boll(x, y, s):
+    """A ripe cotton boll: white puffs in a dry brown husk on a stem."""
+    u = s / 48
+    puff = new_id("cotton")
+    return (f'<defs><radialGradient id="{puff}" cx="0.4" cy="0.35" r="0.7">'
+            f'<stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#d9d4c8"/>'
+            f'</radialGradient></defs>'
+            f'<g transform="translate({x} {y}) scale({u})">'
+            f'<path d="M24 46 Q23 40 24 34" stroke="#6b4a26" stroke-width="2.4" fill="none" stroke-linecap="round"/>'
+            f'<path d="M10 30 L16 38 L24 35 L32 38 L38 30 L30 33 L24 28 L18 33Z" fill="#7a5230" stroke="#4a2e14" stroke-width="1"/>'
+            f'<g fill="url(#{puff})" stroke="#b9b2a2" stroke-width="0.8">'
+            f'<circle cx="15" cy="22" r="8.5"/><circle cx="33" cy="22" r="8.5"/>'
+            f'<circle cx="24" cy="27" r="8.5"/><circle cx="19" cy="13" r="8"/><circle cx="29" cy="13" r="8"/>'
+            f'</g></g>')
+
+
+def hop_cone(x, y, s):
+    """A hop cone of overlapping pale green bracts with one leaf."""
+    u = s / 48
+    bracts = []
+    rows = [(12, 1, 5.5), (18, 2, 6.5), (24, 3, 7), (30, 2, 6.5), (36, 1, 5.5), (41, 1, 4)]
+    for cy, count, r in rows:
+        for i in range(count):
+            cx = 24 + (i - (count - 1) / 2) * r * 1.25
+            bracts.append(f'<path d="M{cx - r:.2f} {cy - 2:.2f} Q{cx:.2f} {cy + r * 1.1:.2f} {cx + r:.2f} {cy - 2:.2f} '
+                          f'Q{cx:.2f} {cy + 1.5:.2f} {cx - r:.2f} {cy - 2:.2f}Z" '
+                          f'fill="#b8dc6a" stroke="#5d8a22" stroke-width="1"/>')
+    return (f'<g transform="translate({x} {y}) scale({u})">'
+            f'<path d="M24 2 Q25 6 24 9" stroke="#4d7a1c" stroke-width="2" fill="none"/>'
+            f'<path d="M25 5 Q36 -1 44 6 Q38 14 27 9Z" fill="#3f8a2a" stroke="#2a5e1a" stroke-width="1"/>'
+            f'<ellipse cx="24" cy="26" rx="11" ry="17" fill="#9cc94e"/>'
+            f'{"".join(bracts)}</g>')
+
+
+def tobacco_leaves(x, y, s):
+    """Two broad tobacco leaves, cured to a warm brown."""
+    u = s / 48
+    leaf = new_id("tob")
+    shape = "M0 0 C10 -8 26 -9 38 0 C26 9 10 8 0 0Z"
+    veins = "M2 0 H36 M10 0 L16 -5 M10 0 L16 5 M20 0 L26 -5 M20 0 L26 5 M29 0 L33 -3 M29 0 L33 3"
+    return (f'<defs><linearGradient id="{leaf}" x1="0" y1="0" x2="1" y2="1">'
+            f'<stop offset="0" stop-color="#d49a4a"/><stop offset="1" stop-color="#8a5320"/>'
+            f'</linearGradient></defs>'
+            f'<g transform="translate({x} {y}) scale({u})">'
+            f'<g transform="translate(7 36) rotate(-48)"><path d="{shape}" fill="url(#{leaf})" stroke="#5a3312" stroke-width="1.2"/>'
+            f'<path d="{veins}" stroke="#6b3d14" stroke-width="0.9" fill="none"/></g>'
+            f'<g transform="translate(9 42) rotate(-18)"><path d="{shape}" fill="url(#{leaf})" stroke="#5a3312" stroke-width="1.2"/>'
+            f'<path d="{veins}" stroke="#6b3d14" stroke-width="0.9" fill="none"/></g></g>')
+
+
+def latex_cup(x, y, s):
+    """A rubber tree's tapped trunk: bark with a spiral cut and a cup of
+    white latex."""
+    u = s / 48
+    bark = new_id("bark")
+    return (f'<defs><linearGradient id="{bark}" x1="0" y1="0" x2="1" y2="0">'
+            f'<stop offset="0" stop-color="#6b4a2b"/><stop offset="0.5" stop-color="#9a7550"/>'
+            f'<stop offset="1" stop-color="#5a3b20"/></linearGradient></defs>'
+            f'<g transform="translate({x} {y}) scale({u})">'
+            f'<rect x="12" y="1" width="20" height="46" rx="3" fill="url(#{bark})"/>'
+            f'<path d="M12 12 L32 20 M12 20 L32 28" stroke="#3b2410" stroke-width="1.6"/>'
+            f'<path d="M30 27.5 Q31 31 30 33" stroke="#f4f1e8" stroke-width="2.2" fill="none" stroke-linecap="round"/>'
+            f'<path d="M22 33 H40 L38 44 Q31 47 24 44Z" fill="#7f8c8d" stroke="#39403f" stroke-width="1.2"/>'
+            f'<ellipse cx="31" cy="33.5" rx="8.6" ry="2.2" fill="#fbf8ef" stroke="#39403f" stroke-width="0.8"/>'
+            f'<path d="M2 10 Q8 4 14 8 Q8 12 2 10Z" fill="#3f8a2a"/></g>')
+
+
+# --- objects of the catalogue that no emoji shows --------------------------------
+# Each draws on a 48 x 48 grid scaled into the square (x, y, s).
+
+def _grid(x, y, s, body, defs=""):
+    return f'{defs}<g transform="translate({x:.2f} {y:.2f}) scale({s / 48:.4f})">{body}</g>'
+
+
+def _gradient(stem, top, bottom, horizontal=False):
+    gid = new_id(stem)
+    x2, y2 = ("1", "0") if horizontal else ("0", "1")
+    return gid, (f'<linearGradient id="{gid}" x1="0" y1="0" x2="{x2}" y2="{y2}">'
+                 f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/>'
+                 f'</linearGradient>')
+
+
+def bottle_back(x, y, s):
+    """The far side of a bottle lying on its side; the caller puts
+    something inside before `bottle_front`."""
+    glass, grad = _gradient("glass", "#bfe6ea", "#7fb8c0")
+    body = (f'<ellipse cx="20" cy="38.5" rx="17" ry="2.5" fill="#000" opacity="0.18"/>'
+            f'<path d="M4 24 C4 15 7 13 12 13 H30 C34 13 35 17 38 20 H44 V28 H38 C35 31 34 35 30 35 H12 '
+            f'C7 35 4 33 4 24Z" fill="url(#{glass})" opacity="0.55"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def bottle_front(x, y, s):
+    body = ('<path d="M4 24 C4 15 7 13 12 13 H30 C34 13 35 17 38 20 H44 V28 H38 C35 31 34 35 30 35 H12 '
+            'C7 35 4 33 4 24Z" fill="none" stroke="#2f6f78" stroke-width="1.4"/>'
+            '<path d="M9 16.5 H28" stroke="#fff" stroke-width="1.6" stroke-linecap="round" opacity="0.8"/>'
+            '<rect x="42" y="19.5" width="5" height="9" rx="1.2" fill="#a8743a" stroke="#5c3712" stroke-width="1"/>')
+    return _grid(x, y, s, body)
+
+
+def clay_tablet(x, y, s):
+    """A clay tablet with rows of wedge-shaped marks."""
+    gid, grad = _gradient("clay", "#d9a66a", "#a8703c")
+    wedges = []
+    for row, ty in enumerate((12, 18, 24, 30, 36)):
+        for i in range(5 - (row % 2)):
+            tx = 12 + i * 6 + (row % 2) * 3
+            wedges.append(f'<path d="M{tx} {ty} l4 1.2 l-4 1.2z" fill="#6b4220"/>')
+    body = (f'<rect x="7" y="5" width="34" height="39" rx="6" fill="#6b4220"/>'
+            f'<rect x="7" y="4" width="34" height="38" rx="6" fill="url(#{gid})" stroke="#7a4c22" stroke-width="1"/>'
+            f'{"".join(wedges)}')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def eye_patch(x, y, s):
+    """A black eye patch on its cord."""
+    body = ('<path d="M2 15 Q24 10 46 17" stroke="#3a2a1a" stroke-width="2" fill="none"/>'
+            '<path d="M2 19 Q14 24 17 26" stroke="#3a2a1a" stroke-width="2" fill="none"/>'
+            '<path d="M31 26 Q38 22 46 21" stroke="#3a2a1a" stroke-width="2" fill="none"/>'
+            '<path d="M14 20 Q24 14 34 20 Q36 34 24 38 Q12 34 14 20Z" fill="#1c1c1c" stroke="#000" stroke-width="1"/>'
+            '<path d="M18 22 Q23 19 28 21" stroke="#5a5a5a" stroke-width="1.4" fill="none" stroke-linecap="round"/>')
+    return _grid(x, y, s, body)
+
+
+def gramophone(x, y, s):
+    """A gramophone: wooden box, record and a flaring brass horn."""
+    horn, grad = _gradient("horn", "#ffe08a", "#b9861e")
+    body = (f'<rect x="6" y="32" width="26" height="12" rx="1.5" fill="#8a5326" stroke="#4a2a10" stroke-width="1.2"/>'
+            f'<ellipse cx="19" cy="31" rx="12" ry="3" fill="#1c1c1c"/>'
+            f'<ellipse cx="19" cy="31" rx="3" ry="0.9" fill="#c8342a"/>'
+            f'<path d="M22 30 L24 24 Q26 20 30 17" stroke="#8a6a2a" stroke-width="2.2" fill="none"/>'
+            f'<path d="M28 19 L43 3 Q48 10 46 18 Q38 18 31 22Z" fill="url(#{horn})" stroke="#7a5208" stroke-width="1.2"/>'
+            f'<path d="M43 3 Q48 10 46 18" stroke="#fff3b0" stroke-width="1" fill="none"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def hammock(x, y, s):
+    """A striped hammock slung between two palm-wood posts."""
+    body = ('<rect x="3" y="8" width="3.5" height="36" rx="1" fill="#8a5a2b"/>'
+            '<rect x="41.5" y="8" width="3.5" height="36" rx="1" fill="#8a5a2b"/>'
+            '<path d="M5 14 L12 22 M43 14 L36 22" stroke="#6b4a26" stroke-width="1.2"/>'
+            '<path d="M11 21 Q24 40 37 21 Q24 30 11 21Z" fill="#e8b04a" stroke="#8a5a2b" stroke-width="1"/>'
+            '<path d="M14 25 Q24 35 34 25" stroke="#c8342a" stroke-width="2" fill="none"/>'
+            '<path d="M12.5 22.5 Q24 37 35.5 22.5" stroke="#2f7fbf" stroke-width="1.2" fill="none"/>'
+            '<path d="M3 44 H45" stroke="#5a8a2a" stroke-width="2" stroke-linecap="round"/>')
+    return _grid(x, y, s, body)
+
+
+def harpoon(x, y, s):
+    """A whaling harpoon: wooden shaft, barbed iron head, coiled line."""
+    body = ('<path d="M6 42 L34 14" stroke="#8a5a2b" stroke-width="3.4" stroke-linecap="round"/>'
+            '<path d="M33 15 L44 4 L40 17 Z M36 12 L31 8 L33 15Z M36 12 L40 17 L44 13Z" fill="#8a9aa0" stroke="#3a4448" stroke-width="1"/>'
+            '<path d="M33 15 L44 4 L40 17Z" fill="#b9c6ca" stroke="#3a4448" stroke-width="1"/>'
+            '<path d="M10 38 C2 36 2 44 8 44 C14 44 14 36 8 38 C4 40 6 46 12 44" stroke="#d9c08a" stroke-width="1.6" fill="none"/>')
+    return _grid(x, y, s, body)
+
+
+def laurel_wreath(x, y, s):
+    """A laurel wreath: two leafy branches bent into a circle."""
+    leaves = []
+    for side in (-1, 1):
+        for i in range(7):
+            a = math.radians(100 + i * 24) if side < 0 else math.radians(80 - i * 24)
+            cx, cy = 24 + 15 * math.cos(a), 26 + 15 * math.sin(a)
+            rot = math.degrees(a) + (90 if side < 0 else -90) + 35 * side
+            leaves.append(f'<ellipse cx="{cx:.2f}" cy="{cy:.2f}" rx="5" ry="2.2" fill="{"#5e9c34" if i % 2 else "#7cb845"}" '
+                          f'stroke="#2f5e1a" stroke-width="0.6" transform="rotate({rot:.1f} {cx:.2f} {cy:.2f})"/>')
+    body = ('<path d="M24 41 A15 15 0 1 1 24.1 41" stroke="#6b4a26" stroke-width="1.2" fill="none"/>'
+            + "".join(leaves)
+            + '<path d="M19 42 L24 39 L29 42 L27 46 L24 43 L21 46Z" fill="#c8342a" stroke="#6e0f0a" stroke-width="0.8"/>')
+    return _grid(x, y, s, body)
+
+
+def _lead(with_rope):
+    gid, grad = _gradient("lead", "#8f979c", "#3f4548", horizontal=True)
+    body = (f'<path d="M18 16 H30 L35 42 Q24 46 13 42Z" fill="url(#{gid})" stroke="#262a2c" stroke-width="1.2"/>'
+            f'<ellipse cx="24" cy="16" rx="6" ry="1.8" fill="#a9b1b5"/>'
+            f'<path d="M21 13 A3 3 0 1 1 27 13" stroke="#5a6064" stroke-width="2" fill="none"/>')
+    if with_rope:
+        body += ('<path d="M24 10 C24 4 32 2 38 6 C44 10 40 18 34 14 C30 11 36 6 42 9" stroke="#d9c08a" '
+                 'stroke-width="1.8" fill="none"/>'
+                 '<path d="M16 30 H32 M15 36 H33" stroke="#262a2c" stroke-width="0.8" opacity="0.6"/>')
+    return body, grad
+
+
+def lead_weight(x, y, s):
+    """A bell-shaped lead weight with a lifting ring."""
+    body, grad = _lead(False)
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def sounding_lead(x, y, s):
+    """A sailor's sounding lead on its line."""
+    body, grad = _lead(True)
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def drinking_horn(x, y, s):
+    """A curved drinking horn with a metal rim and tip."""
+    gid, grad = _gradient("dhorn", "#f2dcb0", "#a8743a", horizontal=True)
+    body = (f'<path d="M6 8 Q4 30 20 40 Q32 46 42 40 L38 34 Q30 38 22 32 Q14 24 14 8Z" fill="url(#{gid})" '
+            f'stroke="#5c3712" stroke-width="1.2"/>'
+            f'<ellipse cx="10" cy="8" rx="4.2" ry="1.6" fill="#3a2410"/>'
+            f'<path d="M5.6 8 Q10 5 14.4 8 L14.2 11 Q10 9 5.8 11Z" fill="#d9b45a" stroke="#7a5208" stroke-width="0.8"/>'
+            f'<path d="M38 34 L42 40 L45 37 Z" fill="#d9b45a" stroke="#7a5208" stroke-width="0.8"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def mace(x, y, s):
+    """A flanged iron mace on a wooden haft."""
+    spikes = "".join(
+        f'<path d="M{32 + 8 * math.cos(math.radians(a)):.2f} {16 + 8 * math.sin(math.radians(a)):.2f} '
+        f'L{32 + 14 * math.cos(math.radians(a)):.2f} {16 + 14 * math.sin(math.radians(a)):.2f}" '
+        f'stroke="#3a4448" stroke-width="3.4" stroke-linecap="round"/>' for a in range(0, 360, 45))
+    body = ('<path d="M8 44 L28 20" stroke="#6b4220" stroke-width="4" stroke-linecap="round"/>'
+            '<path d="M10 41 L13 38 M13 38 L16 35" stroke="#3a2410" stroke-width="4.4"/>'
+            f'{spikes}<circle cx="32" cy="16" r="9" fill="#7f8a8e" stroke="#2a3034" stroke-width="1.2"/>'
+            '<circle cx="29" cy="13" r="2.6" fill="#c9d2d6"/>')
+    return _grid(x, y, s, body)
+
+
+def manta_ray(x, y, s):
+    """A manta ray seen from above, wings spread."""
+    gid, grad = _gradient("manta", "#3c4a66", "#1a2236")
+    body = (f'<path d="M24 12 C20 12 16 14 14 18 C8 20 3 24 1 30 C8 29 14 30 18 33 C20 35 22 36 24 36 '
+            f'C26 36 28 35 30 33 C34 30 40 29 47 30 C45 24 40 20 34 18 C32 14 28 12 24 12Z" '
+            f'fill="url(#{gid})" stroke="#0d1220" stroke-width="1"/>'
+            f'<path d="M20 13 Q19 8 21 7 M28 13 Q29 8 27 7" stroke="#1a2236" stroke-width="2.4" stroke-linecap="round" fill="none"/>'
+            f'<path d="M24 36 Q25 42 28 47" stroke="#1a2236" stroke-width="1.4" fill="none"/>'
+            f'<path d="M18 20 Q24 24 30 20" stroke="#8aa0c8" stroke-width="1" fill="none" opacity="0.7"/>'
+            f'<circle cx="19" cy="16" r="0.9" fill="#d9e4ff"/><circle cx="29" cy="16" r="0.9" fill="#d9e4ff"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+MOSAIC_COLOURS = ("#c8342a", "#e8b04a", "#2f7fbf", "#f2ead8", "#3f8f3a", "#1c1c1c")
+
+
+def mosaic(x, y, s):
+    """A square mosaic of small tiles forming a bordered rosette."""
+    tiles = []
+    for row in range(8):
+        for col in range(8):
+            edge = row in (0, 7) or col in (0, 7)
+            d = abs(row - 3.5) + abs(col - 3.5)
+            colour = (MOSAIC_COLOURS[0] if edge else MOSAIC_COLOURS[2] if d < 1.5
+                      else MOSAIC_COLOURS[1] if d < 3.5 else MOSAIC_COLOURS[3])
+            tiles.append(f'<rect x="{5.2 + col * 4.7:.2f}" y="{5.2 + row * 4.7:.2f}" width="4.2" height="4.2" '
+                         f'rx="0.6" fill="{colour}"/>')
+    body = f'<rect x="4" y="4" width="40" height="40" rx="2" fill="#6b5a48"/>{"".join(tiles)}'
+    return _grid(x, y, s, body)
+
+
+def orb(x, y, s):
+    """A golden orb with a jewelled band and a cross on top."""
+    gid = new_id("orb")
+    defs = (f'<defs><radialGradient id="{gid}" cx="0.38" cy="0.35" r="0.75">'
+            f'<stop offset="0" stop-color="#fff3b0"/><stop offset="0.5" stop-color="#f0c030"/>'
+            f'<stop offset="1" stop-color="#9a6a0a"/></radialGradient></defs>')
+    body = (f'<path d="M24 2 V14 M19 7 H29" stroke="#b07d12" stroke-width="3.4" stroke-linecap="round"/>'
+            f'<path d="M24 2 V14 M19 7 H29" stroke="#ffd75a" stroke-width="1.6" stroke-linecap="round"/>'
+            f'<circle cx="24" cy="30" r="15" fill="url(#{gid})" stroke="#7a5208" stroke-width="1.2"/>'
+            f'<path d="M9.5 28 Q24 33 38.5 28" stroke="#7a5208" stroke-width="3" fill="none"/>'
+            f'<path d="M24 15 V45" stroke="#7a5208" stroke-width="2.4"/>'
+            f'<circle cx="24" cy="30.5" r="2.2" fill="#c8342a"/><circle cx="15" cy="29.5" r="1.5" fill="#2f7fbf"/>'
+            f'<circle cx="33" cy="29.5" r="1.5" fill="#3f8f3a"/>')
+    return _grid(x, y, s, body, defs)
+
+
+def peg_leg(x, y, s):
+    """A turned wooden peg leg with a leather strap."""
+    gid, grad = _gradient("peg", "#c98b48", "#7a4a1c", horizontal=True)
+    body = (f'<path d="M14 4 H34 L32 14 H16Z" fill="#6b3d14" stroke="#3b2208" stroke-width="1"/>'
+            f'<path d="M13 7 H35" stroke="#2a1a0a" stroke-width="2"/>'
+            f'<path d="M16 14 H32 L27 24 L26 42 H22 L21 24Z" fill="url(#{gid})" stroke="#4a2a10" stroke-width="1.2"/>'
+            f'<rect x="20.5" y="20" width="7" height="3" rx="1" fill="#9a6129"/>'
+            f'<rect x="21" y="42" width="6" height="3.5" rx="1.2" fill="#3b2208"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def pitcher_plant(x, y, s):
+    """A pitcher plant: a green, red-veined pitcher with a lid, and a leaf."""
+    gid, grad = _gradient("pitch", "#9ccf4e", "#4d8a22", horizontal=True)
+    body = (f'<path d="M6 44 Q16 42 20 36" stroke="#4d8a22" stroke-width="2" fill="none"/>'
+            f'<path d="M4 40 Q10 30 20 34 Q12 40 4 40Z" fill="#5e9c34"/>'
+            f'<path d="M18 14 Q14 28 18 38 Q24 46 32 38 Q36 28 32 14Z" fill="url(#{gid})" stroke="#2f5e1a" stroke-width="1.2"/>'
+            f'<path d="M21 20 Q19 30 23 38 M26 18 Q26 30 27 40 M30 20 Q32 30 29 38" stroke="#b8342a" stroke-width="1" fill="none" opacity="0.8"/>'
+            f'<ellipse cx="25" cy="14" rx="7.5" ry="2.8" fill="#7a1a14" stroke="#b8342a" stroke-width="1.6"/>'
+            f'<path d="M26 11 Q36 2 42 8 Q36 12 28 12Z" fill="#8cc04a" stroke="#2f5e1a" stroke-width="1"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def porthole(x, y, s):
+    """A ship's porthole: brass ring with bolts, sea and sky behind glass."""
+    ring, ring_grad = _gradient("port", "#ffe08a", "#9a6a0a")
+    glass, glass_grad = _gradient("sea", "#9fd4f0", "#2f6fa0")
+    bolts = "".join(f'<circle cx="{24 + 18 * math.cos(math.radians(a)):.2f}" '
+                    f'cy="{24 + 18 * math.sin(math.radians(a)):.2f}" r="1.5" fill="#7a5208"/>'
+                    for a in range(0, 360, 45))
+    body = (f'<circle cx="24" cy="24" r="22" fill="url(#{ring})" stroke="#6a4a08" stroke-width="1"/>'
+            f'<circle cx="24" cy="24" r="14" fill="url(#{glass})" stroke="#6a4a08" stroke-width="1.6"/>'
+            f'<path d="M10.5 27 Q17 25 24 27 T37.5 27 V30 Q30 38 24 38 Q16 38 10.5 30Z" fill="#1f4f80" opacity="0.8"/>'
+            f'<path d="M16 16 L21 13" stroke="#fff" stroke-width="2" stroke-linecap="round" opacity="0.8"/>'
+            f'{bolts}')
+    return _grid(x, y, s, body, f"<defs>{ring_grad}{glass_grad}</defs>")
+
+
+def rusty_nail(x, y, s):
+    """A bent, rusty iron nail."""
+    body = ('<path d="M12 8 L28 30 Q32 36 38 38" stroke="#5a2a10" stroke-width="5" fill="none" stroke-linecap="round"/>'
+            '<path d="M12 8 L28 30 Q32 36 38 38" stroke="#b8602a" stroke-width="3" fill="none" stroke-linecap="round"/>'
+            '<path d="M38 38 L44 40" stroke="#5a2a10" stroke-width="2" stroke-linecap="round"/>'
+            '<ellipse cx="11" cy="7" rx="6" ry="2.4" transform="rotate(-36 11 7)" fill="#8a4218" stroke="#4a2008" stroke-width="1"/>'
+            '<circle cx="20" cy="19" r="1.4" fill="#e0883a"/><circle cx="27" cy="28" r="1" fill="#6a300e"/>')
+    return _grid(x, y, s, body)
+
+
+def seahorse(x, y, s):
+    """A seahorse in profile: curled tail, ridged body, tube snout."""
+    gid, grad = _gradient("seah", "#ffc24a", "#d9781a", horizontal=True)
+    body = (f'<path d="M24 6 C30 4 34 8 33 12 L44 13 L44 16 L33 17 C32 20 30 22 30 26 C30 32 32 34 30 38 '
+            f'C28 44 20 45 18 40 C16 36 22 34 23 38 C24 40 26 38 25 35 C24 31 22 28 22 24 C22 20 20 16 20 12 '
+            f'C20 9 21 7 24 6Z" fill="url(#{gid})" stroke="#8a4a0a" stroke-width="1.2"/>'
+            f'<path d="M20 12 L16 13 L20 15 M21 19 L17 21 L21 22 M22 25 L18 27 L22 28" fill="#d9781a" stroke="#8a4a0a" stroke-width="0.8"/>'
+            f'<path d="M25 4 L26 1 L27 4.5 L29 2.5 L29 5" stroke="#8a4a0a" stroke-width="1" fill="#ffc24a"/>'
+            f'<circle cx="28" cy="10" r="1.5" fill="#1c1c1c"/>'
+            f'<path d="M26 18 H29 M25 22 H29 M25 26 H29.5 M26 30 H30" stroke="#b8601a" stroke-width="0.8"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def wax_seal(x, y, s):
+    """A round red wax seal with a pressed star, on a folded letter."""
+    gid = new_id("wax")
+    defs = (f'<defs><radialGradient id="{gid}" cx="0.4" cy="0.35" r="0.7">'
+            f'<stop offset="0" stop-color="#ff6a5a"/><stop offset="1" stop-color="#8a1410"/></radialGradient></defs>')
+    blob = ("M24 9 C29 8 31 11 35 12 C39 14 38 18 40 22 C41 27 38 29 37 33 C35 37 31 36 27 39 "
+            "C22 41 19 38 15 37 C10 35 10 31 8 27 C7 22 10 19 11 15 C13 11 19 10 24 9Z")
+    body = (f'<path d="M2 30 L16 40 M46 30 L32 40" stroke="#c8b48a" stroke-width="1"/>'
+            f'<path d="{blob}" fill="url(#{gid})" stroke="#5a0a08" stroke-width="1"/>'
+            f'<circle cx="24" cy="24" r="9" fill="none" stroke="#6e0f0a" stroke-width="1.4"/>'
+            f'<polygon points="{star_points(24, 24.5, 6, 2.6)}" fill="#a81c16" stroke="#ff8a75" stroke-width="0.6"/>')
+    return _grid(x, y, s, body, defs)
+
+
+def star_disc(x, y, s):
+    """A round bronze sky disc, green with age, with gold stars, a
+    crescent and a full moon."""
+    gid = new_id("disc")
+    defs = (f'<defs><radialGradient id="{gid}" cx="0.4" cy="0.35" r="0.75">'
+            f'<stop offset="0" stop-color="#4fa88a"/><stop offset="1" stop-color="#1f5a4a"/></radialGradient></defs>')
+    stars = [(14, 16), (30, 12), (35, 21), (16, 31), (27, 34), (21, 22), (33, 30), (12, 24)]
+    body = (f'<circle cx="24" cy="24" r="21" fill="url(#{gid})" stroke="#123a30" stroke-width="1.2"/>'
+            f'<path d="M5 18 A21 21 0 0 1 9 10" stroke="#e8b83a" stroke-width="2.4" fill="none"/>'
+            f'<path d="M43 30 A21 21 0 0 1 39 38" stroke="#e8b83a" stroke-width="2.4" fill="none"/>'
+            f'<circle cx="31" cy="26" r="4.4" fill="#f0c84a"/>'
+            f'<path d="M16 10 A8 8 0 1 0 22 24 A6.5 6.5 0 1 1 16 10Z" fill="#f0c84a"/>'
+            + "".join(f'<circle cx="{sx}" cy="{sy}" r="1.3" fill="#ffe08a"/>' for sx, sy in stars))
+    return _grid(x, y, s, body, defs)
+
+
+def tapestry(x, y, s):
+    """A woven wall hanging on a rod, with a pattern and fringe."""
+    fringe = "".join(f'<path d="M{10 + i * 3} 40 V45" stroke="#c8342a" stroke-width="1.2"/>' for i in range(10))
+    body = ('<path d="M4 6 H44" stroke="#6b4220" stroke-width="3" stroke-linecap="round"/>'
+            '<circle cx="4" cy="6" r="2.4" fill="#d9b45a"/><circle cx="44" cy="6" r="2.4" fill="#d9b45a"/>'
+            '<rect x="8" y="7" width="32" height="33" fill="#a8243a" stroke="#5a0a18" stroke-width="1"/>'
+            '<rect x="11" y="10" width="26" height="27" fill="none" stroke="#e8b04a" stroke-width="1.4"/>'
+            '<path d="M24 13 L33 23.5 L24 34 L15 23.5Z" fill="#2f5fa8" stroke="#e8b04a" stroke-width="1.2"/>'
+            '<circle cx="24" cy="23.5" r="3" fill="#e8b04a"/>'
+            '<path d="M14 13 L17 16 M34 13 L31 16 M14 34 L17 31 M34 34 L31 31" stroke="#f2ead8" stroke-width="1.4"/>'
+            f'{fringe}')
+    return _grid(x, y, s, body)
+
+
+def torc(x, y, s):
+    """A twisted gold neck ring, open at the front with round ends."""
+    twist = "".join(
+        f'<path d="M{24 + 14 * math.cos(math.radians(a)):.2f} {22 + 14 * math.sin(math.radians(a)):.2f} '
+        f'L{24 + 19 * math.cos(math.radians(a + 6)):.2f} {22 + 19 * math.sin(math.radians(a + 6)):.2f}" '
+        f'stroke="#8a5d0a" stroke-width="1"/>' for a in range(120, 420, 14))
+    body = ('<path d="M17 38 A16.5 16.5 0 1 1 31 38" stroke="#8a5d0a" stroke-width="7.4" fill="none"/>'
+            '<path d="M17 38 A16.5 16.5 0 1 1 31 38" stroke="#f0c030" stroke-width="5" fill="none"/>'
+            f'{twist}'
+            '<circle cx="16" cy="39.5" r="4.2" fill="#f4c430" stroke="#8a5d0a" stroke-width="1.2"/>'
+            '<circle cx="32" cy="39.5" r="4.2" fill="#f4c430" stroke="#8a5d0a" stroke-width="1.2"/>'
+            '<circle cx="15" cy="38.5" r="1.2" fill="#fff3b0"/><circle cx="31" cy="38.5" r="1.2" fill="#fff3b0"/>')
+    return _grid(x, y, s, body)
+
+
+def flytrap(x, y, s):
+    """A Venus flytrap: two toothed red-lined lobes open on a stalk."""
+    def lobe(flip):
+        sign = -1 if flip else 1
+        teeth = "".join(f'<path d="M{24 + sign * (4 + i * 3.4):.2f} {20 - (0 if flip else 0) - 4 * math.sin(i / 5 * math.pi):.2f} '
+                        f'l{sign * 0.6:.2f} -5" stroke="#c8e68a" stroke-width="1" stroke-linecap="round"/>'
+                        for i in range(6))
+        return (f'<path d="M24 26 Q{24 + sign * 20} 26 {24 + sign * 22} 18 Q{24 + sign * 14} 14 24 22Z" '
+                f'fill="#6fb83a" stroke="#2f5e1a" stroke-width="1"/>'
+                f'<path d="M25 24 Q{24 + sign * 16} 23 {24 + sign * 19} 19 Q{24 + sign * 12} 17 25 22Z" '
+                f'fill="#d8342c" opacity="0.85"/>{teeth}')
+    body = ('<path d="M24 26 Q22 36 24 46" stroke="#4d8a22" stroke-width="2.6" fill="none"/>'
+            '<path d="M24 40 Q14 36 8 42 Q16 44 24 42Z" fill="#5e9c34"/>'
+            '<path d="M24 38 Q34 32 41 37 Q33 41 24 40Z" fill="#6fb83a"/>'
+            f'<g transform="rotate(-18 24 26)">{lobe(True)}</g><g transform="rotate(18 24 26)">{lobe(False)}</g>')
+    return _grid(x, y, s, body)
+
+
+def feather_headdress(x, y, s):
+    """A headdress of feathers fanned out on a beaded band."""
+    feathers = []
+    for i, a in enumerate(range(-70, 71, 20)):
+        colour = ("#f2ead8", "#c8342a", "#f2ead8", "#2f7fbf", "#f2ead8", "#e8b04a", "#f2ead8", "#c8342a")[i]
+        feathers.append(f'<g transform="rotate({a} 24 38)">'
+                        f'<path d="M24 36 Q20 22 24 6 Q28 22 24 36Z" fill="{colour}" stroke="#5a4a3a" stroke-width="0.8"/>'
+                        f'<path d="M24 7 Q22.5 11 24 14 Q25.5 11 24 7Z" fill="#1c1c1c"/>'
+                        f'<path d="M24 14 V35" stroke="#8a7a6a" stroke-width="0.6"/></g>')
+    beads = "".join(f'<rect x="{9 + i * 3.75:.2f}" y="37" width="3.2" height="5" fill="{("#c8342a", "#2f7fbf", "#f2d024")[i % 3]}"/>'
+                    for i in range(8))
+    body = "".join(feathers) + f'<rect x="8" y="36" width="32" height="7" rx="2" fill="#8a5326" stroke="#4a2a10" stroke-width="1"/>{beads}'
+    return _grid(x, y, s, body)
+
+
+# --- window pieces -----------------------------------------------------------------
+
+def delimiter(width, height):
+    """A thin separator: a cream line fading out at both ends over a
+    darker shadow line."""
+    light, dark = new_id("dl"), new_id("dd")
+    return (f'<defs><linearGradient id="{light}" x1="0" y1="0" x2="1" y2="0">'
+            f'<stop offset="0" stop-color="{CREAM}" stop-opacity="0"/>'
+            f'<stop offset="0.15" stop-color="{CREAM}" stop-opacity="0.75"/>'
+            f'<stop offset="0.5" stop-color="{CREAM}" stop-opacity="0.95"/>'
+            f'<stop offset="0.85" stop-color="{CREAM}" stop-opacity="0.75"/>'
+            f'<stop offset="1" stop-color="{CREAM}" stop-opacity="0"/></linearGradient>'
+            f'<linearGradient id="{dark}" x1="0" y1="0" x2="1" y2="0">'
+            f'<stop offset="0" stop-color="#5a5a5e" stop-opacity="0"/>'
+            f'<stop offset="0.5" stop-color="#6e6e72" stop-opacity="0.9"/>'
+            f'<stop offset="1" stop-color="#5a5a5e" stop-opacity="0"/></linearGradient></defs>'
+            f'<rect x="0" y="0" width="{width}" height="{height / 2}" fill="url(#{light})"/>'
+            f'<rect x="0" y="{height / 2}" width="{width}" height="{height / 2}" fill="url(#{dark})"/>')
+
+
+BOARD_WIDTH, BOARD_HEIGHT = 243, 452
+PIECE = 64
+# The board's slots, as the set panel places its 64 x 64 pictures and
+# its name labels on it: (kind, x, y, width, height).
+BOARD_SLOTS = (
+    [("icon", 89, 3, PIECE, PIECE), ("name", 19, 68, 204, 20)]
+    + [("piece", x, 104, PIECE, PIECE) for x in (19, 89, 159)]
+    + [("icon", 89, 202, PIECE, PIECE), ("name", 19, 266, 204, 20)]
+    + [("piece", x, y, PIECE, PIECE) for y in (301, 371) for x in (19, 89, 159)]
+)
+BOARD_DIVIDER_Y = 185
+
+
+def _recess(x, y, w, h, radius, rim):
+    """A slot cut into the board: dark floor, shadow along the top edge, a
+    light catch along the bottom edge and a thin frame."""
+    floor, shadow = new_id("floor"), new_id("shadow")
+    return (f'<defs><linearGradient id="{floor}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="#0d0a08"/><stop offset="1" stop-color="#1f1813"/>'
+            f'</linearGradient>'
+            f'<linearGradient id="{shadow}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="#000" stop-opacity="0.65"/>'
+            f'<stop offset="0.25" stop-color="#000" stop-opacity="0"/></linearGradient></defs>'
+            f'<rect x="{x - 1}" y="{y}" width="{w + 2}" height="{h + 2}" rx="{radius + 1}" fill="#7a5c42" opacity="0.45"/>'
+            f'<rect x="{x - 1}" y="{y - 1}" width="{w + 2}" height="{h + 2}" rx="{radius + 1}" fill="url(#{floor})"/>'
+            f'<rect x="{x - 1}" y="{y - 1}" width="{w + 2}" height="{h + 2}" rx="{radius + 1}" fill="url(#{shadow})"/>'
+            f'<rect x="{x - 1.5}" y="{y - 1.5}" width="{w + 3}" height="{h + 3}" rx="{radius + 1.5}" '
+            f'fill="none" stroke="{rim}" stroke-width="1"/>')
+
+
+def board():
+    """The dark walnut board behind a set's pieces, with its recessed slots."""
+    wood, grain, frame, sheen = new_id("wood"), new_id("grain"), new_id("frame"), new_id("sheen")
+    parts = [
+        f'<defs><linearGradient id="{wood}" x1="0" y1="0" x2="1" y2="1">'
+        f'<stop offset="0" stop-color="#3d2f25"/><stop offset="0.5" stop-color="#2f241d"/>'
+        f'<stop offset="1" stop-color="#231b16"/></linearGradient>'
+        f'<filter id="{grain}" x="0" y="0" width="100%" height="100%">'
+        f'<feTurbulence type="fractalNoise" baseFrequency="0.012 0.22" numOctaves="3" seed="7"/>'
+        f'<feColorMatrix type="matrix" values="0 0 0 0 0.62  0 0 0 0 0.45  0 0 0 0 0.3  0 0 0 0.45 -0.12"/>'
+        f'<feComposite in2="SourceGraphic" operator="in"/></filter>'
+        f'<linearGradient id="{frame}" x1="0" y1="0" x2="0" y2="1">'
+        f'<stop offset="0" stop-color="#8a6a4c"/><stop offset="1" stop-color="#4a372a"/></linearGradient>'
+        f'<linearGradient id="{sheen}" x1="0" y1="0" x2="1" y2="0">'
+        f'<stop offset="0" stop-color="#fff" stop-opacity="0.05"/><stop offset="0.4" stop-color="#fff" stop-opacity="0"/>'
+        f'</linearGradient></defs>',
+        f'<rect x="0" y="0" width="{BOARD_WIDTH}" height="{BOARD_HEIGHT}" rx="10" fill="url(#{frame})"/>',
+        f'<rect x="2" y="2" width="{BOARD_WIDTH - 4}" height="{BOARD_HEIGHT - 4}" rx="8" fill="url(#{wood})"/>',
+        f'<rect x="2" y="2" width="{BOARD_WIDTH - 4}" height="{BOARD_HEIGHT - 4}" rx="8" fill="#000" filter="url(#{grain})"/>',
+        f'<rect x="2" y="2" width="{BOARD_WIDTH - 4}" height="{BOARD_HEIGHT - 4}" rx="8" fill="url(#{sheen})"/>',
+        f'<rect x="2.5" y="2.5" width="{BOARD_WIDTH - 5}" height="{BOARD_HEIGHT - 5}" rx="7.5" fill="none" '
+        f'stroke="#1a1310" stroke-width="1"/>',
+        f'<path d="M14 {BOARD_DIVIDER_Y} H{BOARD_WIDTH - 14}" stroke="#120d0a" stroke-width="1.5"/>',
+        f'<path d="M14 {BOARD_DIVIDER_Y + 1.5} H{BOARD_WIDTH - 14}" stroke="#8a6a4c" stroke-width="1" opacity="0.5"/>',
+    ]
+    for kind, x, y, w, h in BOARD_SLOTS:
+        if kind == "icon":
+            parts.append(_recess(x, y, w, h, 10, "#c9a45a"))
+        elif kind == "name":
+            parts.append(_recess(x, y, w, h, 4, "#9c7d4c"))
+        else:
+            parts.append(_recess(x, y, w, h, 7, "#6e5640"))
+    return "".join(parts)
+
+
+# Hand-drawn monoline lettering for the maker's name, so the banner never
+# depends on a font: each glyph is a stroke path on a baseline at y = 18 with
+# the x-height at y = 10, and its advance width.
+GLYPHS = {
+    "Q": ("M6.5 4 C2.8 4 0.5 7.2 0.5 11 C0.5 14.8 2.8 18 6.5 18 C10.2 18 12.5 14.8 12.5 11 "
+          "C12.5 7.2 10.2 4 6.5 4Z M8 14.5 L12.8 19.8", 15),
+    "u": ("M0.5 10 V15 C0.5 16.9 1.6 18 3.3 18 C5 18 6.2 16.9 6.2 15 M6.2 10 V18", 9),
+    "i": ("M1 10 V18 M1 6.3 V6.4", 4),
+    "l": ("M1 3.5 V16 C1 17.3 1.7 18 3 18", 5),
+    "f": ("M6 4.2 C5.4 3.7 4.7 3.5 4.1 3.5 C2.5 3.5 1.8 4.6 1.8 6.5 V18 M0 10 H5.2", 7),
+    "e": ("M0.6 14 H7.4 C7.4 11.6 5.9 10 4 10 C2 10 0.6 11.8 0.6 14 C0.6 16.3 2.1 18 4.1 18 "
+          "C5.4 18 6.4 17.5 7.1 16.6", 9.5),
+    "r": ("M0.8 10 V18 M0.8 13.5 C1.3 11.2 2.9 10 5.2 10.2", 7),
+    "n": ("M0.8 10 V18 M0.8 13 C0.8 11.1 2.1 10 3.8 10 C5.6 10 6.8 11.1 6.8 13 V18", 9.5),
+}
+
+
+def lettering(text, x, y, scale, colour, width):
+    """`text` drawn with GLYPHS from (x, y) at `scale`; returns the SVG and
+    the drawn width."""
+    pen = 0.0
+    strokes = []
+    for ch in text:
+        path, advance = GLYPHS[ch]
+        strokes.append(f'<path transform="translate({pen:.2f} 0)" d="{path}"/>')
+        pen += advance
+    svg = (f'<g transform="translate({x:.2f} {y:.2f}) scale({scale})" fill="none" stroke="{colour}" '
+           f'stroke-width="{width}" stroke-linecap="round" stroke-linejoin="round">{"".join(strokes)}</g>')
+    return svg, pen * scale
+
+
+def lettering_width(text, scale):
+    return sum(GLYPHS[ch][1] for ch in text) * scale
+
+
+def fern_frond(x0, y0, x1, y1, bend):
+    """A fern frond from its base (x0, y0) to its curled tip (x1, y1), bowed
+    sideways by `bend`, with pointed leaflets shrinking toward the tip."""
+    cx, cy = (x0 + x1) / 2 + bend, (y0 + y1) / 2 + bend * 0.4
+    parts = [f'<path d="M{x0:.2f} {y0:.2f} Q{cx:.2f} {cy:.2f} {x1:.2f} {y1:.2f}" '
+             f'stroke="#5e8a2e" stroke-width="1.1" fill="none" stroke-linecap="round"/>']
+    count = 9
+    for i in range(count):
+        t = 0.12 + 0.8 * i / count
+        px = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * cx + t ** 2 * x1
+        py = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * cy + t ** 2 * y1
+        dx = 2 * (1 - t) * (cx - x0) + 2 * t * (x1 - cx)
+        dy = 2 * (1 - t) * (cy - y0) + 2 * t * (y1 - cy)
+        heading = math.degrees(math.atan2(dy, dx))
+        length = 7.5 * (1 - t * 0.8)
+        for side, colour in ((-1, "#9ccc52"), (1, "#6fa83a")):
+            angle = heading + side * 62
+            parts.append(f'<path transform="translate({px:.2f} {py:.2f}) rotate({angle:.1f})" '
+                         f'd="M0 0 Q{length * 0.45:.2f} {-length * 0.26:.2f} {length:.2f} 0 '
+                         f'Q{length * 0.45:.2f} {length * 0.26:.2f} 0 0Z" fill="{colour}"/>')
+    parts.append(f'<path d="M{x1:.2f} {y1:.2f} C{x1 + 2.6:.2f} {y1 - 1.2:.2f} {x1 + 3:.2f} {y1 + 2.2:.2f} '
+                 f'{x1 + 1.2:.2f} {y1 + 2.2:.2f} C{x1:.2f} {y1 + 2.2:.2f} {x1 - 0.2:.2f} {y1 + 0.8:.2f} '
+                 f'{x1 + 1:.2f} {y1 + 0.6:.2f}" stroke="#9ccc52" stroke-width="1.1" fill="none" stroke-linecap="round"/>')
+    return "".join(parts)
+
+
+def maker_banner(width, height):
+    """The maker's banner: a dark pill with a fern frond and "Quillfern" in
+    cream lettering."""
+    plate = new_id("plate")
+    scale = 1.05
+    text_w = lettering_width("Quillfern", scale)
+    fern_w = 24
+    gap = 6
+    start = (width - (fern_w + gap + text_w)) / 2
+    text_svg, _ = lettering("Quillfern", start + fern_w + gap, -0.5 + (1 - scale) * 12, scale, CREAM, 1.7)
+    return (f'<defs><linearGradient id="{plate}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="#2c2a27"/><stop offset="1" stop-color="#141312"/>'
+            f'</linearGradient></defs>'
+            f'<rect x="0.5" y="0.5" width="{width - 1}" height="{height - 1}" rx="{(height - 1) / 2}" '
+            f'fill="url(#{plate})" stroke="#6f9a3a" stroke-width="1"/>'
+            f'{fern_frond(start + 2, height - 3, start + fern_w - 3, 4.5, -3)}'
+            f'{text_svg}')
+
+
+# Colours of the window icon's four tiles, one per place of equipping.
+APP_ICON_TILES = ("#3f8f3a", "#2f5fa8", "#8ac43f", "#a8324a")
+
+
+def app_icon(size):
+    """The window icon: a dark, gold-rimmed tile holding four coloured
+    pieces, as on the set board.  Small sizes get thicker proportions."""
+    s = size
+    bg, rim = new_id("appbg"), new_id("apprim")
+    pad = s * (0.06 if s >= 32 else 0.03)
+    gap = s * (0.07 if s >= 32 else 0.09)
+    inner = s - 2 * pad
+    tile = (inner - 3 * gap) / 2
+    tiles = []
+    for i, colour in enumerate(APP_ICON_TILES):
+        tx = pad + gap + (i % 2) * (tile + gap)
+        ty = pad + gap + (i // 2) * (tile + gap)
+        tiles.append(f'<rect x="{tx:.2f}" y="{ty:.2f}" width="{tile:.2f}" height="{tile:.2f}" '
+                     f'rx="{tile * 0.22:.2f}" fill="{colour}" stroke="{shade(colour, 0.55)}" '
+                     f'stroke-width="{max(0.6, s * 0.015):.2f}"/>')
+        if s >= 24:
+            tiles.append(f'<rect x="{tx + tile * 0.12:.2f}" y="{ty + tile * 0.1:.2f}" width="{tile * 0.76:.2f}" '
+                         f'height="{tile * 0.28:.2f}" rx="{tile * 0.14:.2f}" fill="#fff" opacity="0.22"/>')
+    star = ""
+    if s >= 32:
+        c = s / 2
+        star = (f'<circle cx="{c}" cy="{c}" r="{s * 0.13:.2f}" fill="#f4c430" stroke="#7a5208" '
+                f'stroke-width="{s * 0.02:.2f}"/>'
+                f'<polygon points="{star_points(c, c + s * 0.005, s * 0.085, s * 0.036)}" fill="#b07d12"/>')
+    return (f'<defs><linearGradient id="{bg}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="#3a3a3e"/><stop offset="1" stop-color="#141416"/></linearGradient>'
+            f'<linearGradient id="{rim}" x1="0" y1="0" x2="1" y2="1">'
+            f'<stop offset="0" stop-color="#ffe08a"/><stop offset="1" stop-color="#8a6010"/></linearGradient></defs>'
+            f'<rect x="0" y="0" width="{s}" height="{s}" rx="{s * 0.2:.2f}" fill="url(#{rim})"/>'
+            f'<rect x="{pad:.2f}" y="{pad:.2f}" width="{inner:.2f}" height="{inner:.2f}" rx="{s * 0.16:.2f}" fill="url(#{bg})"/>'
+            f'{"".join(tiles)}{star}')

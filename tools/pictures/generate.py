@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Renders every picture the program ships.
+
+    generate.py --emoji ICONS_JSON [--root REPO] [window] [catalogue]
+
+ICONS_JSON is the icons.json of the npm package @iconify-json/noto (see
+fetch_emoji.sh).  Without a part name both parts are rendered:
+- window: the fixed pictures of the main window, from window_pictures.tsv,
+  into assets/pictures/window/;
+- catalogue: one PNG per stored picture of the named catalogue, from
+  catalogue_mapping.tsv and the sizes that size_plan.py chooses, into
+  assets/pictures/catalogue/ as "<name>@<width>x<height>.png".
+"""
+
+import argparse
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import size_plan  # noqa: E402
+from compose import render, svg_for  # noqa: E402
+from emoji_source import EmojiSet  # noqa: E402
+
+
+def read_table(path, columns):
+    """Rows of a tab-separated table as dicts; '#' lines are comments."""
+    rows = []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            cells = line.split("\t")
+            if len(cells) < len(columns):
+                raise ValueError(f"{path}:{number}: expected {len(columns)} columns")
+            rows.append(dict(zip(columns, cells)))
+    return rows
+
+
+def clear_pngs(folder):
+    """Removes earlier output so renamed or dropped pictures do not linger."""
+    os.makedirs(folder, exist_ok=True)
+    for name in os.listdir(folder):
+        if name.endswith(".png"):
+            os.remove(os.path.join(folder, name))
+
+
+def render_window(emoji, root):
+    out = os.path.join(root, "assets", "pictures", "window")
+    clear_pngs(out)
+    rows = read_table(os.path.join(HERE, "window_pictures.tsv"),
+                      ["file", "width", "height", "backdrop", "subject", "note"])
+    for row in rows:
+        w, h = int(row["width"]), int(row["height"])
+        render(svg_for(emoji, w, h, row["backdrop"], row["subject"]), w, h,
+               os.path.join(out, row["file"]))
+    print(f"window: {len(rows)} pictures in {out}")
+
+
+def read_mapping():
+    rows = read_table(os.path.join(HERE, "catalogue_mapping.tsv"),
+                      ["name", "backdrop", "subject", "note"])
+    mapping = {}
+    for row in rows:
+        if row["name"] in mapping:
+            raise ValueError(f"catalogue_mapping.tsv names '{row['name']}' twice")
+        mapping[row["name"]] = row
+    return mapping
+
+
+def render_catalogue(emoji, root):
+    names_path = os.path.join(root, "tools", "datagen", "picture_names.tsv")
+    item_names = size_plan.read_item_picture_names(names_path)
+    plan = size_plan.plan_sizes(item_names)
+    mapping = read_mapping()
+    missing = [name for name in plan if name not in mapping]
+    if missing:
+        raise SystemExit(f"catalogue_mapping.tsv lacks: {', '.join(missing)}")
+    unused = sorted(set(mapping) - set(plan))
+    if unused:
+        raise SystemExit(f"catalogue_mapping.tsv has names no one uses: {', '.join(unused)}")
+    out = os.path.join(root, "assets", "pictures", "catalogue")
+    clear_pngs(out)
+    count = 0
+    for name, sizes in plan.items():
+        row = mapping[name]
+        for w, h in sizes:
+            render(svg_for(emoji, w, h, row["backdrop"], row["subject"]), w, h,
+                   os.path.join(out, f"{name}@{w}x{h}.png"))
+            count += 1
+    print(f"catalogue: {len(plan)} entries, {count} pictures in {out}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--emoji", required=True, help="icons.json of @iconify-json/noto")
+    parser.add_argument("--root", default=os.path.normpath(os.path.join(HERE, "..", "..")),
+                        help="the repository (default: two folders up)")
+    parser.add_argument("parts", nargs="*", help="window, catalogue (default: both)")
+    args = parser.parse_args()
+    parts = args.parts or ["window", "catalogue"]
+    unknown = set(parts) - {"window", "catalogue"}
+    if unknown:
+        parser.error(f"unknown part(s): {', '.join(sorted(unknown))}")
+    emoji = EmojiSet(args.emoji)
+    if "window" in parts:
+        render_window(emoji, args.root)
+    if "catalogue" in parts:
+        render_catalogue(emoji, args.root)
+
+
+if __name__ == "__main__":
+    main()
