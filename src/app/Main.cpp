@@ -2,6 +2,7 @@
 
 #include "app/DrawingSuspender.h"
 #include "app/Fonts.h"
+#include "app/Look.h"
 #include "app/MessageBox.h"
 #include "app/VersionInfo.h"
 #include "ui_Main.h"
@@ -17,9 +18,9 @@ using namespace velmora;
 
 namespace {
 
-const QColor WindowGrey(160, 160, 164);
-const QColor Cream(255, 251, 240);
-const QColor FrameColour(32, 32, 34);
+using Look::Cream;
+using Look::FrameColour;
+using Look::WindowGrey;
 
 void setPixelSize(QWidget *widget, int pixels)
 {
@@ -57,6 +58,8 @@ TMain::TMain(StartOptions options, QWidget *parent)
     m_searchTimer->setObjectName(QStringLiteral("SearchTimer"));
     m_searchTimer->setInterval(500);
     applyLook();
+    ui->PanelItem->attach(m_docs, m_pictures, m_state, ui->ItemSetsView);
+    ui->PanelSet->attach(m_docs, m_pictures, m_state);
     connectHandlers();
 }
 
@@ -99,6 +102,7 @@ void TMain::applyLook()
     setWidths(ui->AllocationView, {270});
     setWidths(ui->ItemView, {52, 190, 50});
     setWidths(ui->ItemSetsView, {52, 190, 0});
+    ui->ItemSetsView->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     ui->ItemSetsView->setStyleSheet(QStringLiteral("QScrollBar:vertical { width: 12px; }"));
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QLabel;
 class QTimer;
 class QTreeWidget;
 
@@ -76,6 +77,9 @@ private:
     bool loadDocuments();
     void fillItemRows(const QList<pugi::xml_node> &entries, bool searchMarkers);
     void centreSelectedSetRow();
+    QLabel *boardLabel(const QString &name) const;
+    QLabel *slotGuidLabel(const QString &slot) const;
+    void clearBoard();
 
     velmora::StartOptions m_options;
     std::unique_ptr<Ui::TMain> ui;

@@ -1,6 +1,145 @@
+// The set list, the set's header and its pieces on the board.
+#include "app/DrawingSuspender.h"
 #include "app/Main.h"
+#include "item/Badges.h"
 #include "ui_Main.h"
 
-void TMain::ItemSetsViewClick() {}
-void TMain::ShowSetDetail() {}
-void TMain::SetPicClick(QWidget *) {}
+#include <QFileInfo>
+
+using namespace velmora;
+
+namespace {
+
+struct SlotGroup
+{
+    const char *prefix;  // slot names are the prefix and the piece's POS
+    const char *icon;    // the set's icon above the group
+    const char *name;    // the set's name above the group
+    int slots;
+};
+// Sets of three pieces fill the upper group, sets of six the lower one.
+constexpr SlotGroup ThreePieces{"Set1Pic", "ItemSetPicture1", "SetName1", 3};
+constexpr SlotGroup SixPieces{"Set2Pic", "ItemSetPicture2", "SetName2", 6};
+
+QString slotName(const SlotGroup &group, int number)
+{
+    return QLatin1String(group.prefix) + QString::number(number);
+}
+
+} // namespace
+
+void TMain::ItemSetsViewClick()
+{
+    DrawingSuspender suspend(this);
+    ui->SearchBox->clear();
+    ui->PanelItem->show();
+    ui->PanelSet->show();
+    ui->PanelPicture->show();
+    const QList<QTreeWidgetItem *> selected = ui->ItemSetsView->selectedItems();
+    if (selected.isEmpty())
+        return;
+    m_state.SelectedSetGuid = selected.first()->text(0);
+    ui->PanelSet->setSelectedSetLabel(QStringLiteral("GUID : ") + m_state.SelectedSetGuid);
+    FillItemList();
+    ShowSetDetail();
+    if (ui->ItemView->topLevelItemCount() > 0) {
+        ui->ItemView->setCurrentItem(ui->ItemView->topLevelItem(0));
+        ItemViewClick();
+    }
+}
+
+QLabel *TMain::boardLabel(const QString &name) const
+{
+    return ui->PanelPicture->findChild<QLabel *>(name);
+}
+
+QLabel *TMain::slotGuidLabel(const QString &slot) const
+{
+    return findChild<QLabel *>(slot + QStringLiteral("GUID"));
+}
+
+void TMain::clearBoard()
+{
+    ui->PanelSet->setSetPicture(QPixmap());
+    for (const SlotGroup *group : {&ThreePieces, &SixPieces}) {
+        boardLabel(QLatin1String(group->name))->clear();
+        boardLabel(QLatin1String(group->icon))->clear();
+        for (int number = 1; number <= group->slots; ++number) {
+            boardLabel(slotName(*group, number))->clear();
+            slotGuidLabel(slotName(*group, number))->clear();
+        }
+    }
+}
+
+void TMain::ShowSetDetail()
+{
+    const QString set = focusWidget() == ui->ItemSetsView
+                            ? m_state.SelectedSetGuid
+                            : DocumentStore::attribute(m_state.CurrentItemEntry, ItemAttr::ItemSet);
+    // An item in no set, or one the index does not know, has no set to show.
+    if (set == QLatin1String("*") || set.isEmpty()) {
+        m_state.SetBuffGuid = QStringLiteral("*");
+        m_state.ModerateBuffGuid = QStringLiteral("*");
+        ui->PanelSet->hide();
+        ui->PanelPicture->hide();
+        return;
+    }
+    const pugi::xpath_node_set pieces =
+        DocumentStore::select(m_docs.ItemListRoot(), "//Item[@ItemSet=\"" + set.toStdString() + "\"]");
+
+    const QString badge = BadgeKey(DocumentStore::attribute(m_state.CurrentItemEntry, ItemAttr::DLC));
+    ui->PanelSet->setBadge(m_pictures.PictureByName(badge, 64, 64));
+    ui->MainAllocationImage->setPixmap(m_pictures.PictureByName(badge, 128, 128));
+
+    const pugi::xml_node asset = m_docs.SetAssetLookup(set);
+    const QString icon = QFileInfo(DocumentStore::textAt(asset, "Values/Standard/IconFilename")).completeBaseName();
+    const pugi::xml_node plainBuff = DocumentStore::selectSingle(asset, "Values/ItemSocketSet/SetBuff");
+    m_state.SetBuffGuid = plainBuff ? DocumentStore::text(plainBuff) : QStringLiteral("*");
+    if (DocumentStore::selectSingle(asset, "Values/ItemSocketSet/RegionSetBuff/Moderate")) {
+        m_state.ModerateBuffGuid = DocumentStore::textAt(asset, "Values/ItemSocketSet/RegionSetBuff/Moderate/SetBuff");
+        m_state.ColonyBuffGuid = DocumentStore::textAt(asset, "Values/ItemSocketSet/RegionSetBuff/Colony01/SetBuff");
+    } else {
+        m_state.ModerateBuffGuid = QStringLiteral("*");
+        m_state.ColonyBuffGuid = QStringLiteral("*");
+    }
+    const QString name = m_docs.TextLookup(set);
+    ui->PanelSet->setSetName(name);
+
+    clearBoard();
+    ui->PanelSet->show();
+
+    const SlotGroup *group = pieces.size() == 3 ? &ThreePieces : pieces.size() == 6 ? &SixPieces : nullptr;
+    if (!group)
+        return;
+    boardLabel(QLatin1String(group->icon))->setPixmap(m_pictures.PictureByName(icon, 64, 64));
+    ui->PanelItem->setSetNameImage(m_pictures.PictureByName(icon, 48, 48));
+    ui->PanelSet->setSetPicture(m_pictures.PictureByName(icon, 128, 128));
+    boardLabel(QLatin1String(group->name))->setText(name);
+    for (const pugi::xpath_node &piece : pieces) {
+        const QString pos = DocumentStore::attribute(piece.node(), ItemAttr::POS);
+        if (pos == QLatin1String("*"))
+            continue;
+        const QString slot = QLatin1String(group->prefix) + pos;
+        QLabel *picture = boardLabel(slot);
+        QLabel *guid = slotGuidLabel(slot);
+        // A position that names no slot of the group has nowhere to go.
+        if (!picture || !guid)
+            continue;
+        picture->setPixmap(m_pictures.PictureByName(DocumentStore::attribute(piece.node(), ItemAttr::PNG), 64, 64));
+        guid->setText(DocumentStore::attribute(piece.node(), ItemAttr::GUID));
+    }
+}
+
+void TMain::SetPicClick(QWidget *underPointer)
+{
+    DrawingSuspender suspend(this);
+    const QLabel *holder = underPointer ? slotGuidLabel(underPointer->objectName()) : nullptr;
+    const QString guid = holder ? holder->text() : QString();
+    if (guid.isEmpty() || guid == QLatin1String("GUID"))
+        return;
+    for (int row = 0; row < ui->ItemView->topLevelItemCount(); ++row) {
+        if (ui->ItemView->topLevelItem(row)->text(0) == guid)
+            ui->ItemView->setCurrentItem(ui->ItemView->topLevelItem(row));
+    }
+    ItemViewClick();
+}

@@ -1,0 +1,196 @@
+// The value rows of the item panel, each placed at ItemRowTop.
+#include "data/DocumentStore.h"
+#include "data/ViewState.h"
+#include "item/ItemPanel.h"
+#include "item/Rows.h"
+#include "item/ThemedExhibition.h"
+#include "item/Unit2.h"
+#include "ui_ItemPanel.h"
+
+#include <QLocale>
+#include <QTreeWidget>
+
+using namespace velmora;
+
+namespace {
+
+struct ExpeditionLine
+{
+    const char *keyword;
+    const char *text;
+    bool withAmount; // attribute lines end in the amount; perk lines stand alone
+};
+
+constexpr ExpeditionLine ExpeditionLines[] = {
+    {"Hunting", "Jagdglück ", true},
+    {"Crafting", "Geschick ", true},
+    {"Navigation", "Navigation ", true},
+    {"Melee", "Kampfkraft ", true},
+    {"Medicine", "Heilkunst ", true},
+    {"Diplomacy", "Redegabe ", true},
+    {"Faith", "Glaube ", true},
+    {"Might", "Gefechtskunde ", true},
+    {"PerkAnthropologist", "Merkmal : Anthropologe", false},
+    {"PerkPolyglot", "Merkmal : vielsprachig", false},
+    {"PerkFormerPirate", "Merkmal : ehemaliger Pirat", false},
+    {"PerkHypnotist", "Merkmal : Hypnotiseur", false},
+    {"PerkDiver", "Merkmal : Taucher", false},
+    {"PerkZoologist", "Merkmal : Zoologe", false},
+    {"PerkArcheologist", "Merkmal : Archäologe", false},
+};
+
+std::optional<QString> expeditionLine(const QString &keyword, const QString &amount)
+{
+    for (const ExpeditionLine &line : ExpeditionLines) {
+        if (keyword == QLatin1String(line.keyword))
+            return QString::fromUtf8(line.text) + (line.withAmount ? amount : QString());
+    }
+    return std::nullopt;
+}
+
+// Whole number with the user's digit grouping and no decimals.
+QString groupedNumber(qint64 value)
+{
+    return QLocale().toString(double(value), 'f', 0);
+}
+
+} // namespace
+
+void ItemPanel::ShowAttractivenessRow()
+{
+    const bool present = DocumentStore::selectSingle(m_state->CurrentAssetNode, "Values/CultureUpgrade/AttractivenessUpgrade");
+    if (present)
+        ui->AttractivenessValue->setText(QStringLiteral("+") + textAt("Values/CultureUpgrade/AttractivenessUpgrade/Value")
+                                         + QLatin1Char('%'));
+    setShown({ui->AttractivenessValue, ui->AttractivenessLabel, ui->AttractivenessImage}, present);
+    m_state->ItemRowTop = ui->Delimiter2->y() + 8;
+}
+
+void ItemPanel::ShowThemedExhibitionRow()
+{
+    const std::optional<ThemedExhibition> bonus = themedExhibitionOf(*m_docs, m_state->CurrentAssetNode);
+    setShown({ui->EffectedItemTargets, ui->EffectedItemAttractivenessValue, ui->EffectedItemAttractivenessLabel,
+              ui->EffectedItemAttractivenessImage},
+             bonus.has_value());
+    if (!bonus)
+        return;
+    ui->EffectedItemAttractivenessLabel->setText(QStringLiteral("Thematische Austellungen"));
+    ui->EffectedItemAttractivenessValue->setText(bonus->value);
+    for (QWidget *control : {static_cast<QWidget *>(ui->EffectedItemAttractivenessValue),
+                             static_cast<QWidget *>(ui->EffectedItemAttractivenessLabel),
+                             static_cast<QWidget *>(ui->EffectedItemAttractivenessImage)})
+        moveToTop(control, m_state->ItemRowTop);
+    m_state->ItemRowTop = ui->EffectedItemAttractivenessImage->y() + 26;
+    ui->EffectedItemTargets->setText(bonus->sentence);
+    fitWrapped(ui->EffectedItemTargets, 265);
+    moveToTop(ui->EffectedItemTargets, m_state->ItemRowTop);
+    m_state->ItemRowTop = ui->EffectedItemTargets->y() + ui->EffectedItemTargets->height() + 10;
+}
+
+void ItemPanel::ShowSetMembershipRow()
+{
+    const bool present = DocumentStore::selectSingle(m_state->CurrentAssetNode, "Values/Item/ItemSet");
+    setShown({ui->ItemSetNameStr, ui->ItemSetNameLabel, ui->ItemSetNameImage, ui->Delimiter4}, present);
+    if (!present)
+        return;
+    const QString set = textAt("Values/Item/ItemSet");
+    // The panel goes on with the set's first entry; the set panel reads its
+    // set and extension from it, which all pieces share.
+    m_state->CurrentItemEntry =
+        DocumentStore::selectSingle(m_docs->ItemListRoot(), "//Item[@ItemSet=\"" + set.toStdString() + "\"]");
+    const QString name = m_docs->TextLookup(DocumentStore::attribute(m_state->CurrentItemEntry, ItemAttr::ItemSet));
+    ui->ItemSetNameStr->setText(name);
+    SelectListRowsByText(m_setsView, name, 1);
+
+    const int top = m_state->ItemRowTop;
+    moveToTop(ui->ItemSetNameLabel, top);
+    moveToTop(ui->ItemSetNameImage, top);
+    moveToTop(ui->ItemSetNameStr, ui->ItemSetNameImage->y() + ui->ItemSetNameLabel->height() + 8);
+    moveToTop(ui->Delimiter4, ui->ItemSetNameStr->y() + ui->ItemSetNameStr->height() + 8);
+    m_state->ItemRowTop = ui->Delimiter4->y() + 8;
+}
+
+void ItemPanel::ShowPriceRows()
+{
+    const std::initializer_list<QWidget *> controls = {
+        ui->TradePriceLabel, ui->TradePriceValue,     ui->TradePriceValueImage, ui->TradePriceValueLabel,
+        ui->SellPriceValue,  ui->SellPriceValueImage, ui->SellPriceValueLabel};
+    const bool present = DocumentStore::selectSingle(m_state->CurrentAssetNode, "Values/Item/TradePrice");
+    setShown(controls, present);
+    if (!present)
+        return;
+    bool whole = false;
+    const qint64 price = textAt("Values/Item/TradePrice").toLongLong(&whole);
+    // A price that is not a whole number leaves both values empty.
+    ui->TradePriceValue->setText(whole ? groupedNumber(price) : QString());
+    ui->SellPriceValue->setText(whole ? groupedNumber(price / 4) : QString());
+
+    const int top = m_state->ItemRowTop;
+    moveToTop(ui->TradePriceLabel, top);
+    const int tradeTop = ui->TradePriceLabel->y() + ui->TradePriceLabel->height() + 8;
+    for (QWidget *control : {ui->TradePriceValue, ui->TradePriceValueImage, ui->TradePriceValueLabel})
+        moveToTop(control, tradeTop);
+    const int sellTop = ui->TradePriceValue->y() + ui->TradePriceValue->height() + 4;
+    for (QWidget *control : {ui->SellPriceValue, ui->SellPriceValueImage, ui->SellPriceValueLabel})
+        moveToTop(control, sellTop);
+    moveToTop(ui->Delimiter5, ui->SellPriceValueLabel->y() + ui->SellPriceValue->height() + 8);
+    m_state->ItemRowTop = ui->Delimiter5->y() + 8;
+}
+
+void ItemPanel::ShowExpeditionAttributes()
+{
+    ui->ExpeditionAttributesValue->clear();
+    const pugi::xpath_node_set entries =
+        DocumentStore::select(m_state->CurrentAssetNode, "Values/ExpeditionAttribute/ExpeditionAttributes/Item");
+    setShown({ui->ExpeditionAttributesLabel, ui->ExpeditionAttributesValue, ui->Delimiter3}, !entries.empty());
+    if (entries.empty())
+        return;
+    int lines = 0;
+    for (const pugi::xpath_node &entry : entries) {
+        const pugi::xml_node amount = entry.node().child("Amount");
+        const pugi::xml_node attribute = entry.node().child("Attribute");
+        if (!amount || !attribute)
+            continue;
+        if (const auto line = expeditionLine(DocumentStore::text(attribute), DocumentStore::text(amount))) {
+            auto *item = new QListWidgetItem(*line, ui->ExpeditionAttributesValue);
+            item->setSizeHint(QSize(0, 17));
+            ++lines;
+        }
+    }
+    QListWidget *box = ui->ExpeditionAttributesValue;
+    if (lines == 1)
+        box->resize(box->width(), 22);
+    else if (lines > 1)
+        box->resize(box->width(), lines * 20 + 2);
+
+    const int top = m_state->ItemRowTop;
+    moveToTop(ui->ExpeditionAttributesLabel, top);
+    moveToTop(box, ui->ExpeditionAttributesLabel->y() + ui->ExpeditionAttributesLabel->height() + 4);
+    moveToTop(ui->Delimiter3, box->y() + box->height() + 8);
+    m_state->ItemRowTop = ui->Delimiter3->y() + 8;
+}
+
+void ItemPanel::ShowDescriptionRow()
+{
+    const bool present = DocumentStore::selectSingle(m_state->CurrentAssetNode, "Values/Standard/InfoDescription");
+    if (!present) {
+        setShown({ui->LateinLabel, ui->InfoDescription, ui->Delimiter5}, false);
+        return;
+    }
+    const QString text = m_docs->TextLookup(textAt("Values/Standard/InfoDescription"));
+    // Animals and plants begin with their Latin name, ended by the first full stop.
+    const qsizetype stop = text.left(30).indexOf(QLatin1Char('.'));
+    const QString latin = stop > 0 ? text.left(stop) : QString();
+    ui->LateinLabel->setVisible(!latin.isEmpty());
+    if (!latin.isEmpty()) {
+        ui->LateinLabel->setText(latin);
+        moveToTop(ui->LateinLabel, m_state->ItemRowTop);
+        m_state->ItemRowTop = ui->LateinLabel->y() + 20;
+        ui->InfoDescription->setText(text.mid(stop + 2, 256));
+    } else {
+        ui->InfoDescription->setText(text);
+    }
+    setShown({ui->InfoDescription, ui->Delimiter5}, true);
+    moveToTop(ui->InfoDescription, m_state->ItemRowTop);
+    fitWrapped(ui->InfoDescription, 265);
+}

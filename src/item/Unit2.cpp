@@ -1,0 +1,37 @@
+#include "item/Unit2.h"
+
+#include "app/MessageBox.h"
+
+#include <QTreeWidget>
+
+namespace velmora {
+
+namespace {
+
+// The line numbers are those users and support have always seen in this message.
+bool asserted(bool condition, int line)
+{
+    if (!condition)
+        MessageBox::show(MessageBox::Icon::Error, QStringLiteral("Velmora Culture Item Sets"),
+                         QStringLiteral("Assertion fehlgeschlagen (Unit2, Zeile %1)").arg(line));
+    return condition;
+}
+
+} // namespace
+
+void SelectListRowsByText(QAbstractItemView *list, const QString &text, int column)
+{
+    auto *report = qobject_cast<QTreeWidget *>(list);
+    if (!asserted(list != nullptr, 1666) || !asserted(column == 0 || report != nullptr, 1667)
+        || !asserted(!text.isEmpty(), 1668))
+        return;
+    if (!report || column < 0 || column >= report->columnCount())
+        return;
+    for (int row = 0; row < report->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = report->topLevelItem(row);
+        if (QString::compare(item->text(column), text, Qt::CaseInsensitive) == 0)
+            report->setCurrentItem(item);
+    }
+}
+
+} // namespace velmora
