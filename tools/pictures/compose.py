@@ -4,7 +4,7 @@ renders it to PNG with rsvg-convert.
 Recipe columns, as the mapping tables write them:
 - backdrop: "-" (none), "medallion:#rrggbb" (round disc, allocations and
   sets) or "shield:#rrggbb" (extension badges);
-- subject: an emoji name ("cat"), an emoji with a smaller second one in
+- subject: an emoji name ("cat"), a subject with a smaller second one in
   its lower right corner ("house+coin"), an emoji repeated in a row
   ("skull*3"), an emoji inside a glass bottle ("in-bottle:sailboat"), one
   of our drawings ("drawn:crate"); after the subject, space-separated
@@ -56,6 +56,16 @@ SQUARE_DRAWINGS = {
     "torc": drawings.torc,
     "flytrap": drawings.flytrap,
     "feather_headdress": drawings.feather_headdress,
+    "ship_wheel": drawings.ship_wheel,
+    "flintlock_pistol": drawings.flintlock_pistol,
+    "knight_helmet": drawings.knight_helmet,
+    "crested_helmet": drawings.crested_helmet,
+    "lacquer_box": drawings.lacquer_box,
+    "typewriter": drawings.typewriter,
+    "runestone": drawings.runestone,
+    "marble_bust": drawings.marble_bust,
+    "clownfish": drawings.clownfish,
+    "fur_pelt": drawings.fur_pelt,
 }
 
 # Drawings made for a whole canvas (width, height).
@@ -108,12 +118,19 @@ def _tint_filter(tint):
 
 
 def _subject(emoji, subject, width, height, box):
+    """SVG of a subject with its modifiers; "a+b" puts b, at half size, in
+    the lower right corner of a, each part with modifiers of its own."""
+    if "+" in subject:
+        main, corner = subject.split("+")
+        x, y, side = box
+        small = side * 0.5
+        return (_subject(emoji, main, width, height, (x, y, side * 0.9))
+                + _subject(emoji, corner, width, height, (x + side - small, y + side - small, small)))
     words = subject.split()
     subject, modifiers = words[0], words[1:]
     flip = "flip" in modifiers
-    tints = [m for m in modifiers if m != "flip"]
     svg = _plain_subject(emoji, subject, flip, width, height, box)
-    for tint in tints:
+    for tint in (m for m in modifiers if m != "flip"):
         defs, fid = _tint_filter(tint)
         svg = f'{defs}<g filter="url(#{fid})">{svg}</g>'
     return svg
@@ -135,15 +152,10 @@ def _plain_subject(emoji, subject, flip, width, height, box):
     if "*" in subject:
         name, count = subject.split("*")
         count = int(count)
-        step = width / count
-        each = min(step, height)
-        return "".join(emoji.place(name, i * step + (step - each) / 2, (height - each) / 2, each, flip)
+        each = min(width / count, height)
+        left = (width - count * each) / 2
+        return "".join(emoji.place(name, left + i * each, (height - each) / 2, each, flip)
                        for i in range(count))
-    if "+" in subject:
-        main, corner = subject.split("+")
-        small = side * 0.5
-        return (emoji.place(main, x, y, side * 0.9, flip)
-                + emoji.place(corner, x + side - small, y + side - small, small))
     return emoji.place(subject, x, y, side, flip)
 
 

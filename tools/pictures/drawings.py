@@ -644,6 +644,168 @@ def feather_headdress(x, y, s):
     return _grid(x, y, s, body)
 
 
+def ship_wheel(x, y, s):
+    """A ship's steering wheel: wooden rim, eight spokes with handles and a
+    brass hub."""
+    spokes = []
+    for a in range(0, 360, 45):
+        c, sn = math.cos(math.radians(a)), math.sin(math.radians(a))
+        spokes.append(f'<path d="M{24 + 5 * c:.2f} {24 + 5 * sn:.2f} L{24 + 22 * c:.2f} {24 + 22 * sn:.2f}" '
+                      f'stroke="#5c3712" stroke-width="3.6" stroke-linecap="round"/>'
+                      f'<path d="M{24 + 5 * c:.2f} {24 + 5 * sn:.2f} L{24 + 22 * c:.2f} {24 + 22 * sn:.2f}" '
+                      f'stroke="#b7793a" stroke-width="2" stroke-linecap="round"/>')
+    body = (f'{"".join(spokes)}'
+            '<circle cx="24" cy="24" r="15" fill="none" stroke="#5c3712" stroke-width="6"/>'
+            '<circle cx="24" cy="24" r="15" fill="none" stroke="#b7793a" stroke-width="4"/>'
+            '<circle cx="24" cy="24" r="15" fill="none" stroke="#d9a266" stroke-width="1" stroke-dasharray="3 2"/>'
+            '<circle cx="24" cy="24" r="5.5" fill="#e8b83a" stroke="#7a5208" stroke-width="1.2"/>'
+            '<circle cx="24" cy="24" r="2" fill="#7a5208"/>')
+    return _grid(x, y, s, body)
+
+
+def flintlock_pistol(x, y, s):
+    """An old flintlock pistol: long steel barrel, wooden grip, brass
+    fittings and the cock with its flint."""
+    body = ('<path d="M10 17 H44 V22 H12Z" fill="#7f8a8e" stroke="#2a3034" stroke-width="1"/>'
+            '<path d="M12 18.5 H43" stroke="#c9d2d6" stroke-width="1"/>'
+            '<path d="M10 16 H24 L26 26 Q20 28 16 34 L12 44 Q6 45 4 40 L8 28 Q9 22 10 16Z" '
+            'fill="#8a5326" stroke="#4a2a10" stroke-width="1.2"/>'
+            '<path d="M5 40 Q8 44 12 44 L11 41 Q8 41 6.5 38Z" fill="#d9b45a" stroke="#7a5208" stroke-width="0.8"/>'
+            '<path d="M17 26 Q20 32 24 27" stroke="#2a3034" stroke-width="1.4" fill="none"/>'
+            '<path d="M14 16 L12 9 Q16 8 17 11 L18 16" fill="#5a6064" stroke="#2a3034" stroke-width="1"/>'
+            '<rect x="40" y="16" width="4" height="7" fill="#d9b45a" stroke="#7a5208" stroke-width="0.8"/>')
+    return _grid(x, y, s, body)
+
+
+def _helmet_dome(steel_top, steel_bottom):
+    gid, grad = _gradient("helm", steel_top, steel_bottom, horizontal=True)
+    return gid, grad
+
+
+def knight_helmet(x, y, s):
+    """A closed jousting helmet with a narrow eye slit and breaths."""
+    gid, grad = _helmet_dome("#d6dde0", "#5f6a70")
+    holes = "".join(f'<circle cx="{31 + (i % 2) * 3}" cy="{28 + (i // 2) * 3}" r="0.9" fill="#1c2226"/>'
+                    for i in range(6))
+    body = (f'<path d="M10 40 Q8 22 14 12 Q20 4 28 5 Q38 7 40 20 L41 40 Q30 45 10 40Z" '
+            f'fill="url(#{gid})" stroke="#2a3034" stroke-width="1.2"/>'
+            f'<path d="M12 22 H40" stroke="#2a3034" stroke-width="1"/>'
+            f'<path d="M15 20 H39" stroke="#0d1113" stroke-width="2.6" stroke-linecap="round"/>'
+            f'<path d="M25 6 Q22 24 25 42" stroke="#8a969c" stroke-width="1.4" fill="none"/>'
+            f'{holes}'
+            f'<path d="M8 40 Q24 46 43 40 L43 44 Q24 48 8 44Z" fill="#8a969c" stroke="#2a3034" stroke-width="1"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def crested_helmet(x, y, s):
+    """A Roman helmet with cheek guards, neck guard and a red crest."""
+    gid, grad = _helmet_dome("#f2e2a0", "#9a7a2a")
+    bristles = "".join(f'<path d="M{10 + i * 3.2:.1f} {12 - 8 * math.sin(i / 9 * math.pi):.1f} l0 -5" '
+                       f'stroke="#8a1410" stroke-width="1" />' for i in range(10))
+    body = (f'<path d="M9 12 Q24 -4 40 12 Q38 8 24 7 Q12 8 9 12Z" fill="#c8342a" stroke="#6e0f0a" stroke-width="1"/>'
+            f'<path d="M8 12 Q24 -7 41 12 L41 16 Q24 2 8 16Z" fill="#e04a3a" stroke="#6e0f0a" stroke-width="1"/>'
+            f'{bristles}'
+            f'<path d="M10 32 Q7 16 16 12 Q24 9 32 12 Q41 16 38 32 L44 36 L40 38 L34 33 Q30 28 24 28 '
+            f'Q18 28 14 33Z" fill="url(#{gid})" stroke="#5a4410" stroke-width="1.2"/>'
+            f'<path d="M14 31 L13 42 Q17 44 20 40 L20 30Z M34 31 L35 42 Q31 44 28 40 L28 30Z" '
+            f'fill="url(#{gid})" stroke="#5a4410" stroke-width="1.1"/>'
+            f'<path d="M11 24 Q24 19 37 24" stroke="#5a4410" stroke-width="1.4" fill="none"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def lacquer_box(x, y, s):
+    """A red lacquered box with a lid and gold ornament."""
+    gid, grad = _gradient("lacq", "#e0402e", "#8a1410")
+    body = (f'<path d="M6 20 L24 13 L42 20 L42 38 L24 45 L6 38Z" fill="#6e0f0a"/>'
+            f'<path d="M6 20 L24 27 L24 45 L6 38Z" fill="url(#{gid})" stroke="#3a0705" stroke-width="1"/>'
+            f'<path d="M24 27 L42 20 L42 38 L24 45Z" fill="#a81c16" stroke="#3a0705" stroke-width="1"/>'
+            f'<path d="M5 16 L24 8.5 L43 16 L43 21 L24 28.5 L5 21Z" fill="#c8281e" stroke="#3a0705" stroke-width="1"/>'
+            f'<path d="M5 16 L24 23.5 L43 16" fill="none" stroke="#3a0705" stroke-width="1"/>'
+            f'<path d="M12 16 L24 11.5 L36 16 L24 20.5Z" fill="none" stroke="#e8b83a" stroke-width="1.1"/>'
+            f'<circle cx="24" cy="16" r="1.8" fill="#e8b83a"/>'
+            f'<path d="M10 30 L20 34 M28 34 L38 30" stroke="#e8b83a" stroke-width="1.1"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def typewriter(x, y, s):
+    """A black typewriter with a sheet of paper and rows of round keys."""
+    keys = "".join(f'<circle cx="{9 + i * 3.8 + (row % 2) * 1.9:.1f}" cy="{33 + row * 4}" r="1.4" fill="#f2ead8" '
+                   f'stroke="#555" stroke-width="0.4"/>' for row in range(3) for i in range(8 - row % 2))
+    body = ('<path d="M14 4 H34 V18 H14Z" fill="#fffdf5" stroke="#9a9488" stroke-width="1"/>'
+            '<path d="M17 8 H31 M17 11 H29 M17 14 H31" stroke="#8a8478" stroke-width="0.8"/>'
+            '<rect x="6" y="16" width="36" height="6" rx="3" fill="#2a2a2e" stroke="#000" stroke-width="1"/>'
+            '<circle cx="5" cy="19" r="2.6" fill="#8a8a8e"/><circle cx="43" cy="19" r="2.6" fill="#8a8a8e"/>'
+            '<path d="M5 22 H43 L46 44 H2Z" fill="#2f2f34" stroke="#000" stroke-width="1"/>'
+            '<path d="M14 24 H34 L33 28 H15Z" fill="#55555c"/>'
+            f'{keys}')
+    return _grid(x, y, s, body)
+
+
+def runestone(x, y, s):
+    """A standing stone with a red-painted band of runes carved into it."""
+    gid, grad = _gradient("rune", "#b8b4aa", "#6a665e", horizontal=True)
+    runes = ("M18 20 V28 M18 22 L21 20 M18 25 L21 23 "
+             "M24 20 V28 M24 20 L27 23 L24 26 "
+             "M30 20 V28 M30 24 L33 21 M30 24 L33 27")
+    body = (f'<ellipse cx="24" cy="44" rx="16" ry="2.5" fill="#3f6a2a"/>'
+            f'<path d="M12 44 Q9 26 13 14 Q17 4 26 3 Q36 4 38 16 Q40 30 37 44Z" fill="url(#{gid})" '
+            f'stroke="#3a3834" stroke-width="1.2"/>'
+            f'<path d="M15 36 Q14 18 24 12 Q34 16 33 36" stroke="#b8342a" stroke-width="4.6" fill="none" opacity="0.85"/>'
+            f'<path d="M15 36 Q14 18 24 12 Q34 16 33 36" stroke="#3a3834" stroke-width="0.8" fill="none"/>'
+            f'<path d="{runes}" stroke="#2a2824" stroke-width="1.3" fill="none" stroke-linecap="round"/>'
+            f'<path d="M16 12 Q20 7 26 6" stroke="#e0ddd4" stroke-width="1.2" fill="none" opacity="0.7"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def marble_bust(x, y, s):
+    """A white marble bust on a small round pedestal."""
+    gid, grad = _gradient("marble", "#fbfaf6", "#b8b4ac", horizontal=True)
+    body = (f'<path d="M16 44 H32 L30 40 H18Z" fill="url(#{gid})" stroke="#6e6a62" stroke-width="1"/>'
+            f'<path d="M8 40 Q9 30 18 28 L20 25 H28 L30 28 Q39 30 40 40Z" fill="url(#{gid})" stroke="#6e6a62" stroke-width="1.1"/>'
+            f'<path d="M14 33 Q24 37 34 32" stroke="#9a968e" stroke-width="0.9" fill="none"/>'
+            f'<ellipse cx="24" cy="15" rx="8.5" ry="10.5" fill="url(#{gid})" stroke="#6e6a62" stroke-width="1.1"/>'
+            f'<path d="M16 12 Q17 4 24 4 Q31 4 32.5 12 Q30 8 24 8.5 Q18 8 16 12Z" fill="#d9d5cc" stroke="#6e6a62" stroke-width="0.9"/>'
+            f'<path d="M24 14 L22.8 19 H25" stroke="#8a867e" stroke-width="0.9" fill="none"/>'
+            f'<path d="M20 13 H22 M26 13 H28" stroke="#8a867e" stroke-width="0.9"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def clownfish(x, y, s):
+    """A clownfish: orange body with three black-edged white bands."""
+    gid, grad = _gradient("clown", "#ffa23a", "#e8631a")
+    clip = new_id("clownclip")
+    outline = ("M6 24 C8 14 18 10 27 11 C34 12 38 17 40 21 L46 14 Q47 24 46 34 L40 27 "
+               "C38 31 34 36 27 37 C18 38 8 34 6 24Z")
+    bands = "".join(f'<path d="M{bx} 4 Q{bx + bend} 24 {bx} 44" stroke="#1c1c1c" stroke-width="{w + 2.4}" fill="none"/>'
+                    f'<path d="M{bx} 4 Q{bx + bend} 24 {bx} 44" stroke="#fffdf5" stroke-width="{w}" fill="none"/>'
+                    for bx, bend, w in ((14, -3, 4.4), (25, -2, 5), (40, 1, 3.2)))
+    body = (f'<defs>{grad}<clipPath id="{clip}"><path d="{outline}"/></clipPath></defs>'
+            f'<path d="{outline}" fill="url(#{gid})"/>'
+            f'<g clip-path="url(#{clip})">{bands}</g>'
+            f'<path d="{outline}" fill="none" stroke="#1c1c1c" stroke-width="1.2"/>'
+            f'<path d="M20 12 Q24 6 30 11" fill="#ff8a2a" stroke="#1c1c1c" stroke-width="1"/>'
+            f'<path d="M20 35 Q23 41 27 37" fill="#ff8a2a" stroke="#1c1c1c" stroke-width="1"/>'
+            f'<circle cx="10.5" cy="21" r="2" fill="#1c1c1c"/><circle cx="10" cy="20.4" r="0.6" fill="#fff"/>')
+    return _grid(x, y, s, body)
+
+
+def fur_pelt(x, y, s):
+    """A stretched animal pelt with a striped, furry surface."""
+    gid = new_id("pelt")
+    defs = (f'<defs><radialGradient id="{gid}" cx="0.5" cy="0.45" r="0.6">'
+            f'<stop offset="0" stop-color="#c08a4a"/><stop offset="1" stop-color="#7a4a1e"/></radialGradient></defs>')
+    outline = ("M24 4 C28 4 30 8 30 11 L38 6 L37 14 C40 18 40 24 39 28 L46 34 L38 36 C37 39 34 41 30 42 "
+               "L32 46 L24 44 L16 46 L18 42 C14 41 11 39 10 36 L2 34 L9 28 C8 24 8 18 11 14 L10 6 L18 11 "
+               "C18 8 20 4 24 4Z")
+    tufts = "".join(f'<path d="M{tx} {ty} l1.2 3" stroke="#5a3312" stroke-width="0.9" stroke-linecap="round"/>'
+                    for tx, ty in ((17, 16), (22, 14), (27, 15), (31, 18), (15, 22), (20, 21), (26, 20),
+                                   (32, 24), (16, 29), (21, 27), (27, 26), (31, 31), (19, 34), (25, 33)))
+    body = (f'<path d="{outline}" fill="url(#{gid})" stroke="#4a2a10" stroke-width="1.2" stroke-linejoin="round"/>'
+            f'<path d="M24 8 Q23 24 24 40" stroke="#5a3312" stroke-width="2.4" opacity="0.5" fill="none"/>'
+            f'{tufts}')
+    return _grid(x, y, s, body, defs)
+
+
 # --- window pieces -----------------------------------------------------------------
 
 def delimiter(width, height):
