@@ -1,13 +1,16 @@
 #include "app/Main.h"
 
+#include "app/DataPackage.h"
 #include "app/DrawingSuspender.h"
 #include "app/Fonts.h"
 #include "app/Look.h"
 #include "app/MessageBox.h"
+#include "app/Registration.h"
 #include "app/VersionInfo.h"
 #include "ui_Main.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -98,6 +101,7 @@ void TMain::applyLook()
         for (int width : widths)
             view->setColumnWidth(column++, width);
         view->setTextElideMode(Qt::ElideNone);
+        view->header()->setStretchLastSection(false);
     };
     setWidths(ui->AllocationView, {270});
     setWidths(ui->ItemView, {52, 190, 50});
@@ -157,6 +161,13 @@ std::optional<int> TMain::FormCreate()
     ProgramDir = QDir::cleanPath(exeDir) + QLatin1Char('/');
     XmlDir = ProgramDir + QStringLiteral("/XMLS/");
     TxtDir = ProgramDir + QStringLiteral("/TXT/");
+
+    // A failed unpacking is reported there; start-up goes on with what XMLS holds.
+    if (m_options.unpackData)
+        UnpackData(ProgramDir);
+    // A second instance ends here, after it has unpacked, without showing a window.
+    if (m_options.guardInstance && !CheckInstanceAndRegister(ProgramDir))
+        return 0;
 
     if (!loadDocuments())
         return 1;

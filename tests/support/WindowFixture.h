@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/Main.h"
+#include "app/MessageBox.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace testing {
+
+// Copies a folder of data files into <dir>/XMLS, as an unpacked start would find them.
+inline bool installData(const QString &from, const QTemporaryDir &dir)
+{
+    const QString to = dir.filePath(QStringLiteral("XMLS"));
+    if (!QDir().mkpath(to))
+        return false;
+    for (const QString &file : QDir(from).entryList(QDir::Files)) {
+        if (!QFile::copy(from + QLatin1Char('/') + file, to + QLatin1Char('/') + file))
+            return false;
+    }
+    return true;
+}
+
+// A started and shown main window on a copy of the given data, without
+// unpacking the packaged data or taking the single-instance lock.
+struct Window
+{
+    QTemporaryDir dir;
+    std::unique_ptr<TMain> main;
+    QList<velmora::MessageBox::Message> messages;
+
+    explicit Window(const QString &dataFolder)
+    {
+        velmora::MessageBox::setHandler([this](const velmora::MessageBox::Message &m) { messages.append(m); });
+        if (!installData(dataFolder, dir))
+            return;
+        main = std::make_unique<TMain>(velmora::StartOptions{dir.path(), false, false});
+        if (main->FormCreate()) {
+            main.reset();
+            return;
+        }
+        main->show();
+        main->activateWindow();
+        (void)QTest::qWaitForWindowActive(main.get());
+    }
+    ~Window() { velmora::MessageBox::setHandler({}); }
+
+    template<typename T = QWidget>
+    T *control(const char *name) const
+    {
+        T *found = main->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qWarning("no control named %s", name);
+        return found;
+    }
+    QTreeWidget *list(const char *name) const { return control<QTreeWidget>(name); }
+
+    // Clicks a row where a user would click it.
+    void clickRow(const char *listName, int row) const
+    {
+        QTreeWidget *view = list(listName);
+        const QRect rect = view->visualItemRect(view->topLevelItem(row));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    QStringList column(const char *listName, int column) const
+    {
+        QStringList texts;
+        QTreeWidget *view = list(listName);
+        for (int row = 0; row < view->topLevelItemCount(); ++row)
+            texts << view->topLevelItem(row)->text(column);
+        return texts;
+    }
+    int selectedRow(const char *listName) const
+    {
+        QTreeWidget *view = list(listName);
+        const QList<QTreeWidgetItem *> selected = view->selectedItems();
+        return selected.isEmpty() ? -1 : view->indexOfTopLevelItem(selected.first());
+    }
+    QString text(const char *labelName) const;
+};
+
+} // namespace testing
+
+#include <QLabel>
+inline QString testing::Window::text(const char *labelName) const
+{
+    const QLabel *label = control<QLabel>(labelName);
+    return label ? label->text() : QStringLiteral("<no label>");
+}

@@ -1,0 +1,202 @@
+#include "support/WindowFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+using testing::Window;
+using velmora::DocumentStore;
+
+namespace {
+const QString ShippedData = QStringLiteral(VELMORA_SOURCE_DIR "/assets/data/XMLS");
+
+enum AllocationRow { ZooRow, BotanicaRow, MuseumRow, PavilionRow };
+
+QStringList attributeOf(const pugi::xpath_node_set &entries, int position)
+{
+    QStringList values;
+    for (const pugi::xpath_node &entry : entries)
+        values << DocumentStore::attribute(entry.node(), position);
+    return values;
+}
+} // namespace
+
+class TestBrowse : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_window = std::make_unique<Window>(ShippedData);
+        QVERIFY(m_window->main);
+    }
+    void cleanup() { m_window.reset(); }
+
+    void allocationLists_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("sets");
+        QTest::newRow("zoo") << int(ZooRow) << "Zoo" << 131 << 18;
+        QTest::newRow("botanical garden") << int(BotanicaRow) << "Botanica" << 59 << 9;
+        QTest::newRow("museum") << int(MuseumRow) << "Museum" << 131 << 17;
+        QTest::newRow("pavilion") << int(PavilionRow) << "Pavilion" << 5 << 0;
+    }
+    void allocationLists()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, keyword);
+        QFETCH(int, items);
+        QFETCH(int, sets);
+        Window &w = *m_window;
+        w.clickRow("AllocationView", row);
+        QCOMPARE(w.main->state().CurrentAllocation, keyword);
+        const auto &docs = w.main->documents();
+        const pugi::xpath_node_set entries =
+            DocumentStore::select(docs.ItemListRoot(), "Item[@Allocation=\"" + keyword.toStdString() + "\"]");
+        QCOMPARE(w.column("ItemView", 0), attributeOf(entries, velmora::ItemAttr::GUID));
+        QCOMPARE(w.column("ItemView", 1), attributeOf(entries, velmora::ItemAttr::Name));
+        QCOMPARE(w.list("ItemView")->topLevelItemCount(), items);
+        QCOMPARE(w.list("ItemSetsView")->topLevelItemCount(), sets);
+        // Set members carry the set's GUID and the gold marker, others neither.
+        QTreeWidget *view = w.list("ItemView");
+        for (int i = 0; i < view->topLevelItemCount(); ++i) {
+            const QString set = DocumentStore::attribute(entries[i].node(), velmora::ItemAttr::ItemSet);
+            const QString expected = set == QLatin1String("*") ? QString() : set;
+            QCOMPARE(view->topLevelItem(i)->text(2), expected);
+            QCOMPARE(!view->topLevelItem(i)->icon(2).isNull(), !expected.isEmpty());
+        }
+        QCOMPARE(w.selectedRow("ItemView"), 0);
+        QCOMPARE(w.main->state().SelectedItemGuid, view->topLevelItem(0)->text(0));
+    }
+
+    void sixPieceSetListsItsItemsInFileOrder()
+    {
+        Window &w = *m_window;
+        const auto &docs = w.main->documents();
+        QTreeWidget *sets = w.list("ItemSetsView");
+        int six = -1;
+        for (int row = 0; row < sets->topLevelItemCount() && six < 0; ++row) {
+            const std::string guid = sets->topLevelItem(row)->text(0).toStdString();
+            if (DocumentStore::select(docs.ItemListRoot(), "Item[@ItemSet=\"" + guid + "\"]").size() == 6)
+                six = row;
+        }
+        QVERIFY2(six >= 0, "the zoo has a set of six pieces");
+        const std::string guid = sets->topLevelItem(six)->text(0).toStdString();
+        w.clickRow("ItemSetsView", six);
+        QCOMPARE(w.column("ItemView", 0),
+                 attributeOf(DocumentStore::select(docs.ItemListRoot(), "Item[@ItemSet=\"" + guid + "\"]"),
+                             velmora::ItemAttr::GUID));
+        QCOMPARE(w.selectedRow("ItemView"), 0);
+    }
+
+    void clickBesideRowsOnlyShowsPanels()
+    {
+        Window &w = *m_window;
+        const QStringList before = w.column("ItemView", 0);
+        w.control("PanelItem")->hide();
+        QTreeWidget *allocations = w.list("AllocationView");
+        allocations->clearSelection();
+        QTest::mouseClick(allocations->viewport(), Qt::LeftButton, {}, QPoint(100, allocations->viewport()->height() - 3));
+        QVERIFY(w.control("PanelItem")->isVisible());
+        QCOMPARE(w.column("ItemView", 0), before);
+    }
+
+    void currentAllocationAgainRefills()
+    {
+        Window &w = *m_window;
+        w.clickRow("ItemView", 3);
+        QCOMPARE(w.selectedRow("ItemView"), 3);
+        w.clickRow("AllocationView", ZooRow);
+        QCOMPARE(w.selectedRow("ItemView"), 0);
+        QCOMPARE(w.list("ItemView")->topLevelItemCount(), 131);
+        QCOMPARE(w.list("ItemSetsView")->topLevelItemCount(), 18);
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<int>("times");
+        QTest::newRow("small letters") << "katze" << "Hauskatze" << 1;
+        QTest::newRow("capitals") << "KATZE" << "Hauskatze" << 1;
+        QTest::newRow("two items of one name") << "Elefant" << "Elefant" << 2;
+        QTest::newRow("umlaut folds") << QString::fromUtf8("östliche") << QString::fromUtf8("Östliche Riesenschnecke") << 1;
+        QTest::newRow("inside a word") << "stliche" << QString::fromUtf8("Östliche Riesenschnecke") << 1;
+    }
+    void search()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, found);
+        QFETCH(int, times);
+        Window &w = *m_window;
+        QTest::keyClicks(w.control("SearchBox"), text);
+        QCOMPARE(w.column("ItemView", 1).count(found), times);
+        for (const QString &name : w.column("ItemView", 1))
+            QVERIFY2(name.contains(text, Qt::CaseInsensitive), qPrintable(name));
+        QCOMPARE(w.selectedRow("ItemView"), 0);
+    }
+
+    void searchMarksSetMembersWithStar()
+    {
+        Window &w = *m_window;
+        QTest::keyClicks(w.control("SearchBox"), QStringLiteral("a"));
+        QTreeWidget *view = w.list("ItemView");
+        QCOMPARE(view->topLevelItemCount(), 220);
+        const auto &docs = w.main->documents();
+        int members = 0;
+        for (int row = 0; row < view->topLevelItemCount(); ++row) {
+            const QString guid = view->topLevelItem(row)->text(0);
+            const bool inSet = DocumentStore::attribute(docs.ItemEntry(guid), velmora::ItemAttr::ItemSet) != QLatin1String("*");
+            QCOMPARE(view->topLevelItem(row)->text(2), inSet ? QStringLiteral("*") : QString());
+            QCOMPARE(!view->topLevelItem(row)->icon(2).isNull(), inSet);
+            members += inSet;
+        }
+        QVERIFY(members > 0);
+    }
+
+    void searchWithoutMatchKeepsPanels()
+    {
+        Window &w = *m_window;
+        const QString shown = w.text("ItemName");
+        QTest::keyClicks(w.control("SearchBox"), QStringLiteral("qqxz"));
+        QCOMPARE(w.list("ItemView")->topLevelItemCount(), 0);
+        QCOMPARE(w.text("ItemName"), shown);
+        QVERIFY(w.control("PanelItem")->isVisible());
+    }
+
+    void timerEmptiesListsWhileFocusedBoxIsEmpty()
+    {
+        Window &w = *m_window;
+        QTest::mouseClick(w.control("SearchBox"), Qt::LeftButton);
+        QCOMPARE(w.selectedRow("AllocationView"), -1);
+        QTRY_COMPARE(w.list("ItemView")->topLevelItemCount(), 0);
+        QCOMPARE(w.list("ItemSetsView")->topLevelItemCount(), 0);
+        for (const char *panel : {"PanelItem", "PanelSet", "PanelPicture"})
+            QVERIFY2(!w.control(panel)->isVisible(), panel);
+        // A click on an allocation brings everything back.
+        w.clickRow("AllocationView", MuseumRow);
+        QCOMPARE(w.list("ItemView")->topLevelItemCount(), 131);
+        QVERIFY(w.control("PanelItem")->isVisible());
+    }
+
+    void timerLeavesListsWhileBoxHoldsText()
+    {
+        Window &w = *m_window;
+        QTest::mouseClick(w.control("SearchBox"), Qt::LeftButton);
+        QTest::keyClicks(w.control("SearchBox"), QStringLiteral("Elefant"));
+        const QTimer *timer = w.main->SearchTimer();
+        QVERIFY(timer->isActive());
+        QTest::qWait(2 * timer->interval());
+        QCOMPARE(w.list("ItemView")->topLevelItemCount(), 2);
+        QVERIFY(w.control("PanelItem")->isVisible());
+    }
+
+private:
+    std::unique_ptr<Window> m_window;
+};
+
+QTEST_MAIN(TestBrowse)
+#include "test_browse.moc"

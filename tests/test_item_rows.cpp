@@ -1,0 +1,230 @@
+// The item panel's rows on small fixtures, without a window around them.
+#include "app/MessageBox.h"
+#include "data/DocumentStore.h"
+#include "data/PictureCatalogue.h"
+#include "data/ViewState.h"
+#include "item/Badges.h"
+#include "item/ItemPanel.h"
+#include "item/ThemedExhibition.h"
+#include "item/Unit2.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+using velmora::DocumentStore;
+
+class TestItemRows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(!m_docs.load(QStringLiteral(VELMORA_TEST_DATA "/store")));
+        m_panel.attach(m_docs, m_pictures, m_state, &m_sets);
+    }
+
+    void badgeKey_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("badge");
+        QTest::newRow("base game") << "*" << "Velmora";
+        QTest::newRow("Sorvik") << "410040" << "Sorvik";
+        QTest::newRow("shares the garden's picture") << "410041" << "Botanica";
+        QTest::newRow("Tarnel") << "410042" << "Tarnel";
+        QTest::newRow("Mirabay") << "410071" << "Mirabay";
+        QTest::newRow("unknown") << "410099" << "";
+        QTest::newRow("compared exactly") << " 410040" << "";
+    }
+    void badgeKey()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, badge);
+        QCOMPARE(velmora::BadgeKey(value), badge);
+    }
+
+    void rarityText_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("common") << "common" << QString::fromUtf8("Gewöhnlich");
+        QTest::newRow("Uncommon") << "Uncommon" << QString::fromUtf8("Ungewöhnlich");
+        QTest::newRow("RARE") << "RARE" << "Selten";
+        QTest::newRow("Epic") << "Epic" << "Episch";
+        QTest::newRow("Legendary") << "Legendary" << QString::fromUtf8("Legendär");
+        QTest::newRow("unknown") << "Mythic" << "";
+    }
+    void rarityText()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        QCOMPARE(velmora::RarityText(value), text);
+    }
+
+    void joinSetNames_data()
+    {
+        QTest::addColumn<QString>("joined");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("one") << "ATLANTIS, " << "ATLANTIS";
+        QTest::newRow("two") << "ATLANTIS, BRONZEZEIT, " << "ATLANTIS und BRONZEZEIT";
+        QTest::newRow("three") << "A, B, C, " << "A, B und C";
+        const QString long39 = QString(39, QLatin1Char('X'));
+        QTest::newRow("last name cut to 38") << "A, " + long39 + ", " << "A und " + long39.left(38);
+        QTest::newRow("first names never cut") << long39 + ", B, " << long39 + " und B";
+    }
+    void joinSetNames()
+    {
+        QFETCH(QString, joined);
+        QFETCH(QString, list);
+        QCOMPARE(velmora::joinSetNames(joined), list);
+    }
+
+    void themedExhibition_data()
+    {
+        QTest::addColumn<QString>("asset");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("two sets, last percentage") << "705" << "+30%" << QString::fromUtf8("GROSSE WÜSTE und ZWEITES SET");
+        // After a comma the tail holds the blank too, so a last name keeps 38
+        // characters; a single name keeps 39.
+        QTest::newRow("one set, long name") << "706" << "+50%" << "EIN SEHR LANGER SETNAME DER ABGESCHNITT";
+        QTest::newRow("three sets") << "707" << "+20%" << QString::fromUtf8("GROSSE WÜSTE, ZWEITES SET und EIN SEHR LANGER SETNAME DER ABGESCHNIT");
+    }
+    void themedExhibition()
+    {
+        QFETCH(QString, asset);
+        QFETCH(QString, value);
+        QFETCH(QString, list);
+        showAsset(asset, 299);
+        m_panel.ShowThemedExhibitionRow();
+        QCOMPARE(label("EffectedItemAttractivenessValue")->text(), value);
+        QCOMPARE(label("EffectedItemAttractivenessLabel")->text(), QStringLiteral("Thematische Austellungen"));
+        QCOMPARE(label("EffectedItemTargets")->text(),
+                 QString::fromUtf8("Erhöhte Attraktivität für Items, die zu ") + list + QString::fromUtf8(" gehören."));
+        QCOMPARE(label("EffectedItemAttractivenessLabel")->y(), 299);
+        QCOMPARE(label("EffectedItemTargets")->y(), 325);
+        QCOMPARE(m_state.ItemRowTop, 325 + label("EffectedItemTargets")->height() + 10);
+        QVERIFY(label("EffectedItemTargets")->isVisibleTo(&m_panel));
+    }
+
+    void expeditionSkipsUnknownAndIncompleteEntries()
+    {
+        showAsset(QStringLiteral("700"), 384);
+        m_panel.ShowExpeditionAttributes();
+        auto *box = m_panel.findChild<QListWidget *>(QStringLiteral("ExpeditionAttributesValue"));
+        QStringList lines;
+        for (int i = 0; i < box->count(); ++i)
+            lines << box->item(i)->text();
+        QCOMPARE(lines, (QStringList{"Kampfkraft 10", "Merkmal : Taucher"}));
+        QCOMPARE(box->height(), 42);
+        QCOMPARE(box->y(), 408);
+        QCOMPARE(m_state.ItemRowTop, 408 + 42 + 8 + 8);
+    }
+
+    void description_data()
+    {
+        QTest::addColumn<QString>("asset");
+        QTest::addColumn<QString>("latin"); // empty: the Latin line is hidden
+        QTest::addColumn<QString>("description");
+        QTest::newRow("full stop ends a short sentence") << "701" << "Nur von historischem Wert" << "";
+        QTest::newRow("full stop after 30 characters") << "702" << ""
+                                                       << "Eine sehr lange Einleitung ohne Punkt, dann. Rest";
+        QTest::newRow("full stop first") << "703" << "" << ".Beginnt mit einem Punkt.";
+    }
+    void description()
+    {
+        QFETCH(QString, asset);
+        QFETCH(QString, latin);
+        QFETCH(QString, description);
+        showAsset(asset, 446);
+        m_panel.ShowDescriptionRow();
+        QCOMPARE(label("LateinLabel")->isVisibleTo(&m_panel), !latin.isEmpty());
+        if (!latin.isEmpty())
+            QCOMPARE(label("LateinLabel")->text(), latin);
+        QCOMPARE(label("InfoDescription")->text(), description);
+        QCOMPARE(label("InfoDescription")->y(), latin.isEmpty() ? 446 : 466);
+        QVERIFY(label("Delimiter5")->isVisibleTo(&m_panel));
+    }
+
+    void missingRowsHideAndShowAgain()
+    {
+        showAsset(QStringLiteral("700"), 299); // no price, no description
+        m_panel.ShowPriceRows();
+        m_panel.ShowDescriptionRow();
+        for (const char *name : {"TradePriceValue", "SellPriceValueLabel", "LateinLabel", "InfoDescription", "Delimiter5"})
+            QVERIFY2(!label(name)->isVisibleTo(&m_panel), name);
+        QCOMPARE(m_state.ItemRowTop, 299);
+        showAsset(QStringLiteral("12345"), 299);
+        m_panel.ShowPriceRows();
+        m_panel.ShowDescriptionRow();
+        QCOMPARE(label("TradePriceValue")->text(), QStringLiteral("4.300"));
+        QCOMPARE(label("SellPriceValue")->text(), QStringLiteral("1.075"));
+        QVERIFY(label("Delimiter5")->isVisibleTo(&m_panel));
+        QVERIFY(label("TradePriceValue")->isVisibleTo(&m_panel));
+    }
+
+    void priceThatIsNoWholeNumberStaysEmpty()
+    {
+        showAsset(QStringLiteral("704"), 299);
+        m_panel.ShowPriceRows();
+        QCOMPARE(label("TradePriceValue")->text(), QString());
+        QCOMPARE(label("SellPriceValue")->text(), QString());
+        QCOMPARE(m_state.ItemRowTop, 299 + 85);
+    }
+
+    void selectListRowsByText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("assertion"); // empty: none expected
+        QTest::newRow("name in other capitals") << QString::fromUtf8("grosse wüste") << 1 << 0 << "";
+        QTest::newRow("last match wins") << "zwei" << 1 << 2 << "";
+        QTest::newRow("caption") << "901" << 0 << 1 << "";
+        QTest::newRow("column beyond the sub-items") << "x" << 5 << -1 << "";
+        QTest::newRow("negative column") << "901" << -1 << -1 << "";
+        QTest::newRow("empty text") << "" << 1 << -1 << "Zeile 1668";
+    }
+    void selectListRowsByText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, column);
+        QFETCH(int, selected);
+        QFETCH(QString, assertion);
+        QTreeWidget list;
+        list.setColumnCount(3);
+        list.addTopLevelItems({new QTreeWidgetItem({"900", QString::fromUtf8("GROSSE WÜSTE")}),
+                               new QTreeWidgetItem({"901", "ZWEI"}), new QTreeWidgetItem({"902", "zwei"})});
+        QStringList messages;
+        velmora::MessageBox::setHandler([&](const velmora::MessageBox::Message &m) { messages << m.text; });
+        velmora::SelectListRowsByText(&list, text, column);
+        velmora::SelectListRowsByText(nullptr, text, column);
+        velmora::MessageBox::setHandler({});
+        const QList<QTreeWidgetItem *> rows = list.selectedItems();
+        QCOMPARE(rows.isEmpty() ? -1 : list.indexOfTopLevelItem(rows.first()), selected);
+        QVERIFY(messages.contains(QStringLiteral("Assertion fehlgeschlagen (Unit2, Zeile 1666)")));
+        QCOMPARE(messages.size(), assertion.isEmpty() ? 1 : 2);
+        if (!assertion.isEmpty())
+            QVERIFY(messages.first().endsWith(assertion + QLatin1Char(')')));
+    }
+
+private:
+    QLabel *label(const char *name) { return m_panel.findChild<QLabel *>(QString::fromLatin1(name)); }
+    void showAsset(const QString &guid, int rowTop)
+    {
+        m_state.CurrentAssetNode = m_docs.AssetLookup(guid);
+        QVERIFY(m_state.CurrentAssetNode);
+        m_state.ItemRowTop = rowTop;
+    }
+
+    DocumentStore m_docs;
+    velmora::PictureCatalogue m_pictures;
+    velmora::ViewState m_state;
+    QTreeWidget m_sets;
+    ItemPanel m_panel;
+};
+
+QTEST_MAIN(TestItemRows)
+#include "test_item_rows.moc"

@@ -1,0 +1,176 @@
+#include "support/WindowFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using testing::Window;
+
+namespace {
+const QString StoreFixture = QStringLiteral(VELMORA_TEST_DATA "/store");
+}
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_window = std::make_unique<Window>(StoreFixture);
+        QVERIFY(m_window->main);
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QRect>("bounds"); // an empty size: only the place is fixed
+        const auto row = [](const char *name, const char *kind, QRect bounds) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind) << bounds;
+        };
+        row("Label4", "QLabel", {13, 8, 0, 0});
+        row("AllocationView", "QTreeWidget", {9, 34, 273, 212});
+        row("Label5", "QLabel", {8, 246, 0, 0});
+        row("ItemSetsView", "QTreeWidget", {9, 276, 273, 444});
+        row("SearchBox", "QLineEdit", {288, 34, 242, 28});
+        row("MainAllocationImage", "QLabel", {344, 79, 128, 128});
+        row("SetDekoImage", "QLabel", {288, 223, 243, 452});
+        row("PanelPicture", "PieceBoard", {288, 223, 243, 452});
+        row("Version", "QLabel", {432, 703, 99, 17});
+        row("quillfern", "QLabel", {41, 727, 200, 24});
+        row("Label1", "QLabel", {541, 8, 0, 0});
+        row("ItemView", "QTreeWidget", {537, 34, 321, 687});
+        row("Label2", "QLabel", {871, 8, 0, 0});
+        row("Shape1AbdeckungItem", "QFrame", {864, 34, 321, 687});
+        row("PanelItem", "ItemPanel", {864, 34, 320, 688});
+        row("Label3", "QLabel", {1194, 8, 0, 0});
+        row("Shape2AbdeckungSet", "QFrame", {1191, 34, 320, 686});
+        row("PanelSet", "SetPanel", {1191, 34, 318, 686});
+        row("CloseBtn", "QPushButton", {1191, 726, 320, 35});
+        row("Set1Pic1GUID", "QLabel", {746, 203, 0, 0});
+        row("Set2Pic6GUID", "QLabel", {746, 409, 0, 0});
+    }
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QRect, bounds);
+        QWidget *control = m_window->main->findChild<QWidget *>(name);
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(control->parentWidget(), m_window->main.get());
+        QVERIFY(control->inherits(kind.toLatin1().constData()));
+        QCOMPARE(control->pos(), bounds.topLeft());
+        if (!bounds.size().isEmpty())
+            QCOMPARE(control->size(), bounds.size());
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Label1") << "Label1" << "Items";
+        QTest::newRow("Label2") << "Label2" << "Item Informationen";
+        QTest::newRow("Label3") << "Label3" << "Set Informationen";
+        QTest::newRow("Label4") << "Label4" << "Position";
+        QTest::newRow("Label5") << "Label5" << "Sets";
+        QTest::newRow("Version") << "Version" << "7.0.0.0";
+        QTest::newRow("GUID holder") << "Set1Pic2GUID" << "GUID";
+    }
+    void texts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QCOMPARE(m_window->text(name.toLatin1().constData()), text);
+    }
+
+    void windowLook()
+    {
+        TMain *main = m_window->main.get();
+        QCOMPARE(main->windowTitle(), QStringLiteral("Velmora Culture Item Sets"));
+        QCOMPARE(main->size(), QSize(1521, 774));
+        QCOMPARE(main->minimumSize(), main->maximumSize());
+        QCOMPARE(main->palette().color(QPalette::Window), QColor(160, 160, 164));
+        QCOMPARE(m_window->control<QLineEdit>("SearchBox")->placeholderText(), QStringLiteral("Suchen"));
+        QCOMPARE(m_window->control<QPushButton>("CloseBtn")->text(), QStringLiteral("Beenden"));
+        QVERIFY(m_window->control<QLabel>("Version")->alignment() & Qt::AlignRight);
+        const QFont heading = m_window->control("Label1")->font();
+        QCOMPARE(heading.pixelSize(), 15);
+        QCOMPARE(main->font().pixelSize(), 13);
+    }
+
+    void listViews_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("AllocationView") << "AllocationView" << QList<int>{270};
+        QTest::newRow("ItemView") << "ItemView" << QList<int>{52, 190, 50};
+        QTest::newRow("ItemSetsView") << "ItemSetsView" << QList<int>{52, 190, 0};
+    }
+    void listViews()
+    {
+        QFETCH(QString, name);
+        QFETCH(QList<int>, widths);
+        auto *view = m_window->main->findChild<QTreeWidget *>(name);
+        QVERIFY(view);
+        QVERIFY(view->isHeaderHidden());
+        QCOMPARE(view->iconSize(), QSize(48, 48));
+        QCOMPARE(view->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(view->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(!(view->focusPolicy() & Qt::TabFocus));
+        QCOMPARE(view->columnCount(), widths.size());
+        for (int column = 0; column < widths.size(); ++column)
+            QCOMPARE(view->columnWidth(column), widths[column]);
+    }
+
+    void closeButtonClosesWindow()
+    {
+        Window window(StoreFixture);
+        QVERIFY(window.main->isVisible());
+        QTest::mouseClick(window.control("CloseBtn"), Qt::LeftButton);
+        QVERIFY(!window.main->isVisible());
+    }
+
+    void brokenDataEndsStart_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content"); // empty: the file is missing
+        QTest::addColumn<QString>("mentioned");
+        QTest::newRow("missing assets") << "CultureItems.xml" << QByteArray() << "CultureItems.xml";
+        QTest::newRow("malformed text table") << "German.xml" << QByteArray("<TextExport><Texts></TextExport>")
+                                              << "german.xml";
+    }
+    void brokenDataEndsStart()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, mentioned);
+        QList<velmora::MessageBox::Message> messages;
+        velmora::MessageBox::setHandler([&messages](const velmora::MessageBox::Message &m) { messages.append(m); });
+        QTemporaryDir dir;
+        QVERIFY(testing::installData(StoreFixture, dir));
+        const QString path = dir.filePath(QStringLiteral("XMLS/") + file);
+        QFile::remove(path);
+        if (!content.isEmpty()) {
+            QFile spoiled(path);
+            QVERIFY(spoiled.open(QIODevice::WriteOnly));
+            spoiled.write(content);
+        }
+        TMain main(velmora::StartOptions{dir.path(), false, false});
+        const std::optional<int> exitCode = main.FormCreate();
+        velmora::MessageBox::setHandler({});
+        QCOMPARE(exitCode, std::optional<int>(1));
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().icon, velmora::MessageBox::Icon::Error);
+        QVERIFY2(messages.first().text.contains(mentioned), qPrintable(messages.first().text));
+        QVERIFY(!main.isVisible());
+        if (!content.isEmpty())
+            QVERIFY2(messages.first().text.contains(QStringLiteral("Zeile 1")), qPrintable(messages.first().text));
+    }
+
+private:
+    std::unique_ptr<Window> m_window;
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
