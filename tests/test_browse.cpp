@@ -132,7 +132,7 @@ private Q_SLOTS:
         QFETCH(QString, found);
         QFETCH(int, times);
         Window &w = *m_window;
-        QTest::keyClicks(w.control("SearchBox"), text);
+        Window::type(w.control("SearchBox"), text);
         QCOMPARE(w.column("ItemView", 1).count(found), times);
         for (const QString &name : w.column("ItemView", 1))
             QVERIFY2(name.contains(text, Qt::CaseInsensitive), qPrintable(name));
@@ -142,7 +142,7 @@ private Q_SLOTS:
     void searchMarksSetMembersWithStar()
     {
         Window &w = *m_window;
-        QTest::keyClicks(w.control("SearchBox"), QStringLiteral("a"));
+        Window::type(w.control("SearchBox"), QStringLiteral("a"));
         QTreeWidget *view = w.list("ItemView");
         QCOMPARE(view->topLevelItemCount(), 220);
         const auto &docs = w.main->documents();
@@ -161,7 +161,7 @@ private Q_SLOTS:
     {
         Window &w = *m_window;
         const QString shown = w.text("ItemName");
-        QTest::keyClicks(w.control("SearchBox"), QStringLiteral("qqxz"));
+        Window::type(w.control("SearchBox"), QStringLiteral("%%"));
         QCOMPARE(w.list("ItemView")->topLevelItemCount(), 0);
         QCOMPARE(w.text("ItemName"), shown);
         QVERIFY(w.control("PanelItem")->isVisible());
@@ -186,7 +186,7 @@ private Q_SLOTS:
     {
         Window &w = *m_window;
         QTest::mouseClick(w.control("SearchBox"), Qt::LeftButton);
-        QTest::keyClicks(w.control("SearchBox"), QStringLiteral("Elefant"));
+        Window::type(w.control("SearchBox"), QStringLiteral("Elefant"));
         const QTimer *timer = w.main->SearchTimer();
         QVERIFY(timer->isActive());
         QTest::qWait(2 * timer->interval());

@@ -83,6 +83,17 @@ struct Window
         return selected.isEmpty() ? -1 : view->indexOfTopLevelItem(selected.first());
     }
     QString text(const char *labelName) const;
+
+    // Types into a widget key by key; letters outside ASCII arrive as text.
+    static void type(QWidget *widget, const QString &text)
+    {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(widget, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
 };
 
 } // namespace testing
