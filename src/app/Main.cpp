@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
@@ -42,6 +43,19 @@ void setColours(QWidget *widget, const QColor &text, const QColor &background = 
         palette.setColor(QPalette::Base, background);
     }
     widget->setPalette(palette);
+}
+
+// The magnifier at the front of the search box.
+QIcon searchSymbol()
+{
+    QPixmap symbol(32, 32);
+    symbol.fill(Qt::transparent);
+    QPainter painter(&symbol);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Cream, 3.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawEllipse(QRectF(5, 5, 15, 15));
+    painter.drawLine(QPointF(18.5, 18.5), QPointF(27, 27));
+    return QIcon(symbol);
 }
 
 bool isNavigationKey(int key)
@@ -107,6 +121,7 @@ void TMain::applyLook()
     setWidths(ui->ItemView, {52, 190, 50});
     setWidths(ui->ItemSetsView, {52, 190, 0});
     ui->ItemSetsView->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    ui->SearchBox->addAction(searchSymbol(), QLineEdit::LeadingPosition);
     ui->ItemSetsView->setStyleSheet(QStringLiteral("QScrollBar:vertical { width: 12px; }"));
 }
 
