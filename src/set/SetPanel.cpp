@@ -8,6 +8,8 @@
 SetPanel::SetPanel(QWidget *parent) : QFrame(parent), ui(std::make_unique<Ui::SetPanel>())
 {
     ui->setupUi(this);
+    m_resolverFormCaption = ui->ResolverUnitCountLabel->text();
+    m_resolverFormPicture = ui->ResolverUnitCountImage->pixmap();
 }
 
 SetPanel::~SetPanel() = default;
@@ -44,8 +46,4 @@ void SetPanel::setSelectedSetLabel(const QString &text)
 {
     ui->SelectedSetLabel->setText(text);
     ui->SelectedSetLabel->adjustSize();
-}
-
-void SetPanel::ShowBuffEffects()
-{
 }

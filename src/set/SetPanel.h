@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QFrame>
+#include <QPixmap>
 
 #include <memory>
+
+class QLabel;
 
 namespace Ui {
 class SetPanel;
@@ -38,8 +41,30 @@ public:
     void setSelectedSetLabel(const QString &text);
 
 private:
+    void hideEffectRows();
+    void layOutPass(bool regional);
+
+    // Each row reads the buff in CurrentAssetNode (the fertility rows their
+    // own buffs), places itself at SetRowTop and advances it; a row whose
+    // effect the buff lacks takes no room and leaves its controls alone.
+    void ShowEffectTargetsRow();
+    void ShowModerateFertilityRow();
+    void ShowColonyFertilityRow();
+    void showFertilityRow(const QString &buffGuid, const QString &sentenceStart, QLabel *sentence, QLabel *picture);
+    void ShowDivingBellRow();
+    void ShowGoodConsumptionRow();
+    void ShowResolverUnitCountRow();
+    void ShowDamageFactorRow();
+    void ShowHitpointDamageRow();
+    void ShowSetThemedExhibitionRow();
+    void ShowSetDescriptionRow();
+
     std::unique_ptr<Ui::SetPanel> ui;
     const velmora::DocumentStore *m_docs = nullptr;
     const velmora::PictureCatalogue *m_pictures = nullptr;
     velmora::ViewState *m_state = nullptr;
+    // The resolver unit row names its units only for a few kinds of service
+    // building; for any other target it falls back to the form's caption and picture.
+    QString m_resolverFormCaption;
+    QPixmap m_resolverFormPicture;
 };

@@ -1,0 +1,62 @@
+// The two fertility rows of a set with regional buffs: which fertility the
+// Old-World buff and the New-World buff add to an island, each as a sentence
+// beside the good's icon.
+#include "set/SetPanel.h"
+
+#include "data/DocumentStore.h"
+#include "data/PictureCatalogue.h"
+#include "data/ViewState.h"
+#include "item/Rows.h"
+#include "set/GoodIcon.h"
+#include "ui_SetPanel.h"
+
+using velmora::DocumentStore;
+
+namespace {
+
+const int SentenceWidth = 220;
+const int IconSize = 48;
+const int FertilityStep = 76; // a row of 70 and a gap of 6, however the sentence wraps
+
+} // namespace
+
+void SetPanel::ShowModerateFertilityRow()
+{
+    showFertilityRow(m_state->ModerateBuffGuid,
+                     QStringLiteral("Wenn der Botanische Garten in der Alten Welt oder in Kap Corvenna gesetzt ist, "
+                                    "wird auf der Insel "),
+                     ui->ModerateAddedFertility, ui->ModerateAddedFertilityImage);
+}
+
+void SetPanel::ShowColonyFertilityRow()
+{
+    showFertilityRow(m_state->ColonyBuffGuid,
+                     QStringLiteral("Wenn der Botanische Garten in der Neuen Welt gesetzt ist, wird auf der Insel "),
+                     ui->ColonyAddedFertility, ui->ColonyAddedFertilityImage);
+}
+
+void SetPanel::showFertilityRow(const QString &buffGuid, const QString &sentenceStart, QLabel *sentence,
+                                QLabel *picture)
+{
+    // A buff GUID without an asset has no fertility either.
+    const pugi::xml_node added =
+        DocumentStore::selectSingle(m_docs->AssetLookup(buffGuid), "Values/FactoryUpgrade/AddedFertility");
+    if (!added)
+        return;
+    const QString fertility = DocumentStore::text(added);
+    // A fertility without a German text is at least named by its GUID.
+    QString name = m_docs->TextLookup(fertility);
+    if (name.isEmpty())
+        name = fertility;
+    // A name without a known good keeps the sentence and goes without a picture.
+    const QString iconName = velmora::GoodIconName(name);
+    picture->setPixmap(iconName.isEmpty() ? QPixmap() : m_pictures->PictureByName(iconName, IconSize, IconSize));
+
+    sentence->setText(sentenceStart + name + QStringLiteral(" bereitgestellt"));
+    velmora::fitWrapped(sentence, SentenceWidth);
+    for (QLabel *control : {sentence, picture}) {
+        control->show();
+        velmora::moveToTop(control, m_state->SetRowTop);
+    }
+    m_state->SetRowTop = picture->y() + FertilityStep;
+}
