@@ -1,0 +1,141 @@
+#include "data/DocumentStore.h"
+#include "data/PictureCatalogue.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+using velmora::DocumentStore;
+using velmora::PictureCatalogue;
+
+class TestPictureCatalogue : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void namesFoldOnlyAToZ_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("found"); // empty: no entry
+        QTest::newRow("Gold") << "Gold" << "gold";
+        QTest::newRow("GOLD") << "GOLD" << "gold";
+        QTest::newRow("gold") << "gold" << "gold";
+        QTest::newRow("fire brigade") << "firebrigade2d" << "Firebrigade2D";
+        QTest::newRow("badge") << "Velmora" << "velmora";
+        QTest::newRow("unknown") << "icon_unicorn_xyz" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void namesFoldOnlyAToZ()
+    {
+        QFETCH(QString, asked);
+        QFETCH(QString, found);
+        const int index = m_catalogue.indexOf(asked);
+        QCOMPARE(index >= 0 ? m_catalogue.name(index) : QString(), found);
+    }
+
+    void umlautsMustMatchExactly()
+    {
+        QTemporaryDir dir;
+        QImage red(16, 16, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(dir.filePath(QString::fromUtf8("Äpfel@16x16.png"))));
+        PictureCatalogue catalogue(dir.path());
+        QCOMPARE(catalogue.indexOf(QString::fromUtf8("ÄPFEL")), 0);
+        QCOMPARE(catalogue.indexOf(QString::fromUtf8("äpfel")), -1);
+    }
+
+    void choiceOfStoredPicture_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("requested");
+        QTest::addColumn<QSize>("chosen");
+        QTest::newRow("small from the smaller") << "icon_cat" << 48 << QSize(96, 96);
+        QTest::newRow("large from the larger") << "icon_cat" << 128 << QSize(128, 128);
+        QTest::newRow("none large enough: the largest") << "gold" << 64 << QSize(48, 48);
+        QTest::newRow("exact size") << "gold" << 48 << QSize(48, 48);
+        QTest::newRow("single picture always") << "icon_sequoia" << 48 << QSize(128, 132);
+    }
+    void choiceOfStoredPicture()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, requested);
+        QFETCH(QSize, chosen);
+        QCOMPARE(m_catalogue.chosenSize(m_catalogue.indexOf(name), requested, requested), chosen);
+        const QPixmap picture = m_catalogue.PictureByName(name, requested, requested);
+        QCOMPARE(picture.size(), QSize(requested, requested));
+        QCOMPARE(m_catalogue.SourcePictureByName(name, requested, requested).size(), chosen);
+    }
+
+    void scalingKeepsAlpha()
+    {
+        const QImage cat = m_catalogue.PictureByName(QStringLiteral("icon_cat"), 48, 48).toImage();
+        QVERIFY(cat.hasAlphaChannel());
+        QCOMPARE(qAlpha(cat.pixel(0, 0)), 0); // the corner stays transparent
+        const QImage enlarged = m_catalogue.PictureByName(QStringLiteral("gold"), 64, 64).toImage();
+        QVERIFY(qAlpha(enlarged.pixel(32, 32)) > 0);
+    }
+
+    void unknownNames()
+    {
+        const QImage empty = m_catalogue.PictureByName(QStringLiteral("no_such_picture"), 64, 64).toImage();
+        QCOMPARE(empty.size(), QSize(64, 64));
+        QCOMPARE(qAlpha(empty.pixel(10, 10)), 0);
+        QVERIFY(m_catalogue.SourcePictureByName(QStringLiteral("no_such_picture"), 64, 64).isNull());
+        // An unknown name keeps its place, so later rows show their own pictures.
+        velmora::PictureList list(m_catalogue);
+        list.add(QStringLiteral("icon_cat"));
+        list.add(QStringLiteral("no_such_picture"));
+        list.add(QStringLiteral("Gold"));
+        QCOMPARE(list.count(), 3);
+        QCOMPARE(list.icon(2).pixmap(48, 48).toImage(), m_catalogue.PictureByName(QStringLiteral("gold"), 48, 48).toImage());
+        QCOMPARE(qAlpha(list.icon(1).pixmap(48, 48).toImage().pixel(24, 24)), 0);
+    }
+
+    void storedSizes()
+    {
+        QCOMPARE(m_catalogue.count(), 342);
+        QMap<QString, int> sizes;
+        int twoPictures = 0;
+        for (int i = 0; i < m_catalogue.count(); ++i) {
+            const QList<QSize> stored = m_catalogue.storedSizes(i);
+            twoPictures += stored.size() == 2;
+            for (const QSize size : stored)
+                ++sizes[QStringLiteral("%1x%2").arg(size.width()).arg(size.height())];
+        }
+        QCOMPARE(twoPictures, 50);
+        QCOMPARE(sizes.value(QStringLiteral("128x128")), 329);
+        QCOMPARE(sizes.value(QStringLiteral("96x96")), 47);
+        QCOMPARE(sizes.value(QStringLiteral("60x24")), 3);
+        QCOMPARE(m_catalogue.storedSizes(m_catalogue.indexOf(QStringLiteral("gold"))),
+                 (QList<QSize>{QSize(36, 36), QSize(48, 48)}));
+        QCOMPARE(m_catalogue.storedSizes(m_catalogue.indexOf(QStringLiteral("icon_cat"))),
+                 (QList<QSize>{QSize(96, 96), QSize(128, 128)}));
+    }
+
+    void everyRequestedNameIsInTheCatalogue()
+    {
+        DocumentStore docs;
+        QVERIFY(!docs.load(QStringLiteral(VELMORA_SOURCE_DIR "/assets/data/XMLS")));
+        QStringList names{"Zoo", "Museum", "Botanica", "Pavilion", "Velmora", "Sorvik", "Tarnel", "Mirabay",
+                          "firebrigade2d", "hospital2d", "police2d", "Gold", "icon_banana", "icon_cane_sugar",
+                          "icon_caoutchouc", "icon_cereals", "icon_cocoa", "icon_coffee_beans", "icon_corn",
+                          "icon_cotton", "icon_fur", "icon_grapes", "icon_hops", "icon_pearls", "icon_pepper",
+                          "icon_potatoes", "icon_tobacco"};
+        for (const pugi::xpath_node &item : DocumentStore::select(docs.ItemListRoot(), "Item"))
+            names << DocumentStore::attribute(item.node(), velmora::ItemAttr::PNG);
+        for (const pugi::xpath_node &set : DocumentStore::select(docs.SetListRoot(), "Item"))
+            names << DocumentStore::attribute(set.node(), velmora::SetAttr::SetIcon);
+        for (const pugi::xpath_node &asset : DocumentStore::select(docs.SetAssetsRoot(), "Asset"))
+            names << QFileInfo(DocumentStore::textAt(asset.node(), "Values/Standard/IconFilename")).completeBaseName();
+        for (const QString &name : std::as_const(names))
+            QVERIFY2(m_catalogue.indexOf(name) >= 0, qPrintable(name));
+    }
+
+private:
+    PictureCatalogue m_catalogue;
+};
+
+QTEST_MAIN(TestPictureCatalogue)
+#include "test_picture_catalogue.moc"
