@@ -85,7 +85,8 @@ void ItemPanel::ShowItemHeader(const QString &guid)
 void ItemPanel::setSelectedGuidLabel(const QString &text)
 {
     ui->SelectedGUIDLabel->setText(text);
-    ui->SelectedGUIDLabel->adjustSize();
+    // The label grows with its text but keeps its height at the panel's bottom edge.
+    ui->SelectedGUIDLabel->resize(ui->SelectedGUIDLabel->sizeHint().width(), ui->SelectedGUIDLabel->height());
 }
 
 void ItemPanel::setSetNameImage(const QPixmap &icon)

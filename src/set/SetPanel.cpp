@@ -8,6 +8,9 @@
 SetPanel::SetPanel(QWidget *parent) : QFrame(parent), ui(std::make_unique<Ui::SetPanel>())
 {
     ui->setupUi(this);
+    QFont small = ui->SelectedSetLabel->font();
+    small.setPixelSize(11);
+    ui->SelectedSetLabel->setFont(small);
     m_resolverFormCaption = ui->ResolverUnitCountLabel->text();
     m_resolverFormPicture = ui->ResolverUnitCountImage->pixmap();
 }
@@ -45,5 +48,6 @@ void SetPanel::setBadge(const QPixmap &badge)
 void SetPanel::setSelectedSetLabel(const QString &text)
 {
     ui->SelectedSetLabel->setText(text);
-    ui->SelectedSetLabel->adjustSize();
+    // The label grows with its text but keeps its height at the panel's bottom edge.
+    ui->SelectedSetLabel->resize(ui->SelectedSetLabel->sizeHint().width(), ui->SelectedSetLabel->height());
 }
