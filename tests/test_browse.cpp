@@ -72,6 +72,16 @@ private Q_SLOTS:
         QCOMPARE(w.main->state().SelectedItemGuid, view->topLevelItem(0)->text(0));
     }
 
+    void arrowKeysShowTheNextItem()
+    {
+        Window &w = *m_window;
+        w.clickRow("ItemView", 0);
+        QTest::keyClick(w.list("ItemView"), Qt::Key_Down);
+        QCOMPARE(w.selectedRow("ItemView"), 1);
+        QCOMPARE(w.main->state().SelectedItemGuid, w.list("ItemView")->topLevelItem(1)->text(0));
+        QCOMPARE(w.text("ItemName"), w.main->documents().TextLookup(w.main->state().SelectedItemGuid));
+    }
+
     void sixPieceSetListsItsItemsInFileOrder()
     {
         Window &w = *m_window;
