@@ -1,0 +1,73 @@
+#include "app/Registration.h"
+
+#include "app/InstanceGuard.h"
+#include "app/MessageBox.h"
+#include "app/VersionInfo.h"
+
+#include <QDate>
+#include <QDir>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace velmora {
+
+namespace {
+
+const QString StartErrorCaption = QStringLiteral("Programmstartfehler");
+
+// The maker, whose banner the window shows.
+const QString Company = QStringLiteral("Quillfern");
+
+struct Value
+{
+    const char *name;
+    QString text;
+};
+
+} // namespace
+
+QString RegistrationFilePath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("Quillfern/VelmoraItemSets.conf"));
+}
+
+bool Register(const QString &programDir)
+{
+    QString folder = QDir::cleanPath(programDir);
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    const Value values[] = {
+        {"PrgPath", QDir::toNativeSeparators(folder)},
+        {"DPVer", GetVersionText()},
+        {"Company", Company},
+        {"TimeStamp", QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)},
+    };
+    QSettings settings(RegistrationFilePath(), QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("VelmoraItemSets"));
+    for (const Value &value : values)
+        settings.setValue(QLatin1String(value.name), value.text);
+    settings.endGroup();
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    MessageBox::show(MessageBox::Icon::Warning, StartErrorCaption,
+                     QStringLiteral("Die Registrierung konnte nicht in %1 geschrieben werden. "
+                                    "Das Programm startet trotzdem.")
+                         .arg(QDir::toNativeSeparators(RegistrationFilePath())));
+    return false;
+}
+
+bool CheckInstanceAndRegister(const QString &programDir)
+{
+    if (!InstanceGuard(QString::fromUtf16(InstanceMarkName)).isFirst()) {
+        MessageBox::show(MessageBox::Icon::Error, StartErrorCaption,
+                         QStringLiteral("Das Programm <Velmora ItemSets> läuft bereits!"));
+        return false;
+    }
+    Register(programDir);
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+// The name of the single-instance mark, with a doubled I unlike the settings group.
+inline constexpr char16_t InstanceMarkName[] = u"VelmoraIItemSets";
+
+// Ends a second instance, or registers the first: when another process holds
+// the instance mark, shows "Das Programm <Velmora ItemSets> läuft bereits!" in a
+// "Programmstartfehler" box and gives false; the caller then ends start-up with
+// exit code 0. Otherwise writes the registration values and gives true.
+bool CheckInstanceAndRegister(const QString &programDir);
+
+// The per-user settings file that takes the registration values; on Windows they
+// go to HKEY_CURRENT_USER\SOFTWARE\Microsoft\Windows\CurrentVersion\VelmoraItemSets.
+QString RegistrationFilePath();
+
+// Writes "PrgPath", "DPVer", "Company" and "TimeStamp", in this order, into the
+// group "VelmoraItemSets". A failure is reported in a box; nothing reads the
+// values, so start-up goes on either way. Gives true when they were written.
+bool Register(const QString &programDir);
+
+} // namespace velmora

@@ -1,0 +1,548 @@
+#include "app/DataPackage.h"
+#include "app/Main.h"
+#include "app/MessageBox.h"
+#include "app/ZipArchive.h"
+#include "data/DocumentStore.h"
+
+#include "ZipWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <functional>
+#include <optional>
+
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
+using velmora::MessageBox::Message;
+
+namespace {
+
+const QString AssetsXmls = QStringLiteral(VELMORA_SOURCE_DIR "/assets/data/XMLS");
+const QStringList DataFiles = {
+    QStringLiteral("CultureItems.xml"),          QStringLiteral("CultureItemSets.xml"),
+    QStringLiteral("CultureItemSetsShortList.xml"), QStringLiteral("CultureItemsShortList.xml"),
+    QStringLiteral("German.xml"),
+};
+const QByteArray PreviousCopy = "previous copy of the item assets\n";
+// A kept earlier start's data stay loadable: a comment at the end is still XML.
+const QByteArray PreviousStartMark = "\n<!-- previous start -->\n";
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode = QIODevice::WriteOnly)
+{
+    QFile file(path);
+    return file.open(mode) && file.write(bytes) == bytes.size();
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+// New content that deflate shrinks well, large enough to span several blocks.
+std::string newCopy()
+{
+    std::string text;
+    for (int i = 0; i < 4000; ++i)
+        text += "<Asset><GUID>" + std::to_string(100000 + i) + "</GUID></Asset>\n";
+    return text;
+}
+
+QString saveArchive(const QString &path, const std::string &archive)
+{
+    return writeAll(path, QByteArray::fromStdString(archive)) ? path : QString();
+}
+
+using Patch = std::function<void(std::string &archive, const zipwriter::Layout &layout)>;
+using Change = std::function<std::uint32_t(std::uint32_t)>;
+
+// A header field: where it sits in its header and how many bytes it has.
+struct Field
+{
+    std::size_t offset;
+    int bytes;
+};
+
+void changeField(std::string &archive, std::size_t at, int bytes, const Change &change)
+{
+    if (bytes == 2)
+        zipwriter::put16(archive, at, std::uint16_t(change(zipwriter::get16(archive, at))));
+    else
+        zipwriter::put32(archive, at, change(zipwriter::get32(archive, at)));
+}
+
+// Changes a field of the item entry (the second one) in its local header, its
+// central header or both.
+Patch itemHeaders(std::optional<Field> local, std::optional<Field> central, Change change)
+{
+    return [=](std::string &archive, const zipwriter::Layout &layout) {
+        if (local)
+            changeField(archive, layout.localHeaders[1] + local->offset, local->bytes, change);
+        if (central)
+            changeField(archive, layout.centralHeaders[1] + central->offset, central->bytes, change);
+    };
+}
+
+Patch endRecord(std::initializer_list<Field> fields, Change change)
+{
+    const std::vector<Field> changed(fields);
+    return [=](std::string &archive, const zipwriter::Layout &layout) {
+        for (const Field &field : changed)
+            changeField(archive, layout.endRecord + field.offset, field.bytes, change);
+    };
+}
+
+#ifdef Q_OS_LINUX
+// Root passes folder permissions by its capability to override file access
+// checks; with it dropped from the effective set of this thread, root is held
+// to a read-only folder like any user. Restored when the test case ends.
+class AccessChecksForRoot
+{
+public:
+    AccessChecksForRoot()
+    {
+        if (::geteuid() != 0 || ::syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        m_active = ::syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~AccessChecksForRoot()
+    {
+        if (m_active)
+            ::syscall(SYS_capset, &m_header, m_saved);
+    }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_active = false;
+};
+
+// A file size limit makes every write beyond it fail, for root as well: the way
+// to fail a write in the middle of a file, as a full disk does.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        const rlimit limited{bytes, m_saved.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_previousSignal);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_previousSignal)(int) = nullptr;
+};
+#endif
+
+// Folder permissions for the time of a test case; given back before the
+// temporary folders are removed.
+class ReadOnlyFolders
+{
+public:
+    explicit ReadOnlyFolders(QStringList folders) : m_folders(std::move(folders))
+    {
+        for (const QString &folder : std::as_const(m_folders))
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                              | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    }
+    ~ReadOnlyFolders()
+    {
+        for (const QString &folder : std::as_const(m_folders))
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+private:
+    QStringList m_folders;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Patch)
+
+class TestDataPackage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_messages.clear();
+        velmora::MessageBox::setHandler([this](const Message &message) { m_messages.append(message); });
+    }
+    void cleanup() { velmora::MessageBox::setHandler({}); }
+
+    void packageHoldsTheDataFilesInOrder()
+    {
+        QFile resource(QString::fromUtf16(velmora::PackageResource));
+        QVERIFY2(resource.open(QIODevice::ReadOnly), "the package must be built into the program");
+        const QByteArray bytes = resource.readAll();
+        // No archive comment: the end record closes the archive.
+        QVERIFY(bytes.size() > 22);
+        QCOMPARE(bytes.mid(bytes.size() - 22, 4), QByteArray("PK\x05\x06"));
+        QCOMPARE(bytes.right(2), QByteArray(2, '\0'));
+
+        QString error;
+        const std::optional<velmora::ZipArchive> archive = velmora::ZipArchive::open(bytes, error);
+        QVERIFY2(archive, qPrintable(error));
+        QStringList names;
+        for (const velmora::ZipEntry &entry : archive->entries())
+            names.append(QString::fromUtf8(entry.name));
+        QStringList expected{QStringLiteral("XMLS/")};
+        for (const QString &file : DataFiles)
+            expected.append(QStringLiteral("XMLS/") + file);
+        QCOMPARE(names, expected);
+
+        const velmora::ZipEntry &folder = archive->entries().first();
+        QCOMPARE(folder.size, 0u);
+        QCOMPARE(folder.compressedSize, 0u);
+        for (qsizetype i = 1; i < archive->entries().size(); ++i) {
+            const velmora::ZipEntry &entry = archive->entries().at(i);
+            QCOMPARE(entry.method, quint16(8)); // deflate
+            QCOMPARE(entry.flags & 1, 0);       // not encrypted
+            const std::optional<QByteArray> content = archive->read(entry, error);
+            QVERIFY2(content, qPrintable(error));
+            QVERIFY2(*content == readAll(AssetsXmls + QLatin1Char('/') + DataFiles.at(i - 1)),
+                     qPrintable(names.at(i)));
+        }
+    }
+
+    void firstStartCreatesTheDataFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(velmora::UnpackData(dir.path()));
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("XMLS")}); // and no data.zip
+        const QString xmls = dir.filePath(QStringLiteral("XMLS"));
+        QCOMPARE(entriesOf(xmls), sorted(DataFiles));
+        for (const QString &file : DataFiles)
+            QVERIFY2(readAll(xmls + QLatin1Char('/') + file) == readAll(AssetsXmls + QLatin1Char('/') + file),
+                     qPrintable(file));
+    }
+
+    void handEditedFileIsOverwritten_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const QString &file : DataFiles)
+            QTest::newRow(qPrintable(file)) << file;
+    }
+    void handEditedFileIsOverwritten()
+    {
+        QFETCH(QString, file);
+        QTemporaryDir dir;
+        QVERIFY(velmora::UnpackData(dir.path()));
+        const QString path = dir.filePath(QStringLiteral("XMLS/") + file);
+        QVERIFY(writeAll(path, "<edited by hand/>"));
+        QVERIFY(velmora::UnpackData(dir.path()));
+        QVERIFY(m_messages.isEmpty());
+        QVERIFY(readAll(path) == readAll(AssetsXmls + QLatin1Char('/') + file));
+    }
+
+    // The window asks for "german.xml"; the package holds "German.xml".
+    void startFindsTheTextTableUnderItsLowerCaseName()
+    {
+        QTemporaryDir dir;
+        TMain main(velmora::StartOptions{dir.path(), true, false});
+        QCOMPARE(main.FormCreate(), std::nullopt);
+        QVERIFY(m_messages.isEmpty());
+        const QStringList unpacked = entriesOf(dir.filePath(QStringLiteral("XMLS")));
+        QVERIFY(unpacked.contains(QStringLiteral("German.xml")));
+        QVERIFY(!unpacked.contains(QStringLiteral("german.xml")));
+        QVERIFY(main.documents().TextRoot());
+    }
+
+    void unsafeEntryIsRefused_data()
+    {
+        QTest::addColumn<QString>("entry");        // "%OUTSIDE%" stands for a folder beside the program's
+        QTest::addColumn<bool>("linkDataFolder");  // XMLS is a link to the outside folder
+        QTest::addColumn<QString>("refusedEntry"); // the entry the box names
+        QTest::newRow("parent step") << "../escape.xml" << false << "../escape.xml";
+        QTest::newRow("parent steps inside a path") << "XMLS/../../escape.xml" << false << "XMLS/../../escape.xml";
+        QTest::newRow("parent step with backslash") << "..\\escape.xml" << false << "..\\escape.xml";
+        QTest::newRow("absolute path") << "%OUTSIDE%/escape.xml" << false << "%OUTSIDE%/escape.xml";
+        QTest::newRow("drive letter") << "C:/escape.xml" << false << "C:/escape.xml";
+        QTest::newRow("data folder linked outside") << "XMLS/escape.xml" << true << "XMLS/";
+    }
+    void unsafeEntryIsRefused()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, linkDataFolder);
+        QFETCH(QString, refusedEntry);
+        QTemporaryDir base;
+        const QString program = base.filePath(QStringLiteral("program"));
+        const QString outside = base.filePath(QStringLiteral("outside"));
+        QVERIFY(QDir().mkpath(program) && QDir().mkpath(outside));
+        if (linkDataFolder)
+            QVERIFY(QFile::link(outside, program + QStringLiteral("/XMLS")));
+        entry.replace(QStringLiteral("%OUTSIDE%"), outside);
+        refusedEntry.replace(QStringLiteral("%OUTSIDE%"), outside);
+
+        const std::string archive = zipwriter::write({
+            {"XMLS/", "", true},
+            {"XMLS/CultureItemSets.xml", "<Sets/>", true},
+            {entry.toStdString(), "<escaped/>", true},
+        });
+        const QString source = saveArchive(base.filePath(QStringLiteral("crafted.zip")), archive);
+        QVERIFY(!source.isEmpty());
+
+        QVERIFY(!velmora::UnpackData(program, source));
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages.first().caption, QStringLiteral("Programmabbruch"));
+        QCOMPARE(m_messages.first().icon, velmora::MessageBox::Icon::Error);
+        QVERIFY2(m_messages.first().text.startsWith(QStringLiteral("EZipExceptionDer Eintrag „") + refusedEntry),
+                 qPrintable(m_messages.first().text));
+        QCOMPARE(entriesOf(base.path()), (QStringList{QStringLiteral("crafted.zip"), QStringLiteral("outside"),
+                                                      QStringLiteral("program")}));
+        QCOMPARE(entriesOf(outside), QStringList());
+        // Every name is checked before anything is written.
+        QCOMPARE(entriesOf(program), linkDataFolder ? QStringList{QStringLiteral("XMLS")} : QStringList());
+    }
+
+    void damagedArchiveKeepsPreviousCopy_data()
+    {
+        using namespace zipwriter::field;
+        QTest::addColumn<bool>("stored"); // the item entry is stored, not deflated
+        QTest::addColumn<Patch>("damage");
+        QTest::addColumn<bool>("damaged"); // false: the untouched archive, which must unpack
+
+        const Field localCrc{LocalCrc, 4}, centralCrc{CentralCrc, 4};
+        const Field localSize{LocalSize, 4}, centralSize{CentralSize, 4};
+        const Field localStored{LocalCompressedSize, 4}, centralStored{CentralCompressedSize, 4};
+        const Field localMethod{LocalMethod, 2}, centralMethod{CentralMethod, 2};
+        const Field localFlags{LocalFlags, 2}, centralFlags{CentralFlags, 2};
+        const Field centralOffset{CentralLocalOffset, 4};
+        const Field endSignature{0, 4}, endOffset{EndDirectoryOffset, 4};
+        const Field endOnDisk{EndEntriesOnDisk, 2}, endCount{EndEntries, 2};
+        const auto to = [](std::uint32_t value) { return [value](std::uint32_t) { return value; }; };
+        const auto by = [](std::int64_t step) { return [step](std::uint32_t v) { return std::uint32_t(v + step); }; };
+        const auto flip = [](std::uint32_t v) { return v ^ 1u; };
+        const Patch same = [](std::string &, const zipwriter::Layout &) {};
+
+        QTest::newRow("undamaged, deflated") << false << same << false;
+        QTest::newRow("undamaged, stored") << true << same << false;
+        QTest::newRow("CRC mismatch") << false << itemHeaders(localCrc, centralCrc, flip) << true;
+        QTest::newRow("CRC mismatch, stored") << true << itemHeaders(localCrc, centralCrc, flip) << true;
+        QTest::newRow("larger than it claims") << false << itemHeaders(localSize, centralSize, by(-1)) << true;
+        QTest::newRow("smaller than it claims") << false << itemHeaders(localSize, centralSize, by(1)) << true;
+        QTest::newRow("size no deflate stream can have")
+            << false << itemHeaders(localSize, centralSize, to(0xfffffff0u)) << true;
+        QTest::newRow("stored with two sizes") << true << itemHeaders({}, centralStored, by(-1)) << true;
+        QTest::newRow("compressed data cut short") << false << itemHeaders(localStored, centralStored, by(-8)) << true;
+        QTest::newRow("compressed data reaching past the archive")
+            << false << itemHeaders({}, centralStored, by(1000000)) << true;
+        QTest::newRow("compressed data scrambled")
+            << false << Patch([](std::string &archive, const zipwriter::Layout &layout) {
+                   for (std::size_t i = 0; i < 24; ++i)
+                       archive[layout.dataOffsets[1] + 40 + i] = char(0xa5 ^ i);
+               })
+            << true;
+        QTest::newRow("local header damaged") << false << itemHeaders(Field{0, 4}, {}, to(0)) << true;
+        QTest::newRow("local header names another file")
+            << false << Patch([](std::string &archive, const zipwriter::Layout &layout) {
+                   archive[layout.localHeaders[1] + LocalHeaderSize] = 'Y';
+               })
+            << true;
+        QTest::newRow("local header past the end") << false << itemHeaders({}, centralOffset, to(0x7fffffffu)) << true;
+        QTest::newRow("unknown compression method")
+            << false << itemHeaders(localMethod, centralMethod, to(12)) << true;
+        QTest::newRow("encrypted") << false
+                                   << itemHeaders(localFlags, centralFlags, [](std::uint32_t v) { return v | 1u; })
+                                   << true;
+        QTest::newRow("end record missing") << false << endRecord({endSignature}, to(0)) << true;
+        QTest::newRow("directory past the end") << false << endRecord({endOffset}, by(4096)) << true;
+        QTest::newRow("one entry more than the directory holds")
+            << false << endRecord({endOnDisk, endCount}, by(1)) << true;
+        QTest::newRow("one entry fewer than the directory holds")
+            << false << endRecord({endOnDisk, endCount}, by(-1)) << true;
+        QTest::newRow("cut in half") << false << Patch([](std::string &archive, const zipwriter::Layout &) {
+            archive.resize(archive.size() / 2);
+        }) << true;
+        QTest::newRow("empty file")
+            << false << Patch([](std::string &archive, const zipwriter::Layout &) { archive.clear(); }) << true;
+    }
+    void damagedArchiveKeepsPreviousCopy()
+    {
+        QFETCH(bool, stored);
+        QFETCH(Patch, damage);
+        QFETCH(bool, damaged);
+        QTemporaryDir base;
+        const QString program = base.filePath(QStringLiteral("program"));
+        const QString item = program + QStringLiteral("/XMLS/CultureItems.xml");
+        QVERIFY(QDir().mkpath(program + QStringLiteral("/XMLS")));
+        QVERIFY(writeAll(item, PreviousCopy));
+
+        zipwriter::Layout layout;
+        const std::string fresh = newCopy();
+        std::string archive =
+            zipwriter::write({{"XMLS/", "", true}, {"XMLS/CultureItems.xml", fresh, !stored}}, &layout);
+        damage(archive, layout);
+        const QString source = saveArchive(base.filePath(QStringLiteral("crafted.zip")), archive);
+        QVERIFY(!source.isEmpty());
+
+        QCOMPARE(velmora::UnpackData(program, source), !damaged);
+        QCOMPARE(entriesOf(program), QStringList{QStringLiteral("XMLS")}); // data.zip is gone
+        QCOMPARE(entriesOf(program + QStringLiteral("/XMLS")), QStringList{QStringLiteral("CultureItems.xml")});
+        if (!damaged) {
+            QVERIFY(m_messages.isEmpty());
+            QVERIFY(readAll(item) == QByteArray::fromStdString(fresh));
+            return;
+        }
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages.first().caption, QStringLiteral("Programmabbruch"));
+        QCOMPARE(leadingTypes({"EZipException"}), QStringList{"EZipException"});
+        QVERIFY(readAll(item) == PreviousCopy);
+    }
+
+#ifdef Q_OS_LINUX
+    // The package itself is written whole; the data file breaks off in the middle.
+    void failedWriteKeepsPreviousCopy()
+    {
+        QTemporaryDir base;
+        const QString program = base.filePath(QStringLiteral("program"));
+        const QString item = program + QStringLiteral("/XMLS/CultureItems.xml");
+        QVERIFY(QDir().mkpath(program + QStringLiteral("/XMLS")));
+        QVERIFY(writeAll(item, PreviousCopy));
+        const std::string fresh = newCopy();
+        const std::string archive = zipwriter::write({{"XMLS/", "", true}, {"XMLS/CultureItems.xml", fresh, true}});
+        const QString source = saveArchive(base.filePath(QStringLiteral("crafted.zip")), archive);
+        QVERIFY(!source.isEmpty());
+        const rlim_t limit = 64 * 1024;
+        QVERIFY(archive.size() < limit && fresh.size() > 2 * limit);
+
+        bool unpacked = true;
+        {
+            const FileSizeLimit limited(limit);
+            unpacked = velmora::UnpackData(program, source);
+        }
+        QVERIFY(!unpacked);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(leadingTypes({"EWriteError"}), QStringList{"EWriteError"});
+        QVERIFY(readAll(item) == PreviousCopy);
+        QCOMPARE(entriesOf(program + QStringLiteral("/XMLS")), QStringList{QStringLiteral("CultureItems.xml")});
+        QCOMPARE(entriesOf(program), QStringList{QStringLiteral("XMLS")});
+    }
+#endif
+
+    // Each failed step has its own box; the steps after it still run.
+    void failedStepsAreReported_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QStringList>("types");
+        QTest::newRow("package missing") << "package missing" << QStringList{"EResNotFound", "EFOpenError"};
+        QTest::newRow("program folder below a file")
+            << "folder below a file" << QStringList{"EFCreateError", "EFOpenError"};
+    }
+    void failedStepsAreReported()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QStringList, types);
+        QTemporaryDir base;
+        QString program = base.filePath(QStringLiteral("program"));
+        QString source = QString::fromUtf16(velmora::PackageResource);
+        if (setup == QLatin1String("package missing")) {
+            QVERIFY(QDir().mkpath(program));
+            source = base.filePath(QStringLiteral("missing.zip"));
+        } else {
+            QVERIFY(writeAll(base.filePath(QStringLiteral("file")), "a file, not a folder"));
+            program = base.filePath(QStringLiteral("file/program"));
+        }
+        QVERIFY(!velmora::UnpackData(program, source));
+        QCOMPARE(leadingTypes(types), types);
+    }
+
+    // The start goes on and loads what an earlier start left in XMLS.
+    void unwritableFolderStartsOnPreviousData_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QStringList>("types");
+        QTest::newRow("read-only folder") << "read-only" << QStringList{"EFCreateError", "EFOpenError"};
+        QTest::newRow("data.zip blocked by a folder")
+            << "blocked" << QStringList{"EFCreateError", "EFOpenError", "EInOutError"};
+    }
+    void unwritableFolderStartsOnPreviousData()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QStringList, types);
+        QTemporaryDir dir;
+        QVERIFY(velmora::UnpackData(dir.path()));
+        const QString marked = dir.filePath(QStringLiteral("XMLS/CultureItemsShortList.xml"));
+        QVERIFY(writeAll(marked, PreviousStartMark, QIODevice::Append));
+        const QByteArray previous = readAll(marked);
+
+        std::optional<ReadOnlyFolders> readOnly;
+#ifdef Q_OS_LINUX
+        std::optional<AccessChecksForRoot> noOverride;
+#endif
+        if (setup == QLatin1String("read-only")) {
+            readOnly.emplace(QStringList{dir.path(), dir.filePath(QStringLiteral("XMLS"))});
+#ifdef Q_OS_LINUX
+            noOverride.emplace();
+#endif
+            if (QFile probe(dir.filePath(QStringLiteral("probe"))); probe.open(QIODevice::WriteOnly)) {
+                probe.remove();
+                QSKIP("this account may write into read-only folders here, so they cannot be tested");
+            }
+        } else {
+            QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("data.zip/kept"))));
+        }
+
+        TMain main(velmora::StartOptions{dir.path(), true, false});
+        const std::optional<int> exitCode = main.FormCreate();
+        QCOMPARE(leadingTypes(types), types);
+        for (const Message &message : std::as_const(m_messages))
+            QCOMPARE(message.caption, QStringLiteral("Programmabbruch"));
+        QCOMPARE(exitCode, std::nullopt);
+        QVERIFY(main.documents().ItemListRoot());
+        QVERIFY(readAll(marked) == previous);
+    }
+
+private:
+    // Each box's text where it starts with the type name expected for it and the
+    // description follows at once (no blank); the whole text where not, so that a
+    // failed comparison shows what the box said.
+    QStringList leadingTypes(const QStringList &expected) const
+    {
+        QStringList found;
+        for (qsizetype i = 0; i < m_messages.size(); ++i) {
+            const QString &text = m_messages.at(i).text;
+            const QString type = expected.value(i);
+            const bool named = !type.isEmpty() && text.startsWith(type) && text.size() > type.size()
+                               && text.at(type.size()).isUpper();
+            found.append(named ? type : text);
+        }
+        return found;
+    }
+
+    QList<Message> m_messages;
+};
+
+QTEST_MAIN(TestDataPackage)
+#include "test_data_package.moc"

@@ -1,0 +1,270 @@
+#include "app/InstanceGuard.h"
+#include "app/Main.h"
+#include "app/MessageBox.h"
+#include "app/Registration.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+using velmora::InstanceGuard;
+using velmora::MessageBox::Message;
+
+namespace {
+
+const QString MarkName = QString::fromUtf16(velmora::InstanceMarkName);
+const QString RefusalLine = QStringLiteral("Programmstartfehler\tDas Programm <Velmora ItemSets> läuft bereits!");
+// Generous bounds for a start of the program; a run that needs them has failed anyway.
+constexpr int StartBound = 120000;
+
+// An exclusive lock on the mark file through an open file of its own. flock
+// locks on two open files conflict even inside one process, so this stands in
+// for another running instance.
+class OtherHolder
+{
+public:
+    explicit OtherHolder(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+    }
+    ~OtherHolder() { release(); }
+    bool lock() { return m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0; }
+    void release()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
+
+QString registered(const QString &key)
+{
+    QSettings settings(velmora::RegistrationFilePath(), QSettings::IniFormat);
+    return settings.value(QStringLiteral("VelmoraItemSets/") + key).toString();
+}
+
+QString registeredIn(const QString &file, const QString &key)
+{
+    QSettings settings(file, QSettings::IniFormat);
+    return settings.value(QStringLiteral("VelmoraItemSets/") + key).toString();
+}
+
+QStringList linesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString today()
+{
+    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+} // namespace
+
+class TestInstance : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Runtime and configuration folders of this test only: a viewer running on
+    // the machine and the user's real settings stay out of it.
+    void initTestCase()
+    {
+        QVERIFY(m_runtime.isValid() && m_config.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    }
+
+    void init()
+    {
+        m_messages.clear();
+        velmora::MessageBox::setHandler([this](const Message &message) { m_messages.append(message); });
+    }
+    void cleanup() { velmora::MessageBox::setHandler({}); }
+
+    void guardAnswers_data()
+    {
+        QTest::addColumn<QString>("other");   // what another holder does before the guard asks
+        QTest::addColumn<bool>("first");
+        QTest::newRow("nobody holds the mark") << "none" << true;
+        QTest::newRow("another instance holds it") << "holds" << false;
+        QTest::newRow("another instance has ended") << "released" << true;
+        QTest::newRow("runtime folder unusable") << "no folder" << true;
+    }
+    void guardAnswers()
+    {
+        QFETCH(QString, other);
+        QFETCH(bool, first);
+        QTemporaryDir dir;
+        QString folder = dir.path();
+        if (other == QLatin1String("no folder")) {
+            folder = dir.filePath(QStringLiteral("file"));
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const InstanceGuard guard(MarkName, folder);
+        QCOMPARE(guard.lockFilePath(), QDir(folder).filePath(QStringLiteral("VelmoraIItemSets")));
+
+        OtherHolder holder(guard.lockFilePath());
+        if (other != QLatin1String("none") && other != QLatin1String("no folder"))
+            QVERIFY(holder.lock());
+        if (other == QLatin1String("released"))
+            holder.release();
+
+        QCOMPARE(guard.isFirst(), first);
+        // Asked again in the same process, from another guard, the answer holds.
+        QCOMPARE(InstanceGuard(MarkName, folder).isFirst(), first);
+        holder.release();
+        // A guard that answered "first" holds the mark and keeps others out.
+        if (other != QLatin1String("no folder"))
+            QCOMPARE(!OtherHolder(guard.lockFilePath()).lock(), first);
+    }
+
+    // Tests build several windows in one process; none of them is a second instance.
+    void windowsOfOneProcessAreAccepted()
+    {
+        QTemporaryDir dir;
+        TMain firstWindow(velmora::StartOptions{dir.path(), true, true});
+        QCOMPARE(firstWindow.FormCreate(), std::nullopt);
+        TMain secondWindow(velmora::StartOptions{dir.path(), true, true});
+        QCOMPARE(secondWindow.FormCreate(), std::nullopt);
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    void registrationValue_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected"); // "%DIR%": the program folder, "%TODAY%": today's short date
+        QTest::newRow("folder") << "PrgPath" << "%DIR%/";
+        QTest::newRow("version") << "DPVer" << "7.0.0.0";
+        QTest::newRow("maker") << "Company" << "Quillfern";
+        QTest::newRow("start date") << "TimeStamp" << "%TODAY%";
+    }
+    void registrationValue()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        {
+            // Every accepted start rewrites what an earlier start left.
+            QSettings stale(velmora::RegistrationFilePath(), QSettings::IniFormat);
+            stale.setValue(QStringLiteral("VelmoraItemSets/") + key, QStringLiteral("from an earlier start"));
+        }
+        const QString dayBefore = today();
+        QVERIFY(velmora::CheckInstanceAndRegister(dir.path()));
+        const QString dayAfter = today();
+        QVERIFY(m_messages.isEmpty());
+        QVERIFY(velmora::RegistrationFilePath().startsWith(m_config.path() + QLatin1Char('/')));
+
+        const QString value = registered(key);
+        if (expected == QLatin1String("%TODAY%")) {
+            QVERIFY2(value == dayBefore || value == dayAfter, qPrintable(value));
+            const QDate written = QLocale().toDate(value, QLocale::ShortFormat);
+            QVERIFY2(written.isValid(), qPrintable(value));
+        } else {
+            QCOMPARE(value, expected.replace(QStringLiteral("%DIR%"), QDir::toNativeSeparators(dir.path())));
+        }
+    }
+
+    void registrationFailureIsReportedAndStartGoesOn()
+    {
+        QTemporaryDir dir;
+        const QString notAFolder = dir.filePath(QStringLiteral("file"));
+        QFile file(notAFolder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(notAFolder));
+        const bool accepted = velmora::CheckInstanceAndRegister(dir.path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+        QVERIFY(accepted);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages.first().caption, QStringLiteral("Programmstartfehler"));
+        QVERIFY2(m_messages.first().text.contains(notAFolder), qPrintable(m_messages.first().text));
+    }
+
+    // Real processes of the built program, each in a folder and a user session of
+    // this test; boxes go to a message log instead of the screen.
+    void secondProcessIsRefusedWhileTheFirstRuns()
+    {
+        QTemporaryDir base;
+        const QString program = base.filePath(QStringLiteral("program"));
+        const QString runtime = base.filePath(QStringLiteral("run"));
+        const QString config = base.filePath(QStringLiteral("config"));
+        const QString log = base.filePath(QStringLiteral("messages.log"));
+        for (const QString &folder : {program, runtime, config, base.filePath(QStringLiteral("home"))})
+            QVERIFY(QDir().mkpath(folder));
+        // A runtime folder that only its user may enter, as the session would make it.
+        QVERIFY(QFile::setPermissions(runtime,
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QString executable = program + QStringLiteral("/VelmoraItemSets");
+        QVERIFY(QFile::copy(QStringLiteral(VELMORA_EXECUTABLE), executable));
+        QVERIFY(QFile::setPermissions(executable, QFile::permissions(executable) | QFileDevice::ExeOwner));
+        const QString registration = config + QStringLiteral("/Quillfern/VelmoraItemSets.conf");
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        environment.insert(QStringLiteral("HOME"), base.filePath(QStringLiteral("home")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("VELMORA_MESSAGE_LOG"), log);
+        const auto start = [&](QProcess &process) {
+            process.setProcessEnvironment(environment);
+            process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            process.start(executable, {});
+            return process.waitForStarted(StartBound);
+        };
+
+        // Registration happens only after the guard let a start through.
+        QProcess first;
+        QVERIFY(start(first));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(registration) || first.state() == QProcess::NotRunning, StartBound);
+        QVERIFY2(first.state() == QProcess::Running, qPrintable(linesOf(log).join(QLatin1Char('\n'))));
+        QVERIFY(QFile::exists(runtime + QStringLiteral("/VelmoraIItemSets")));
+        QCOMPARE(registeredIn(registration, QStringLiteral("PrgPath")),
+                 QDir::toNativeSeparators(program + QLatin1Char('/')));
+
+        QProcess second;
+        QVERIFY(start(second));
+        QVERIFY(second.waitForFinished(StartBound));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(linesOf(log), QStringList{RefusalLine});
+        QCOMPARE(first.state(), QProcess::Running);
+
+        // The system frees the mark however the first ends.
+        first.kill();
+        QVERIFY(first.waitForFinished(StartBound));
+        QVERIFY(QFile::remove(registration));
+
+        QProcess third;
+        QVERIFY(start(third));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(registration) || third.state() == QProcess::NotRunning, StartBound);
+        QCOMPARE(third.state(), QProcess::Running);
+        QCOMPARE(linesOf(log), QStringList{RefusalLine});
+        third.kill();
+        QVERIFY(third.waitForFinished(StartBound));
+    }
+
+private:
+    QTemporaryDir m_runtime;
+    QTemporaryDir m_config;
+    QList<Message> m_messages;
+};
+
+QTEST_MAIN(TestInstance)
+#include "test_instance.moc"
