@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Measures the viewer and writes BENCHMARKS.md:
+#   - time per operation (Google Benchmark, median of repetitions, real and CPU time),
+#   - the slowest single instance of every operation (first run and best of five),
+#   - instructions per operation under callgrind (first pass and later passes),
+#   - start to first item drawn beside a minimal Qt Widgets program (hyperfine),
+#   - peak resident memory of a start that shows the first item.
+# Usage: scripts/bench.sh [build folder]   (default: build-bench)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-bench}
+
+bash scripts/deps.sh valgrind hyperfine time
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELMORA_BENCHMARKS=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" --target velmora_bench velmora_first_item minimal_qt_window
+
+bin=$(cd "$build/bench" && pwd)
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+# Registration and the single-instance mark of the timed starts stay in here.
+mkdir -p -m 700 "$out/runtime" "$out/config"
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$out/runtime" XDG_CONFIG_HOME="$out/config"
+export QT_LOGGING_RULES='qt.qpa.*=false'
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+
+echo "== Google Benchmark"
+"$bin/velmora_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$out/gbench.json" --benchmark_out_format=json
+
+echo "== Slowest instances"
+"$bin/velmora_bench" --worst | tee "$out/worst.tsv"
+
+echo "== Instructions per operation (callgrind)"
+"$bin/velmora_bench" --list >"$out/operations.txt"
+n=0
+while IFS= read -r op; do
+    n=$((n + 1))
+    valgrind --tool=callgrind --callgrind-out-file="$out/op$n.callgrind" --collect-atstart=no \
+        --toggle-collect=velmora_measured_first_pass --toggle-collect=velmora_measured_later_pass \
+        "$bin/velmora_bench" --op="$op" --passes=2 >"$out/op$n.txt" 2>"$out/op$n.log"
+    callgrind_annotate --inclusive=yes --threshold=100 "$out/op$n.callgrind" >"$out/op$n.annotate"
+    echo "$op: done"
+done <"$out/operations.txt"
+
+echo "== Whole starts under callgrind"
+for program in velmora_first_item minimal_qt_window; do
+    (cd "$out" && valgrind --tool=callgrind --callgrind-out-file="$out/$program.callgrind" "$bin/$program" \
+        2>"$out/$program.log")
+    callgrind_annotate --inclusive=yes --threshold=100 "$out/$program.callgrind" >"$out/$program.annotate"
+done
+
+echo "== Start to first item drawn, beside a minimal Qt Widgets program"
+hyperfine -N --warmup 3 --runs 30 --export-json "$out/start.json" \
+    -n "minimal Qt Widgets window" "$bin/minimal_qt_window" \
+    -n "viewer, first item drawn" "$bin/velmora_first_item"
+
+echo "== Peak resident memory"
+for run in 1 2 3 4 5; do
+    /usr/bin/time -f '%M' -o "$out/rss.viewer.$run" "$bin/velmora_first_item"
+    /usr/bin/time -f '%M' -o "$out/rss.minimal.$run" "$bin/minimal_qt_window"
+done
+cat "$out"/rss.viewer.* >"$out/rss.viewer"
+cat "$out"/rss.minimal.* >"$out/rss.minimal"
+
+# The machine.
+{
+    echo "cpu=$(lscpu | sed -n 's/^Model name: *//p' | head -1)"
+    echo "cores=$(nproc)"
+    echo "memory=$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo)"
+    echo "os=$(. /etc/os-release && echo "$PRETTY_NAME"), kernel $(uname -r)"
+    echo "compiler=$(g++ --version | head -1)"
+    echo "qt=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo unknown)"
+    echo "benchmark=$(dpkg-query -W -f='${Version}' libbenchmark-dev 2>/dev/null || echo unknown)"
+    echo "valgrind=$(valgrind --version)"
+    echo "hyperfine=$(hyperfine --version)"
+    echo "load_before=$load_before"
+    echo "load_after=$(cut -d' ' -f1-3 /proc/loadavg)"
+    echo "commit=$(git rev-parse --short HEAD)$(git diff --quiet HEAD -- src bench || echo ' (with uncommitted changes in src/ or bench/)')"
+    echo "date=$(date -u '+%Y-%m-%d %H:%M UTC')"
+} >"$out/machine.txt"
+
+python3 bench/report.py "$out" >BENCHMARKS.md
+echo "== Wrote BENCHMARKS.md"
+cat BENCHMARKS.md
