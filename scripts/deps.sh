@@ -3,8 +3,9 @@
 # so that a repeated run costs nothing.
 set -euo pipefail
 
+# clang and its runtime (libFuzzer, sanitizers) build the fuzz targets.
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libpugixml-dev zlib1g-dev
-          libbenchmark-dev "$@")
+          libbenchmark-dev clang libclang-rt-14-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,41 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test.
+# Builds everything and runs every test; then every test again under the
+# sanitizers, and the fuzzers: their kept inputs, then a bounded run of each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# Every test again with AddressSanitizer and UndefinedBehaviorSanitizer (gcc);
+# any finding fails the test. LeakSanitizer stays on: the tests show no leaks.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON -DVELMORA_BENCHMARKS=OFF
+cmake --build build-asan -j"$(nproc)"
+UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+
+# The fuzz targets, built with clang and libFuzzer. CTest replays the seeds and
+# every kept regression input; then each target runs for a bounded time. A
+# failing input is left in build-fuzz/crashes/.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON \
+    -DVELMORA_BENCHMARKS=OFF
+cmake --build build-fuzz -j"$(nproc)" --target fuzzers
+ctest --test-dir build-fuzz -L fuzz --output-on-failure
+fuzz_seconds=${VELMORA_FUZZ_SECONDS:-60}
+# New corpus entries, and the data files the document store fuzzer writes on
+# every run, go to a tmpfs where there is one.
+scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p build-fuzz/crashes
+for fuzzer in fuzz_zip_archive fuzz_document_store; do
+    mkdir -p "$scratch/$fuzzer"
+    echo "Fuzzing $fuzzer for $fuzz_seconds s"
+    if ! TMPDIR="$scratch" "build-fuzz/fuzz/$fuzzer" -max_total_time="$fuzz_seconds" -timeout=25 \
+        -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$fuzzer-" "$scratch/$fuzzer" "fuzz/corpus/$fuzzer" \
+        >"$scratch/$fuzzer.log" 2>&1; then
+        tail -n 80 "$scratch/$fuzzer.log"
+        echo "$fuzzer failed: its input is in build-fuzz/crashes/; keep it in fuzz/regressions/$fuzzer/ with the fix" >&2
+        exit 1
+    fi
+    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$scratch/$fuzzer.log" || true
+done
