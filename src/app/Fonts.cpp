@@ -16,11 +16,10 @@ void registerFonts()
     for (const QString &file : files)
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + file);
 
-    const QStringList families = QFontDatabase::families();
-    if (!families.contains(QStringLiteral("Segoe UI")))
-        QFont::insertSubstitution(QStringLiteral("Segoe UI"), QStringLiteral("Open Sans"));
-    if (!families.contains(QStringLiteral("Segoe UI Semibold")))
-        QFont::insertSubstitution(QStringLiteral("Segoe UI Semibold"), QStringLiteral("Open Sans Semibold"));
+    // A substitute is only taken when the system has no font of the asked
+    // family, so a machine with Segoe UI keeps it.
+    QFont::insertSubstitution(QStringLiteral("Segoe UI"), QStringLiteral("Open Sans"));
+    QFont::insertSubstitution(QStringLiteral("Segoe UI Semibold"), QStringLiteral("Open Sans Semibold"));
 }
 
 } // namespace velmora
