@@ -6,27 +6,32 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 namespace bench {
 
-// Ends the application once a widget has been painted for the first time, so
-// that a timed start stops at "first picture on screen". The quit is queued:
-// it runs after the paint that triggered it has finished. A widget that never
-// paints ends the run with exit code 2 after the given time.
+// Ends the process once a widget has been painted for the first time, so that
+// a timed start stops at "first picture on screen" and no tear-down is timed.
+// The end is queued: it comes after the paint that triggered it has finished.
+// The exit code comes from the given check; a widget that never paints ends
+// the run with exit code 2 after the given time.
 class QuitAfterFirstPaint : public QObject
 {
 public:
-    explicit QuitAfterFirstPaint(QWidget *watched, int giveUpMs = 20000) : m_watched(watched)
+    explicit QuitAfterFirstPaint(QWidget *watched, std::function<int()> exitCode = [] { return 0; },
+                                 int giveUpMs = 20000)
+        : m_watched(watched), m_exitCode(std::move(exitCode))
     {
         if (!watched) {
             std::fprintf(stderr, "nothing to watch for the first paint\n");
-            QTimer::singleShot(0, [] { QCoreApplication::exit(2); });
+            QTimer::singleShot(0, [] { end(2); });
             return;
         }
         watched->installEventFilter(this);
         QTimer::singleShot(giveUpMs, this, [] {
             std::fprintf(stderr, "no paint within the time allowed\n");
-            QCoreApplication::exit(2);
+            end(2);
         });
     }
 
@@ -35,13 +40,20 @@ protected:
     {
         if (watched == m_watched && event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+            QTimer::singleShot(0, this, [this] { end(m_exitCode()); });
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    [[noreturn]] static void end(int code)
+    {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+
     QWidget *m_watched;
+    std::function<int()> m_exitCode;
     bool m_seen = false;
 };
 

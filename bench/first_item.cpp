@@ -15,12 +15,12 @@ int main(int argc, char *argv[])
     if (const std::optional<int> exitCode = Main.FormCreate())
         return *exitCode == 0 ? 3 : *exitCode; // a start that shows no window is no measurement
     auto *itemName = Main.findChild<QLabel *>(QStringLiteral("ItemName"));
-    bench::QuitAfterFirstPaint quit(itemName);
-    Main.show();
-    const int code = app.exec();
-    if (code == 0 && (!itemName || itemName->text().isEmpty())) {
+    bench::QuitAfterFirstPaint end(itemName, [itemName] {
+        if (!itemName->text().isEmpty())
+            return 0;
         std::fprintf(stderr, "the first item's name was not shown\n");
         return 4;
-    }
-    return code;
+    });
+    Main.show();
+    return app.exec();
 }

@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QLabel window(QStringLiteral("Velmora"));
     window.resize(1521, 774);
-    bench::QuitAfterFirstPaint quit(&window);
+    bench::QuitAfterFirstPaint end(&window);
     window.show();
     return app.exec();
 }

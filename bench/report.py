@@ -153,19 +153,22 @@ def main():
             count, _, slow_best, slow_best_what, slow_first, slow_first_what = worst[op]
             w(f"| {op}, slowest of {count} instance(s), best of 5 runs | < {CLICK_LIMIT_US / 1000:g} ms "
               f"| {slow_best / 1000:.2f} ms ({slow_best_what}) | {verdict(slow_best < CLICK_LIMIT_US)} |")
-            w(f"| {op}, slowest first run (pictures not yet decoded) | < {CLICK_LIMIT_US / 1000:g} ms "
+            w(f"| {op}, slowest first run in a fresh window (best of 3 windows) | < {CLICK_LIMIT_US / 1000:g} ms "
               f"| {slow_first / 1000:.2f} ms ({slow_first_what}) | {verdict(slow_first < CLICK_LIMIT_US)} |")
     w(f"| Peak resident memory of a start that shows the first item (highest of 5 runs) | < {MEMORY_LIMIT_MB} MB "
       f"| {viewer_rss:.1f} MB | {verdict(viewer_rss < MEMORY_LIMIT_MB)} |")
     w("")
     w("A click's work is the handler's run with drawing suspended; the painting that follows is not in it. "
-      "The first run of an instance in a fresh window includes decoding its pictures; single first runs "
-      "are also the most exposed to other load on the machine.")
+      "A first run is the instance's first click in a freshly started window, so it includes decoding the "
+      "pictures it shows; it is taken as the best of 3 such windows so that one disturbance by other work on "
+      "the machine does not count. For the start steps the process stays the same, so their first runs do not "
+      "include the one-time costs of the process (fonts, plugins): the whole start below does.")
     w("")
 
     w("## Time and instructions per operation")
     w("")
-    w("Time: Google Benchmark, median of 3 repetitions, instances taken in turn (mostly warm). "
+    w("Time: Google Benchmark, median of 3 repetitions, instances taken in turn after one unmeasured run of "
+      "each (steady state, pictures decoded). "
       "Instructions: callgrind, counted only inside the handler call, mean per instance over one pass "
       "on a fresh window (first) and over a second pass (later).")
     w("")

@@ -10,8 +10,9 @@
 //                                            times, for callgrind: the first pass
 //                                            runs in velmora_measured_first_pass,
 //                                            the later ones in velmora_measured_later_pass
-//   velmora_bench --worst[=NAME]             per instance the first and the best
-//                                            of several runs; prints the slowest
+//   velmora_bench --worst[=NAME]             per instance the first run after a
+//                                            fresh set-up and the best of several
+//                                            runs; prints the slowest instances
 #include "QuitAfterFirstPaint.h"
 #include "app/DataPackage.h"
 #include "app/Main.h"
@@ -392,12 +393,24 @@ std::vector<Operation> allOperations()
 
 // --- Google Benchmark: time per operation, instances taken in turn ---
 
+// One unmeasured run of every instance: what Google Benchmark times is the
+// steady state (pictures decoded); first runs are measured by --worst and callgrind.
+void warmUp(const Operation &op, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        op.prepare(i);
+        op.run(i);
+        op.verify(i);
+    }
+}
+
 void registerBenchmarks(std::vector<Operation> &ops)
 {
     for (Operation &op : ops) {
         benchmark::RegisterBenchmark(op.name, [&op](benchmark::State &state) {
             op.setUp();
             const int count = op.instances();
+            warmUp(op, count);
             int i = 0;
             op.prepare(i);
             for (auto _ : state) {
@@ -469,42 +482,55 @@ int measureForCallgrind(const Operation &op, int passes)
 
 struct Slowest
 {
-    double ms = -1;
+    double us = -1;
     QString label;
     void consider(double candidate, const QString &what)
     {
-        if (candidate > ms) {
-            ms = candidate;
+        if (candidate > us) {
+            us = candidate;
             label = what;
         }
     }
 };
 
-void reportSlowest(const Operation &op, int repeats)
+double timedRun(const Operation &op, int instance)
 {
-    op.setUp();
-    const int count = op.instances();
+    op.prepare(instance);
+    QElapsedTimer timer;
+    timer.start();
+    op.run(instance);
+    const double us = double(timer.nsecsElapsed()) / 1e3;
+    op.verify(instance);
+    return us;
+}
+
+// Per instance the first run in a fresh set-up (the best of FreshStarts such
+// set-ups, so that one disturbance by other work does not count) and the best
+// of Repeats runs right after; printed are the slowest instance of each.
+void reportSlowest(const Operation &op)
+{
+    constexpr int FreshStarts = 3;
+    constexpr int Repeats = 5;
+    std::vector<double> first;
+    for (int start = 0; start < FreshStarts; ++start) {
+        op.setUp();
+        first.resize(size_t(op.instances()), std::numeric_limits<double>::max());
+        for (int i = 0; i < int(first.size()); ++i)
+            first[size_t(i)] = std::min(first[size_t(i)], timedRun(op, i));
+    }
     Slowest firstRun;
     Slowest bestRun;
     double bestSum = 0;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < int(first.size()); ++i) {
         double best = std::numeric_limits<double>::max();
-        for (int r = 0; r < repeats; ++r) {
-            op.prepare(i);
-            QElapsedTimer timer;
-            timer.start();
-            op.run(i);
-            const double ms = double(timer.nsecsElapsed()) / 1e6;
-            op.verify(i);
-            if (r == 0)
-                firstRun.consider(ms, op.label(i));
-            best = std::min(best, ms);
-        }
+        for (int r = 0; r < Repeats; ++r)
+            best = std::min(best, timedRun(op, i));
         bestSum += best;
         bestRun.consider(best, op.label(i));
+        firstRun.consider(first[size_t(i)], op.label(i));
     }
-    std::printf("%s\t%d\t%.1f\t%.1f\t%s\t%.1f\t%s\n", op.name, count, 1000 * bestSum / count, 1000 * bestRun.ms,
-                qPrintable(bestRun.label), 1000 * firstRun.ms, qPrintable(firstRun.label));
+    std::printf("%s\t%d\t%.1f\t%.1f\t%s\t%.1f\t%s\n", op.name, int(first.size()), bestSum / double(first.size()),
+                bestRun.us, qPrintable(bestRun.label), firstRun.us, qPrintable(firstRun.label));
     std::fflush(stdout);
 }
 
@@ -513,7 +539,7 @@ void reportSlowestOf(const std::vector<Operation> &ops, const QString &only)
     std::printf("operation\tinstances\tmean_best_us\tslowest_best_us\tslowest_best\tslowest_first_us\tslowest_first\n");
     for (const Operation &op : ops) {
         if (only.isEmpty() || only == QLatin1String(op.name))
-            reportSlowest(op, 5);
+            reportSlowest(op);
     }
 }
 
