@@ -5,6 +5,8 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <memory>
+#include <unordered_map>
 
 namespace velmora {
 
@@ -139,27 +141,33 @@ pugi::xml_node DocumentStore::ItemEntry(const QString &guid) const
     return m_itemByGuid.value(guid);
 }
 
+// Every click runs the same few dozen patterns; each is compiled once. A value
+// with a quote in it makes a pattern invalid: it is kept as none and matches nothing.
+const pugi::xpath_query *DocumentStore::compiled(const std::string &pattern)
+{
+    static std::unordered_map<std::string, std::unique_ptr<pugi::xpath_query>> queries;
+    if (const auto found = queries.find(pattern); found != queries.end())
+        return found->second.get();
+    if (queries.size() >= 4096) // patterns with GUIDs in them vary; keep the table small
+        queries.clear();
+    std::unique_ptr<pugi::xpath_query> query;
+    try {
+        query = std::make_unique<pugi::xpath_query>(pattern.c_str());
+    } catch (const pugi::xpath_exception &) {
+    }
+    return queries.emplace(pattern, std::move(query)).first->second.get();
+}
+
 pugi::xpath_node_set DocumentStore::select(pugi::xml_node context, const std::string &pattern)
 {
-    if (!context)
-        return {};
-    try {
-        return context.select_nodes(pattern.c_str());
-    } catch (const pugi::xpath_exception &) {
-        // A value with a quote in it makes the pattern invalid; it matches nothing.
-        return {};
-    }
+    const pugi::xpath_query *query = compiled(pattern);
+    return context && query ? query->evaluate_node_set(context) : pugi::xpath_node_set();
 }
 
 pugi::xml_node DocumentStore::selectSingle(pugi::xml_node context, const std::string &pattern)
 {
-    if (!context)
-        return {};
-    try {
-        return context.select_node(pattern.c_str()).node();
-    } catch (const pugi::xpath_exception &) {
-        return {};
-    }
+    const pugi::xpath_query *query = compiled(pattern);
+    return context && query ? query->evaluate_node(context).node() : pugi::xml_node();
 }
 
 QString DocumentStore::text(pugi::xml_node node)

@@ -59,6 +59,7 @@ public:
     static QString attribute(pugi::xml_node entry, int position);
 
 private:
+    static const pugi::xpath_query *compiled(const std::string &pattern);
     void buildIndexes();
 
     std::array<pugi::xml_document, DocumentCount> m_docs;

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -23,6 +22,22 @@ QString foldAsciiCase(const QString &name)
             c = QChar(c.unicode() + ('a' - 'A'));
     }
     return folded;
+}
+
+// "<name>@<width>x<height>.png" into name and size; an empty name for any other file.
+std::pair<QString, QSize> parseFileName(const QString &file)
+{
+    const qsizetype at = file.lastIndexOf(QLatin1Char('@'));
+    const qsizetype cross = file.indexOf(QLatin1Char('x'), at + 1);
+    if (at <= 0 || cross < 0 || !file.endsWith(QLatin1String(".png")))
+        return {};
+    bool widthOk = false;
+    bool heightOk = false;
+    const int width = QStringView(file).sliced(at + 1, cross - at - 1).toInt(&widthOk);
+    const int height = QStringView(file).sliced(cross + 1, file.size() - 4 - cross - 1).toInt(&heightOk);
+    if (!widthOk || !heightOk)
+        return {};
+    return {file.left(at), QSize(width, height)};
 }
 
 int largerSide(QSize size)
@@ -73,21 +88,18 @@ void PictureCatalogue::ensureLoaded() const
     if (m_loaded)
         return;
     m_loaded = true;
-    static const QRegularExpression pattern(QStringLiteral("^(.+)@(\\d+)x(\\d+)\\.png$"));
     const QStringList files = QDir(m_folder).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
     for (const QString &file : files) {
-        const QRegularExpressionMatch m = pattern.match(file);
-        if (!m.hasMatch())
+        const auto [name, size] = parseFileName(file);
+        if (name.isEmpty())
             continue;
-        const QString name = m.captured(1);
         const QString key = foldAsciiCase(name);
         auto it = m_index.constFind(key);
         if (it == m_index.constEnd()) {
             it = m_index.insert(key, int(m_entries.size()));
             m_entries.append({name, {}});
         }
-        m_entries[*it].pictures.append(
-            {m_folder + QLatin1Char('/') + file, QSize(m.captured(2).toInt(), m.captured(3).toInt())});
+        m_entries[*it].pictures.append({m_folder + QLatin1Char('/') + file, size});
     }
     for (Entry &entry : m_entries)
         std::stable_sort(entry.pictures.begin(), entry.pictures.end(), [](const Stored &a, const Stored &b) {
@@ -147,7 +159,21 @@ QSize PictureCatalogue::chosenSize(int index, int width, int height) const
 QPixmap PictureCatalogue::SourcePictureByName(const QString &name, int width, int height) const
 {
     const Stored *stored = choose(indexOf(name), width, height);
-    return stored ? QPixmap(stored->path) : QPixmap();
+    return stored ? QPixmap::fromImage(decoded(*stored)) : QPixmap();
+}
+
+// A stored picture is asked for at several sizes (a set's icon at 48, 64 and
+// 128); it is decoded once and scaled from there.
+QImage PictureCatalogue::decoded(const Stored &stored) const
+{
+    if (const QImage *cached = m_decoded.object(stored.path))
+        return *cached;
+    QImage image(stored.path);
+    if (image.isNull())
+        return image;
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_decoded.insert(stored.path, new QImage(image), int(image.sizeInBytes()));
+    return image;
 }
 
 QPixmap PictureCatalogue::PictureByName(const QString &name, int width, int height) const
@@ -164,12 +190,11 @@ QPixmap PictureCatalogue::pictureAt(int index, int width, int height) const
                         + QString::number(height);
     if (const QPixmap *cached = m_scaled.object(key))
         return *cached;
-    QImage image(stored->path);
+    QImage image = decoded(*stored);
     if (image.isNull())
         return transparentPicture(width, height);
     if (image.size() != QSize(width, height))
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                    .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     auto *pixmap = new QPixmap(QPixmap::fromImage(std::move(image)));
     const QPixmap result = *pixmap;
     m_scaled.insert(key, pixmap, int(width * height * 4));

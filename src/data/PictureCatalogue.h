@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QSize>
@@ -45,6 +46,7 @@ private:
         QList<Stored> pictures; // smallest larger side first
     };
     const Stored *choose(int index, int width, int height) const;
+    QImage decoded(const Stored &stored) const;
     void ensureLoaded() const;
 
     QString m_folder;
@@ -52,6 +54,7 @@ private:
     mutable QList<Entry> m_entries;
     mutable QHash<QString, int> m_index;
     mutable QCache<QString, QPixmap> m_scaled{32 * 1024 * 1024};
+    mutable QCache<QString, QImage> m_decoded{16 * 1024 * 1024};
 };
 
 // A list of catalogue names whose row pictures are produced at 48 x 48 only
