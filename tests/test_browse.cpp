@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <QTimer>
 
+using testing::ShippedData;
 using testing::Window;
 using velmora::DocumentStore;
 
 namespace {
-const QString ShippedData = QStringLiteral(VELMORA_SOURCE_DIR "/assets/data/XMLS");
 
 enum AllocationRow { ZooRow, BotanicaRow, MuseumRow, PavilionRow };
 

@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+using testing::ShippedData;
 using testing::Window;
 using velmora::DocumentStore;
 
 namespace {
-const QString ShippedData = QStringLiteral(VELMORA_SOURCE_DIR "/assets/data/XMLS");
 
 // The first control of each row in the order the rows are stacked.
 const char *const ItemRowOrder[] = {"EffectedItemAttractivenessLabel", "ItemSetNameLabel", "TradePriceLabel",

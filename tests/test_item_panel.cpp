@@ -5,11 +5,11 @@
 #include <QListWidget>
 #include <QScrollBar>
 
+using testing::ShippedData;
 using testing::Window;
 using velmora::DocumentStore;
 
 namespace {
-const QString ShippedData = QStringLiteral(VELMORA_SOURCE_DIR "/assets/data/XMLS");
 
 // First item index entry whose asset satisfies the predicate.
 template<typename Predicate>

@@ -4,11 +4,11 @@
 
 #include <QLabel>
 
+using testing::ShippedData;
 using testing::Window;
 using velmora::DocumentStore;
 
 namespace {
-const QString ShippedData = QStringLiteral(VELMORA_SOURCE_DIR "/assets/data/XMLS");
 const QStringList UpperSlots{"Set1Pic1", "Set1Pic2", "Set1Pic3"};
 const QStringList LowerSlots{"Set2Pic1", "Set2Pic2", "Set2Pic3", "Set2Pic4", "Set2Pic5", "Set2Pic6"};
 } // namespace

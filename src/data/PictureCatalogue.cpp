@@ -1,5 +1,7 @@
 #include "data/PictureCatalogue.h"
 
+#include "data/CaseFolding.h"
+
 #include <QDir>
 #include <QIconEngine>
 #include <QImage>
@@ -11,18 +13,6 @@
 namespace velmora {
 
 namespace {
-
-// Picture names match without regard to the case of A-Z only; umlauts and
-// every other character must match exactly.
-QString foldAsciiCase(const QString &name)
-{
-    QString folded = name;
-    for (QChar &c : folded) {
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + ('a' - 'A'));
-    }
-    return folded;
-}
 
 // "<name>@<width>x<height>.png" into name and size; an empty name for any other file.
 std::pair<QString, QSize> parseFileName(const QString &file)

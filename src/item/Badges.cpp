@@ -1,5 +1,7 @@
 #include "item/Badges.h"
 
+#include "data/CaseFolding.h"
+
 namespace velmora {
 
 namespace {
@@ -26,15 +28,6 @@ QString lookup(const Pair *begin, const Pair *end, const QString &key)
             return QString::fromUtf8(pair->value);
     }
     return {};
-}
-
-QString foldAsciiCase(QString text)
-{
-    for (QChar &c : text) {
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + ('a' - 'A'));
-    }
-    return text;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/DrawingSuspender.h"
 #include "app/Main.h"
 #include "browse/Allocations.h"
+#include "browse/ListRows.h"
 #include "ui_Main.h"
 
 #include <QScrollBar>
@@ -34,10 +35,7 @@ void TMain::ItemViewClick()
 
     const QString set = selected.first()->text(2);
     if (!set.isEmpty()) {
-        for (int row = 0; row < ui->ItemSetsView->topLevelItemCount(); ++row) {
-            if (ui->ItemSetsView->topLevelItem(row)->text(0) == set)
-                ui->ItemSetsView->setCurrentItem(ui->ItemSetsView->topLevelItem(row));
-        }
+        selectRowsByCaption(ui->ItemSetsView, set);
         ui->PanelSet->setSelectedSetLabel(QStringLiteral("GUID : ") + set);
         if (ui->ItemSetsView->topLevelItemCount() > 0)
             centreSelectedSetRow();

@@ -1,6 +1,7 @@
 // The set list, the set's header and its pieces on the board.
 #include "app/DrawingSuspender.h"
 #include "app/Main.h"
+#include "browse/ListRows.h"
 #include "item/Badges.h"
 #include "ui_Main.h"
 
@@ -137,9 +138,6 @@ void TMain::SetPicClick(QWidget *underPointer)
     const QString guid = holder ? holder->text() : QString();
     if (guid.isEmpty() || guid == QLatin1String("GUID"))
         return;
-    for (int row = 0; row < ui->ItemView->topLevelItemCount(); ++row) {
-        if (ui->ItemView->topLevelItem(row)->text(0) == guid)
-            ui->ItemView->setCurrentItem(ui->ItemView->topLevelItem(row));
-    }
+    selectRowsByCaption(ui->ItemView, guid);
     ItemViewClick();
 }

@@ -14,6 +14,9 @@
 
 namespace testing {
 
+// The data files the program ships.
+inline const QString ShippedData = QStringLiteral(VELMORA_SOURCE_DIR "/assets/data/XMLS");
+
 // Copies a folder of data files into <dir>/XMLS, as an unpacked start would find them.
 inline bool installData(const QString &from, const QTemporaryDir &dir)
 {
