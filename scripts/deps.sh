@@ -4,7 +4,7 @@
 set -euo pipefail
 
 # clang and its runtime (libFuzzer, sanitizers) build the fuzz targets.
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libpugixml-dev zlib1g-dev
+packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libpugixml-dev zlib1g-dev
           libbenchmark-dev clang libclang-rt-14-dev "$@")
 
 missing=()

@@ -1,5 +1,7 @@
 #include "support/WindowFixture.h"
 
+#include <QStyle>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -102,16 +104,71 @@ private Q_SLOTS:
         QCOMPARE(w.selectedRow("ItemView"), 0);
     }
 
+    // With a row selected, as it nearly always is, a click on the empty strip
+    // below the last row brings the panels back and changes nothing else.
+    void clickBesideRowsOnlyShowsPanels_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("allocation"); // shown first, with its last set chosen
+        QTest::newRow("allocations") << "AllocationView" << 2;
+        QTest::newRow("sets") << "ItemSetsView" << 3;
+    }
     void clickBesideRowsOnlyShowsPanels()
     {
+        QFETCH(QString, list);
+        QFETCH(int, allocation);
         Window &w = *m_window;
-        const QStringList before = w.column("ItemView", 0);
-        w.control("PanelItem")->hide();
-        QTreeWidget *allocations = w.list("AllocationView");
-        allocations->clearSelection();
-        QTest::mouseClick(allocations->viewport(), Qt::LeftButton, {}, QPoint(100, allocations->viewport()->height() - 3));
-        QVERIFY(w.control("PanelItem")->isVisible());
-        QCOMPARE(w.column("ItemView", 0), before);
+        w.clickRow("AllocationView", allocation);
+        QTreeWidget *sets = w.list("ItemSetsView");
+        const int lastSet = sets->topLevelItemCount() - 1;
+        sets->scrollToItem(sets->topLevelItem(lastSet));
+        w.clickRow("ItemSetsView", lastSet);
+        w.clickRow("ItemView", w.list("ItemView")->topLevelItemCount() - 1);
+        const QStringList items = w.column("ItemView", 0);
+        const QStringList setRows = w.column("ItemSetsView", 0);
+        const QString item = w.main->state().SelectedItemGuid;
+        const int allocationRow = w.selectedRow("AllocationView");
+        QVERIFY(allocationRow >= 0);
+
+        for (const char *panel : {"PanelItem", "PanelSet", "PanelPicture"})
+            w.control(panel)->hide();
+        QTreeWidget *view = w.list(list.toLatin1().constData());
+        const QPoint beside(100, view->viewport()->height() - 3);
+        QVERIFY2(!view->indexAt(beside).isValid(), "the rows leave a strip free below them");
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, beside);
+
+        for (const char *panel : {"PanelItem", "PanelSet", "PanelPicture"})
+            QVERIFY2(w.control(panel)->isVisible(), panel);
+        QCOMPARE(w.column("ItemView", 0), items);
+        QCOMPARE(w.column("ItemSetsView", 0), setRows);
+        QCOMPARE(w.selectedRow("ItemView"), items.size() - 1);
+        QCOMPARE(w.selectedRow("ItemSetsView"), lastSet);
+        QCOMPARE(w.selectedRow("AllocationView"), allocationRow);
+        QCOMPARE(w.main->state().SelectedItemGuid, item);
+    }
+
+    // A name wider than its column ends in "…" and shows whole as a tooltip;
+    // the shipped data have such names in every place but the pavilion.
+    void longNamesAreElidedWithTheirTooltip()
+    {
+        Window &w = *m_window;
+        QTreeWidget *items = w.list("ItemView");
+        QCOMPARE(items->textElideMode(), Qt::ElideRight);
+        const QFontMetrics metrics(items->font());
+        // Item views draw text this far inside the cell on either side.
+        const int margin = items->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, items) + 1;
+        int tooLong = 0;
+        for (int allocation = 0; allocation < 4; ++allocation) {
+            w.clickRow("AllocationView", allocation);
+            for (int row = 0; row < items->topLevelItemCount(); ++row) {
+                const QTreeWidgetItem *item = items->topLevelItem(row);
+                const int room = items->visualRect(items->indexFromItem(item, 1)).width();
+                const bool fits = metrics.horizontalAdvance(item->text(1)) + 2 * margin <= room;
+                QCOMPARE(item->toolTip(1), fits ? QString() : item->text(1));
+                tooLong += fits ? 0 : 1;
+            }
+        }
+        QVERIFY(tooLong > 0);
     }
 
     void currentAllocationAgainRefills()

@@ -266,17 +266,32 @@ private Q_SLOTS:
         QVERIFY(readAll(path) == readAll(AssetsXmls + QLatin1Char('/') + file));
     }
 
-    // The window asks for "german.xml"; the package holds "German.xml".
+    // The window asks for "german.xml"; the package holds "German.xml". A
+    // stale "german.xml" left in the folder must not hide the fresh table.
+    void startFindsTheTextTableUnderItsLowerCaseName_data()
+    {
+        QTest::addColumn<bool>("staleLowerCaseCopy");
+        QTest::newRow("fresh folder") << false;
+        QTest::newRow("stale german.xml left beside it") << true;
+    }
     void startFindsTheTextTableUnderItsLowerCaseName()
     {
+        QFETCH(bool, staleLowerCaseCopy);
         QTemporaryDir dir;
+        const QString xmls = dir.filePath(QStringLiteral("XMLS"));
+        if (staleLowerCaseCopy) {
+            QVERIFY(QDir().mkpath(xmls));
+            QVERIFY(writeAll(xmls + QStringLiteral("/german.xml"),
+                             "<TextExport><Texts><Text><GUID>191057</GUID><Text>Alte Katze</Text></Text></Texts>"
+                             "</TextExport>"));
+        }
         TMain main(velmora::StartOptions{dir.path(), true, false});
         QCOMPARE(main.FormCreate(), std::nullopt);
         QVERIFY(m_messages.isEmpty());
-        const QStringList unpacked = entriesOf(dir.filePath(QStringLiteral("XMLS")));
+        const QStringList unpacked = entriesOf(xmls);
         QVERIFY(unpacked.contains(QStringLiteral("German.xml")));
         QVERIFY(!unpacked.contains(QStringLiteral("german.xml")));
-        QVERIFY(main.documents().TextRoot());
+        QCOMPARE(main.documents().TextLookup(QStringLiteral("191057")), QStringLiteral("Hauskatze"));
     }
 
     void unsafeEntryIsRefused_data()

@@ -52,6 +52,33 @@ QString overlapIn(const QWidget *panel)
     return {};
 }
 
+// A label whose text needs more room than the label has is cut on screen: a
+// wrapped one below its last line, any other one at its right edge or where
+// its letters reach below the label. A text cut with "…" on purpose shows
+// whole as the label's tooltip.
+bool isClipped(const QLabel *label)
+{
+    const QString text = label->text();
+    if (text.isEmpty())
+        return false;
+    if (text.endsWith(QStringLiteral("…")) && label->toolTip().startsWith(text.chopped(1)))
+        return false;
+    if (label->wordWrap())
+        return label->heightForWidth(label->width()) > label->height();
+    const QFontMetrics metrics = label->fontMetrics();
+    return metrics.horizontalAdvance(text) > label->contentsRect().width()
+           || metrics.tightBoundingRect(text).height() > label->contentsRect().height();
+}
+
+QString clippedLabelIn(const QWidget *panel)
+{
+    for (const QLabel *label : panel->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(panel) && isClipped(label))
+            return label->objectName() + QStringLiteral(" cuts its text \"") + label->text() + QLatin1Char('"');
+    }
+    return {};
+}
+
 QString panelFault(const QWidget *panel, const char *const *order, size_t count)
 {
     if (!panel->isVisible())
@@ -59,6 +86,9 @@ QString panelFault(const QWidget *panel, const char *const *order, size_t count)
     const QString overlap = overlapIn(panel);
     if (!overlap.isEmpty())
         return overlap;
+    const QString clipped = clippedLabelIn(panel);
+    if (!clipped.isEmpty())
+        return clipped;
     for (QWidget *child : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (!child->isVisibleTo(panel))
             continue;
@@ -158,9 +188,9 @@ private Q_SLOTS:
             texts << QString(QLatin1Char(letter));
         for (const QString &text : std::as_const(texts)) {
             box->setText(text);
-            QVERIFY2(w.column("ItemView", 1).join(QLatin1Char('\n')).contains(text, Qt::CaseInsensitive)
-                         || w.list("ItemView")->topLevelItemCount() == 0,
-                     qPrintable(text));
+            // A whole name always finds its item; a single letter may find nothing.
+            const bool found = w.column("ItemView", 1).join(QLatin1Char('\n')).contains(text, Qt::CaseInsensitive);
+            QVERIFY2(found || (text.size() == 1 && w.list("ItemView")->topLevelItemCount() == 0), qPrintable(text));
             checkPanels(text);
             if (QTest::currentTestFailed())
                 return;
@@ -175,6 +205,8 @@ private:
         QVERIFY2(itemFault.isEmpty(), qPrintable(step + QStringLiteral(": ") + itemFault));
         const QString setFault = panelFault(w.control("PanelSet"), SetRowOrder, std::size(SetRowOrder));
         QVERIFY2(setFault.isEmpty(), qPrintable(step + QStringLiteral(": ") + setFault));
+        const QString boardFault = clippedLabelIn(w.control("PanelPicture"));
+        QVERIFY2(boardFault.isEmpty(), qPrintable(step + QStringLiteral(": ") + boardFault));
     }
 
     std::unique_ptr<Window> m_window;

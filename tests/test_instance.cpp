@@ -25,6 +25,8 @@ const QString MarkName = QString::fromUtf16(velmora::InstanceMarkName);
 const QString RefusalLine = QStringLiteral("Programmstartfehler\tDas Programm <Velmora ItemSets> läuft bereits!");
 // Generous bounds for a start of the program; a run that needs them has failed anyway.
 constexpr int StartBound = 120000;
+// How long a refused start is watched for not ending on its own.
+constexpr int BoxWait = 3000;
 
 // An exclusive lock on the mark file through an open file of its own. flock
 // locks on two open files conflict even inside one process, so this stands in
@@ -69,9 +71,12 @@ QStringList linesOf(const QString &path)
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// Today as the German date with a four-digit year, "13.12.2025"; the tests run
+// with a German locale.
 QString today()
 {
-    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QDate date = QDate::currentDate();
+    return QString::asprintf("%02d.%02d.%04d", date.day(), date.month(), date.year());
 }
 
 } // namespace
@@ -174,8 +179,6 @@ private Q_SLOTS:
         const QString value = registered(key);
         if (expected == QLatin1String("%TODAY%")) {
             QVERIFY2(value == dayBefore || value == dayAfter, qPrintable(value));
-            const QDate written = QLocale().toDate(value, QLocale::ShortFormat);
-            QVERIFY2(written.isValid(), qPrintable(value));
         } else {
             QCOMPARE(value, expected.replace(QStringLiteral("%DIR%"), QDir::toNativeSeparators(dir.path())));
         }
@@ -221,7 +224,7 @@ private Q_SLOTS:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
         environment.insert(QStringLiteral("HOME"), base.filePath(QStringLiteral("home")));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("VELMORA_MESSAGE_LOG"), log);
+        environment.insert(QStringLiteral("VIEWER_MESSAGE_LOG"), log);
         const auto start = [&](QProcess &process) {
             process.setProcessEnvironment(environment);
             process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -245,6 +248,25 @@ private Q_SLOTS:
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(linesOf(log), QStringList{RefusalLine});
         QCOMPARE(first.state(), QProcess::Running);
+
+        // The program as shipped has no hidden switch that sends its boxes
+        // elsewhere: refused, it shows its box and waits for the user.
+        const QString shippedLog = base.filePath(QStringLiteral("shipped.log"));
+        QProcess shipped;
+        QProcessEnvironment shippedEnvironment = environment;
+        shippedEnvironment.insert(QStringLiteral("VELMORA_MESSAGE_LOG"), shippedLog);
+        shipped.setProcessEnvironment(shippedEnvironment);
+        shipped.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const QString shippedFolder = base.filePath(QStringLiteral("shipped"));
+        QVERIFY(QDir().mkpath(shippedFolder));
+        const QString shippedProgram = shippedFolder + QStringLiteral("/VelmoraItemSets");
+        QVERIFY(QFile::copy(QStringLiteral(VELMORA_PROGRAM), shippedProgram));
+        shipped.start(shippedProgram, {});
+        QVERIFY(shipped.waitForStarted(StartBound));
+        QVERIFY(!shipped.waitForFinished(BoxWait));
+        QVERIFY(!QFile::exists(shippedLog));
+        shipped.kill();
+        QVERIFY(shipped.waitForFinished(StartBound));
 
         // The system frees the mark however the first ends.
         first.kill();

@@ -1,7 +1,9 @@
 #include "support/WindowFixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 using testing::Window;
@@ -94,9 +96,46 @@ private Q_SLOTS:
         QCOMPARE(m_window->control<QLineEdit>("SearchBox")->placeholderText(), QStringLiteral("Suchen"));
         QCOMPARE(m_window->control<QPushButton>("CloseBtn")->text(), QStringLiteral("Beenden"));
         QVERIFY(m_window->control<QLabel>("Version")->alignment() & Qt::AlignRight);
-        const QFont heading = m_window->control("Label1")->font();
+        // The fonts really drawn: the design's Segoe UI, or the Open Sans we carry.
+        const QStringList drawnFamilies{QStringLiteral("Segoe UI"), QStringLiteral("Segoe UI Semibold"),
+                                        QStringLiteral("Open Sans"), QStringLiteral("Open Sans Semibold")};
+        const QFontInfo heading(m_window->control("Label1")->font());
         QCOMPARE(heading.pixelSize(), 15);
-        QCOMPARE(main->font().pixelSize(), 13);
+        QVERIFY2(drawnFamilies.contains(heading.family()), qPrintable(heading.family()));
+        const QFontInfo window(main->font());
+        QCOMPARE(window.pixelSize(), 13);
+        QVERIFY2(drawnFamilies.contains(window.family()), qPrintable(window.family()));
+        QCOMPARE(main->windowIcon().availableSizes(),
+                 (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+        QVERIFY(!main->windowIcon().pixmap(128, 128).toImage().isNull());
+    }
+
+    // The toolkit's own texts are German like the rest of the window.
+    void contextMenusAreGerman()
+    {
+        std::unique_ptr<QMenu> menu(m_window->control<QLineEdit>("SearchBox")->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction *action : menu->actions()) {
+            if (!action->isSeparator())
+                texts << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+        }
+        QVERIFY2(texts.contains(QStringLiteral("Rückgängig")) && texts.contains(QStringLiteral("Einfügen")),
+                 qPrintable(texts.join(QStringLiteral(", "))));
+        QVERIFY2(!texts.contains(QStringLiteral("Undo")) && !texts.contains(QStringLiteral("Paste")),
+                 qPrintable(texts.join(QStringLiteral(", "))));
+    }
+
+    // Tab skips the lists and the search box and reaches "Beenden", which the
+    // space bar then presses.
+    void tabReachesCloseButton()
+    {
+        Window window(StoreFixture);
+        auto *close = window.control<QPushButton>("CloseBtn");
+        window.list("AllocationView")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), close);
+        QTest::keyClick(close, Qt::Key_Space);
+        QVERIFY(!window.main->isVisible());
     }
 
     void listViews_data()
@@ -166,6 +205,8 @@ private Q_SLOTS:
         QVERIFY(!main.isVisible());
         if (!content.isEmpty())
             QVERIFY2(messages.first().text.contains(QStringLiteral("Zeile 1")), qPrintable(messages.first().text));
+        QVERIFY2(messages.first().text.endsWith(QStringLiteral("Ordner: ") + dir.path() + QStringLiteral("/XMLS/")),
+                 qPrintable(messages.first().text));
     }
 
 private:

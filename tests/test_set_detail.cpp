@@ -3,6 +3,7 @@
 #include "support/WindowFixture.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 
 using testing::ShippedData;
 using testing::Window;
@@ -88,7 +89,10 @@ private Q_SLOTS:
         const QString guid = w.text("Set2Pic5GUID");
         QVERIFY(!guid.isEmpty());
         QWidget *slot = board("Set2Pic5");
+        QSignalSpy chosen(w.main.get(), &TMain::pieceChosen);
         QTest::mouseClick(slot, Qt::LeftButton, {}, slot->rect().center());
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first().first().toString(), guid);
         QCOMPARE(w.main->state().SelectedItemGuid, guid);
         QCOMPARE(w.list("ItemView")->topLevelItem(w.selectedRow("ItemView"))->text(0), guid);
         QCOMPARE(w.text("SetName"), w.main->documents().TextLookup(set));
@@ -97,6 +101,7 @@ private Q_SLOTS:
             QWidget *control = board(notAPiece);
             QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(2, 2));
             QCOMPARE(w.main->state().SelectedItemGuid, guid);
+            QCOMPARE(chosen.size(), 1);
         }
     }
 

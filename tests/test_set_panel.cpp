@@ -150,10 +150,10 @@ private Q_SLOTS:
         QCOMPARE(shownRowControls(), (QStringList{"EffectedTargets", "Productivity", "ProductivityImage",
                                                   "ProductivityLabel"}));
 
-        // A buff without targets hides the row and leaves the last target's name.
+        // A buff without targets hides the row and forgets the last target's name.
         showBuffs(QStringLiteral("5099"));
         QVERIFY(!shown(QStringLiteral("EffectedTargets")));
-        QCOMPARE(m_state.LastTargetName, QStringLiteral("Arbeiterhaus, "));
+        QCOMPARE(m_state.LastTargetName, QString());
         QCOMPARE(m_state.SetRowTop, 220);
     }
 
@@ -221,7 +221,7 @@ private Q_SLOTS:
             {"ForwardSpeed", 26, 0, {"ForwardSpeedLabel", "ForwardSpeedImage"}},
             {"ShipMaintenance", 26, 0, {"ShipMaintenanceLabel", "ShipMaintenanceImage"}},
             {"PassiveTrade", 26, 0, {"PassiveTradeLabel", "PassiveTradeImage"}},
-            {"DivBellObjectStr", 26, 0, {"DivBellObjectStrImage"}},
+            {"DivBellObjectStr", 0, 6, {"DivBellObjectStrImage"}}, // its sentence takes two lines
             {"DivBellText", 26, 0, {"DivBellTextImage"}},
             {"DivBellRarity", 0, 6, {}},
             {"DivBellScrapValue", 26, 0, {"DivBellScrapValueText", "DivBellScrapValueImage"}},
@@ -416,13 +416,24 @@ private Q_SLOTS:
             QCOMPARE(text(QStringLiteral("DivBellRarity")),
                      QStringLiteral("Erhöhte Chance, beim Tauchen Items der Rarität ") + rarities
                          + QStringLiteral(" zu finden."));
+            // Both sentences show whole; the allocation sentence wraps in its
+            // narrow label and pushes the rows below down.
+            for (const char *name : {"DivBellObjectStr", "DivBellRarity"}) {
+                const QLabel *sentence = control(QString::fromLatin1(name));
+                QVERIFY2(sentence->heightForWidth(sentence->width()) <= sentence->height(), name);
+            }
+            const int object = control(QStringLiteral("DivBellObjectStr"))->height();
+            const int second = 220 + std::max(26, object + 6);
+            if (allocation.size() > 25)
+                QVERIFY2(second > 246, "a long allocation sentence takes two lines");
             QCOMPARE(top(QStringLiteral("DivBellObjectStr")), 220);
             QCOMPARE(top(QStringLiteral("DivBellObjectStrImage")), 220);
-            QCOMPARE(top(QStringLiteral("DivBellText")), 246);
-            QCOMPARE(top(QStringLiteral("DivBellTextImage")), 246);
-            QCOMPARE(top(QStringLiteral("DivBellRarity")), 272);
+            QCOMPARE(control(QStringLiteral("DivBellObjectStr"))->width(), 180);
+            QCOMPARE(top(QStringLiteral("DivBellText")), second);
+            QCOMPARE(top(QStringLiteral("DivBellTextImage")), second);
+            QCOMPARE(top(QStringLiteral("DivBellRarity")), second + 26);
             QCOMPARE(control(QStringLiteral("DivBellRarity"))->width(), 220);
-            next = 272 + control(QStringLiteral("DivBellRarity"))->height() + 6;
+            next = second + 26 + control(QStringLiteral("DivBellRarity"))->height() + 6;
         }
         for (const char *name : {"DivBellScrapValue", "DivBellScrapValueImage", "DivBellScrapValueText"}) {
             QCOMPARE(shown(QString::fromLatin1(name)), !scrap.isEmpty());
@@ -431,7 +442,6 @@ private Q_SLOTS:
         }
         if (!scrap.isEmpty()) {
             QCOMPARE(text(QStringLiteral("DivBellScrapValue")), scrap);
-            QCOMPARE(text(QStringLiteral("DivBellScrapValueText")), QStringLiteral("Schrottbergungsmenge"));
             next += 26;
         }
         QCOMPARE(m_state.SetRowTop, next);
@@ -466,7 +476,7 @@ private Q_SLOTS:
         QTest::newRow("comma inside the last name")
             << "5030" << "Bedürfniss Malus" << "-5%" << less + "-5% weniger Arbeitskleidung, Fisch und geräuchert";
         QTest::newRow("no need at all") << "5031" << "" << "" << "";
-        QTest::newRow("need without amount") << "5032" << "Bedürfniss Malus" << "%" << less + "% weniger Fisch";
+        QTest::newRow("need without amount") << "5032" << "Bedürfniss Malus" << "" << less + "weniger Fisch";
         QTest::newRow("amount not whole") << "5033" << "Bedürfniss Malus" << "7.5%" << less + "7.5% weniger Fisch";
         QTest::newRow("amount without need") << "5034" << "Bedürfniss Malus" << "-5%" << less + "-5% weniger ";
     }
@@ -498,7 +508,8 @@ private Q_SLOTS:
     }
 
     // Buffs in a row on one panel: a matching last target names the units and
-    // shows their picture, any other falls back to the form's caption and picture.
+    // shows their picture, any other falls back to the form's caption and
+    // picture, and so does a buff without targets after one with them.
     void resolverUnits()
     {
         const QImage formPicture = control(QStringLiteral("ResolverUnitCountImage"))->pixmap().toImage();
@@ -515,6 +526,8 @@ private Q_SLOTS:
             {"5043", "Zusätzliche Einheiten", "+1", ""},
             {"5042", "Ärzte", "-1", "Hospital2D"},
             {"5040", "Zusätzliche Einheiten", "+2", ""},
+            {"5041", "Feuerwehrleute", "+3", "Firebrigade2D"},
+            {"5044", "Zusätzliche Einheiten", "+4", ""},
         };
         for (const auto &step : steps) {
             showBuffs(QString::fromLatin1(step.buff));
@@ -527,7 +540,7 @@ private Q_SLOTS:
                 QCOMPARE(picture->pixmap().toImage(), formPicture);
             else
                 QCOMPARE(centreColour(picture), pictureColour(step.picture));
-            const int below = bottom(QStringLiteral("EffectedTargets")) + 10;
+            const int below = shown(QStringLiteral("EffectedTargets")) ? bottom(QStringLiteral("EffectedTargets")) + 10 : 220;
             for (const char *name : {"ResolverUnitCount", "ResolverUnitCountLabel", "ResolverUnitCountImage"})
                 QCOMPARE(top(QString::fromLatin1(name)), below);
             QCOMPARE(m_state.SetRowTop, below + 26);

@@ -155,6 +155,19 @@ std::optional<Failure> makeFolderInside(const QString &root, const QString &fold
     return std::nullopt;
 }
 
+// A file whose name differs from a fresh one's only in case is the same file
+// where names fold case; here it would stand beside the fresh one, and a reader
+// asking without case could take the stale copy.
+void removeCaseTwins(const QString &path)
+{
+    const QFileInfo fresh(path);
+    const QDir folder = fresh.dir();
+    for (const QString &name : folder.entryList(QDir::Files | QDir::System | QDir::Hidden)) {
+        if (name != fresh.fileName() && name.compare(fresh.fileName(), Qt::CaseInsensitive) == 0)
+            QFile::remove(folder.filePath(name));
+    }
+}
+
 std::optional<Failure> unpackEntry(const ZipArchive &archive, const ZipEntry &entry, const QString &root,
                                    const QString &programDir)
 {
@@ -170,7 +183,10 @@ std::optional<Failure> unpackEntry(const ZipArchive &archive, const ZipEntry &en
     const std::optional<QByteArray> content = archive.read(entry, error);
     if (!content)
         return Failure{ErrorType::Zip, error};
-    return writeFileAtomically(target, *content);
+    if (std::optional<Failure> failure = writeFileAtomically(target, *content))
+        return failure;
+    removeCaseTwins(target);
+    return std::nullopt;
 }
 
 std::optional<Failure> writePackage(const QString &source, const QString &zipPath)

@@ -6,6 +6,7 @@
 #include "app/Look.h"
 #include "app/MessageBox.h"
 #include "app/Registration.h"
+#include "app/ToolkitTexts.h"
 #include "app/VersionInfo.h"
 #include "ui_Main.h"
 
@@ -58,6 +59,30 @@ QIcon searchSymbol()
     return QIcon(symbol);
 }
 
+// The program's icon in every size it is drawn at, from the title bar to the
+// launcher.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/window/appicon_%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+QAbstractItemView *viewOfViewport(QObject *watched)
+{
+    auto *view = qobject_cast<QAbstractItemView *>(watched->parent());
+    return view && view->viewport() == watched ? view : nullptr;
+}
+
+bool isPressBesideRows(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    const QAbstractItemView *view = viewOfViewport(watched);
+    return view && !view->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint()).isValid();
+}
+
 bool isNavigationKey(int key)
 {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown
@@ -70,7 +95,9 @@ TMain::TMain(StartOptions options, QWidget *parent)
     : QWidget(parent), m_options(std::move(options)), ui(std::make_unique<Ui::TMain>())
 {
     registerFonts();
+    installToolkitTexts();
     ui->setupUi(this);
+    setWindowIcon(programIcon());
     m_searchTimer = new QTimer(this);
     m_searchTimer->setObjectName(QStringLiteral("SearchTimer"));
     m_searchTimer->setInterval(500);
@@ -114,7 +141,7 @@ void TMain::applyLook()
         int column = 0;
         for (int width : widths)
             view->setColumnWidth(column++, width);
-        view->setTextElideMode(Qt::ElideNone);
+        view->setTextElideMode(Qt::ElideRight);
         view->header()->setStretchLastSection(false);
     };
     setWidths(ui->AllocationView, {270});
@@ -136,8 +163,6 @@ void TMain::connectHandlers()
         view->installEventFilter(this);
     }
     ui->PanelPicture->installEventFilter(this);
-    for (QWidget *piece : ui->PanelPicture->findChildren<QWidget *>())
-        piece->installEventFilter(this);
 }
 
 // List views, the search box and the board report clicks here; a list also
@@ -152,16 +177,24 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
         else if (view == ui->ItemSetsView)
             ItemSetsViewClick();
     };
+    if (isPressBesideRows(watched, event))
+        return true; // the view would drop its selection, which such a click leaves alone
     if (event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (watched == ui->SearchBox)
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        if (watched == ui->SearchBox) {
             SearchBoxClick();
-        else if (watched == ui->PanelPicture || watched->parent() == ui->PanelPicture) {
-            const auto *mouse = static_cast<QMouseEvent *>(event);
-            const QPoint onBoard = ui->PanelPicture->mapFromGlobal(mouse->globalPosition().toPoint());
-            SetPicClick(ui->PanelPicture->childAt(onBoard));
-        } else if (auto *view = qobject_cast<QAbstractItemView *>(watched->parent()); view && view->viewport() == watched)
-            handle(view);
+        } else if (watched == ui->PanelPicture) {
+            // No piece takes the mouse, so a release on a piece reaches the board.
+            SetPicClick(ui->PanelPicture->childAt(at));
+        } else if (QAbstractItemView *view = viewOfViewport(watched)) {
+            // The handlers act on the selection, which a click beside the rows
+            // leaves as it was; such a click only brings the panels back.
+            if (view->indexAt(at).isValid())
+                handle(view);
+            else if (view != ui->ItemView)
+                showPanels();
+        }
     } else if (event->type() == QEvent::KeyRelease && isNavigationKey(static_cast<QKeyEvent *>(event)->key())
                && qobject_cast<QTreeWidget *>(watched)) {
         handle(watched);
@@ -169,13 +202,20 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TMain::showPanels()
+{
+    ui->PanelItem->show();
+    ui->PanelSet->show();
+    ui->PanelPicture->show();
+}
+
 std::optional<int> TMain::FormCreate()
 {
     const QString exeDir = m_options.programDir.isEmpty() ? QCoreApplication::applicationDirPath()
                                                            : m_options.programDir;
     ProgramDir = QDir::cleanPath(exeDir) + QLatin1Char('/');
-    XmlDir = ProgramDir + QStringLiteral("/XMLS/");
-    TxtDir = ProgramDir + QStringLiteral("/TXT/");
+    XmlDir = ProgramDir + QStringLiteral("XMLS/");
+    TxtDir = ProgramDir + QStringLiteral("TXT/");
 
     // A failed unpacking is reported there; start-up goes on with what XMLS holds.
     if (m_options.unpackData)
@@ -225,7 +265,7 @@ void TMain::FormShow()
 {
     m_state.CurrentAllocation = QStringLiteral("Zoo");
     ui->AllocationView->setCurrentItem(ui->AllocationView->topLevelItem(0));
-    ui->MainAllocationImage->setPixmap(m_pictures.PictureByName(QStringLiteral("Zoo"), 128, 128));
+    ui->MainAllocationImage->setPixmap(m_pictures.PictureByName(QStringLiteral("Zoo"), 128, 128, devicePixelRatioF()));
     FillSetList(m_state.CurrentAllocation);
     ui->AllocationView->setFocus();
     FillItemList();

@@ -67,12 +67,17 @@ public:
     velmora::PictureCatalogue &pictures() { return m_pictures; }
     QTimer *SearchTimer() const { return m_searchTimer; }
 
+Q_SIGNALS:
+    // A click on a piece of the board chose the item with this GUID.
+    void pieceChosen(const QString &guid);
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void applyLook();
+    void showPanels();
     void connectHandlers();
     bool loadDocuments();
     void fillItemRows(const QList<pugi::xml_node> &entries, bool searchMarkers);

@@ -21,9 +21,7 @@ struct Message
     QString text;
 };
 
-// Shows a modal box with an OK button and waits until the user confirms it;
-// with VELMORA_MESSAGE_LOG naming a file, the message is appended there instead
-// (for a second process started by a test).
+// Shows a modal box with an OK button and waits until the user confirms it.
 void show(Icon icon, const QString &caption, const QString &text, QWidget *parent = nullptr);
 
 // Replaces the box by a handler (tests); an empty handler restores the box.

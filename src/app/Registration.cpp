@@ -19,6 +19,16 @@ const QString StartErrorCaption = QStringLiteral("Programmstartfehler");
 // The maker, whose banner the window shows.
 const QString Company = QStringLiteral("Quillfern");
 
+// The user's short date, with the year in four digits as the registration has
+// always been written ("13.12.2025"); Qt's short formats often keep only two.
+QString startDate()
+{
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return QLocale().toString(QDate::currentDate(), format);
+}
+
 struct Value
 {
     const char *name;
@@ -42,7 +52,7 @@ bool Register(const QString &programDir)
         {"PrgPath", QDir::toNativeSeparators(folder)},
         {"DPVer", GetVersionText()},
         {"Company", Company},
-        {"TimeStamp", QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)},
+        {"TimeStamp", startDate()},
     };
     QSettings settings(RegistrationFilePath(), QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("VelmoraItemSets"));

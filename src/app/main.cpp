@@ -1,13 +1,6 @@
-#include "app/Main.h"
-
-#include <QApplication>
+#include "app/Run.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    TMain Main;
-    if (const std::optional<int> exitCode = Main.FormCreate())
-        return *exitCode;
-    Main.show();
-    return app.exec();
+    return velmora::run(argc, argv);
 }

@@ -4,6 +4,9 @@
 #include "browse/Allocations.h"
 #include "ui_Main.h"
 
+#include <QFontMetrics>
+#include <QStyle>
+
 using namespace velmora;
 
 namespace {
@@ -94,6 +97,11 @@ void TMain::fillItemRows(const QList<pugi::xml_node> &entries, bool searchMarker
     VirtualImageList1.add(QStringLiteral("Gold"));
     const QIcon gold = VirtualImageList1.icon(int(entries.size()));
 
+    // A name too long for its column is cut with "…" by the view and shown
+    // whole as the row's tooltip.
+    const QFontMetrics metrics(ui->ItemView->font());
+    const int textMargin = ui->ItemView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ui->ItemView) + 1;
+    const int nameRoom = ui->ItemView->columnWidth(1) - 2 * textMargin;
     QList<QTreeWidgetItem *> rows;
     rows.reserve(entries.size());
     for (const pugi::xml_node &entry : entries) {
@@ -102,6 +110,8 @@ void TMain::fillItemRows(const QList<pugi::xml_node> &entries, bool searchMarker
         auto *row = new QTreeWidgetItem(
             {DocumentStore::attribute(entry, ItemAttr::GUID), DocumentStore::attribute(entry, ItemAttr::Name), setText});
         row->setIcon(0, VirtualImageList1.icon(int(rows.size())));
+        if (metrics.horizontalAdvance(row->text(1)) > nameRoom)
+            row->setToolTip(1, row->text(1));
         if (!setText.isEmpty())
             row->setIcon(2, gold);
         rows.append(row);
@@ -113,9 +123,7 @@ void TMain::AllocationViewClick()
 {
     DrawingSuspender suspend(this);
     ui->SearchBox->clear();
-    ui->PanelItem->show();
-    ui->PanelSet->show();
-    ui->PanelPicture->show();
+    showPanels();
     const QList<QTreeWidgetItem *> selected = ui->AllocationView->selectedItems();
     if (selected.isEmpty())
         return;

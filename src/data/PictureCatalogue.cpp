@@ -35,9 +35,10 @@ int largerSide(QSize size)
     return std::max(size.width(), size.height());
 }
 
-QPixmap transparentPicture(int width, int height)
+QPixmap transparentPicture(int width, int height, qreal pixelRatio = 1.0)
 {
-    QPixmap empty(std::max(width, 1), std::max(height, 1));
+    QPixmap empty(std::max(qRound(width * pixelRatio), 1), std::max(qRound(height * pixelRatio), 1));
+    empty.setDevicePixelRatio(pixelRatio);
     empty.fill(Qt::transparent);
     return empty;
 }
@@ -51,13 +52,17 @@ public:
     }
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
-        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, painter->device()->devicePixelRatioF()));
     }
-    QPixmap pixmap(const QSize &, QIcon::Mode, QIcon::State) override
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize &, QIcon::Mode, QIcon::State, qreal scale) override
     {
         if (m_index < 0)
-            return transparentPicture(m_size, m_size);
-        return m_catalogue.pictureAt(m_index, m_size, m_size);
+            return transparentPicture(m_size, m_size, scale);
+        return m_catalogue.pictureAt(m_index, m_size, m_size, scale);
     }
     QSize actualSize(const QSize &, QIcon::Mode, QIcon::State) override { return {m_size, m_size}; }
     QIconEngine *clone() const override { return new CatalogueIconEngine(m_catalogue, m_index, m_size); }
@@ -166,28 +171,30 @@ QImage PictureCatalogue::decoded(const Stored &stored) const
     return image;
 }
 
-QPixmap PictureCatalogue::PictureByName(const QString &name, int width, int height) const
+QPixmap PictureCatalogue::PictureByName(const QString &name, int width, int height, qreal pixelRatio) const
 {
-    return pictureAt(indexOf(name), width, height);
+    return pictureAt(indexOf(name), width, height, pixelRatio);
 }
 
-QPixmap PictureCatalogue::pictureAt(int index, int width, int height) const
+QPixmap PictureCatalogue::pictureAt(int index, int width, int height, qreal pixelRatio) const
 {
-    const Stored *stored = choose(index, width, height);
+    const QSize pixels(qRound(width * pixelRatio), qRound(height * pixelRatio));
+    const Stored *stored = choose(index, pixels.width(), pixels.height());
     if (!stored)
-        return transparentPicture(width, height);
-    const QString key = stored->path + QLatin1Char('#') + QString::number(width) + QLatin1Char('x')
-                        + QString::number(height);
+        return transparentPicture(width, height, pixelRatio);
+    const QString key = stored->path + QLatin1Char('#') + QString::number(pixels.width()) + QLatin1Char('x')
+                        + QString::number(pixels.height()) + QLatin1Char('@') + QString::number(pixelRatio);
     if (const QPixmap *cached = m_scaled.object(key))
         return *cached;
     QImage image = decoded(*stored);
     if (image.isNull())
-        return transparentPicture(width, height);
-    if (image.size() != QSize(width, height))
-        image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return transparentPicture(width, height, pixelRatio);
+    if (image.size() != pixels)
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     auto *pixmap = new QPixmap(QPixmap::fromImage(std::move(image)));
+    pixmap->setDevicePixelRatio(pixelRatio);
     const QPixmap result = *pixmap;
-    m_scaled.insert(key, pixmap, int(width * height * 4));
+    m_scaled.insert(key, pixmap, int(pixels.width() * pixels.height() * 4));
     return result;
 }
 

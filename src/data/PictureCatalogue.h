@@ -30,9 +30,11 @@ public:
     // The best-fitting stored picture, unscaled; null for an unknown name.
     QPixmap SourcePictureByName(const QString &name, int width, int height) const;
     // The best-fitting stored picture scaled to exactly width x height; a
-    // transparent picture of that size for an unknown name.
-    QPixmap PictureByName(const QString &name, int width, int height) const;
-    QPixmap pictureAt(int index, int width, int height) const;
+    // transparent picture of that size for an unknown name. On a screen with
+    // a device pixel ratio above 1 the picture holds that many more pixels and
+    // still draws at width x height.
+    QPixmap PictureByName(const QString &name, int width, int height, qreal pixelRatio = 1.0) const;
+    QPixmap pictureAt(int index, int width, int height, qreal pixelRatio = 1.0) const;
 
 private:
     struct Stored
@@ -58,7 +60,7 @@ private:
 };
 
 // A list of catalogue names whose row pictures are produced at 48 x 48 only
-// when a list view draws them. Row k shows entry k; an unknown name keeps its
+// when a list view draws them, with the pixel ratio of the screen drawn on. Row k shows entry k; an unknown name keeps its
 // place as an empty entry so later rows stay aligned.
 class PictureList
 {

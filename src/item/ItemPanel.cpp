@@ -5,6 +5,7 @@
 #include "data/PictureCatalogue.h"
 #include "data/ViewState.h"
 #include "item/Badges.h"
+#include "item/Rows.h"
 #include "ui_ItemPanel.h"
 
 using namespace velmora;
@@ -64,19 +65,19 @@ void ItemPanel::ShowItemHeader(const QString &guid)
     const QString dlc = DocumentStore::attribute(entry, ItemAttr::DLC);
     ui->AllocationImage->show();
     ui->AllocationPic1->show();
-    ui->AllocationPic1->setPixmap(m_pictures->PictureByName(BadgeKey(dlc), 64, 64));
+    ui->AllocationPic1->setPixmap(m_pictures->PictureByName(BadgeKey(dlc), 64, 64, devicePixelRatioF()));
     ui->AllocationPic1->adjustSize();
-    ui->ItemName->setText(m_docs->TextLookup(guid));
+    velmora::setFittedText(ui->ItemName, m_docs->TextLookup(guid));
     ui->ItemPicture->setPixmap(
-        m_pictures->PictureByName(DocumentStore::attribute(entry, ItemAttr::PNG), 128, 128));
+        m_pictures->PictureByName(DocumentStore::attribute(entry, ItemAttr::PNG), 128, 128, devicePixelRatioF()));
     ui->Rarity->setText(RarityText(DocumentStore::attribute(entry, ItemAttr::Rarity)));
     ui->AllocationLabel->show();
 
     m_state->CurrentAllocation = DocumentStore::attribute(entry, ItemAttr::Allocation);
     for (const AllocationLook &look : AllocationLooks) {
         if (m_state->CurrentAllocation == QLatin1String(look.keyword)) {
-            ui->Allocation->setText(QString::fromUtf8(look.text));
-            ui->AllocationImage->setPixmap(m_pictures->PictureByName(m_state->CurrentAllocation, 128, 128));
+            velmora::setFittedText(ui->Allocation, QString::fromUtf8(look.text));
+            ui->AllocationImage->setPixmap(m_pictures->PictureByName(m_state->CurrentAllocation, 128, 128, devicePixelRatioF()));
         }
     }
     m_state->CurrentAssetNode = m_docs->AssetLookup(guid);

@@ -99,7 +99,7 @@ void ItemPanel::ShowSetMembershipRow()
     m_state->CurrentItemEntry =
         DocumentStore::selectSingle(m_docs->ItemListRoot(), "//Item[@ItemSet=\"" + set.toStdString() + "\"]");
     const QString name = m_docs->TextLookup(DocumentStore::attribute(m_state->CurrentItemEntry, ItemAttr::ItemSet));
-    ui->ItemSetNameStr->setText(name);
+    velmora::setFittedText(ui->ItemSetNameStr, name);
     SelectListRowsByText(m_setsView, name, 1);
 
     const int top = m_state->ItemRowTop;

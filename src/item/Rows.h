@@ -26,4 +26,9 @@ inline void fitWrapped(QLabel *label, int width)
     label->resize(width, label->heightForWidth(width));
 }
 
+// Writes a text into a label of fixed size. A text that does not fit is cut
+// at its end with "…" (a wrapped label keeps its lines and cuts the last one)
+// and shows whole as the label's tooltip.
+void setFittedText(QLabel *label, const QString &text);
+
 } // namespace velmora

@@ -239,6 +239,8 @@ void SetPanel::layOutPass(bool regional)
 void SetPanel::ShowEffectTargetsRow()
 {
     ViewState &state = *m_state;
+    // A buff without targets must not inherit the last target of an earlier buff.
+    state.LastTargetName.clear();
     if (!DocumentStore::selectSingle(state.CurrentAssetNode, "Values/ItemEffect/EffectTargets"))
         return;
     QString names;
@@ -268,7 +270,7 @@ void SetPanel::ShowResolverUnitCountRow()
     for (const ServiceKind &kind : ServiceKinds) {
         if (target == kind.target) {
             ui->ResolverUnitCountLabel->setText(kind.units.toString());
-            ui->ResolverUnitCountImage->setPixmap(m_pictures->PictureByName(kind.picture.toString(), 48, 48));
+            ui->ResolverUnitCountImage->setPixmap(m_pictures->PictureByName(kind.picture.toString(), 48, 48, devicePixelRatioF()));
         }
     }
     placeLine(state, {ui->ResolverUnitCount, ui->ResolverUnitCountLabel, ui->ResolverUnitCountImage}, LineStep);

@@ -7,11 +7,14 @@
 #include "item/Rows.h"
 #include "ui_SetPanel.h"
 
+#include <algorithm>
+
 using velmora::DocumentStore;
 
 namespace {
 
 const int LineStep = 26;
+const int ObjectWidth = 180;
 const int RarityWidth = 220;
 const int SentenceGap = 6;
 
@@ -44,13 +47,13 @@ QString objectKind(pugi::xml_node allocationWeights)
     return kind;
 }
 
-void placeLine(velmora::ViewState &state, std::initializer_list<QLabel *> controls)
+void placeLine(velmora::ViewState &state, std::initializer_list<QLabel *> controls, int step = LineStep)
 {
     for (QLabel *control : controls) {
         control->show();
         velmora::moveToTop(control, state.SetRowTop);
     }
-    state.SetRowTop += LineStep;
+    state.SetRowTop += step;
 }
 
 } // namespace
@@ -69,7 +72,10 @@ void SetPanel::ShowDivingBellRow()
         ui->DivBellObjectStr->setText(
             allocations ? QStringLiteral("Erhöhte Chance, ") + objectKind(allocations) + QStringLiteral(" zu finden.")
                         : QString());
-        placeLine(state, {ui->DivBellObjectStr, ui->DivBellObjectStrImage});
+        // The sentence wraps in its narrow label; the rows below make room for it.
+        velmora::fitWrapped(ui->DivBellObjectStr, ObjectWidth);
+        placeLine(state, {ui->DivBellObjectStr, ui->DivBellObjectStrImage},
+                  std::max(LineStep, ui->DivBellObjectStr->height() + SentenceGap));
 
         ui->DivBellText->setText(QStringLiteral("Taucherglocke für Raritäten"));
         placeLine(state, {ui->DivBellText, ui->DivBellTextImage});

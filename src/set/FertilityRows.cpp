@@ -50,7 +50,7 @@ void SetPanel::showFertilityRow(const QString &buffGuid, const QString &sentence
         name = fertility;
     // A name without a known good keeps the sentence and goes without a picture.
     const QString iconName = velmora::GoodIconName(name);
-    picture->setPixmap(iconName.isEmpty() ? QPixmap() : m_pictures->PictureByName(iconName, IconSize, IconSize));
+    picture->setPixmap(iconName.isEmpty() ? QPixmap() : m_pictures->PictureByName(iconName, IconSize, IconSize, devicePixelRatioF()));
 
     sentence->setText(sentenceStart + name + QStringLiteral(" bereitgestellt"));
     velmora::fitWrapped(sentence, SentenceWidth);

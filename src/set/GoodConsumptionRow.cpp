@@ -59,6 +59,12 @@ void SetPanel::ShowGoodConsumptionRow()
         ui->GoodConsumptionText->setText(QStringLiteral("Einwohner sind versorgt mit ") + names);
         ui->GoodConsumptionLabel->setText(QStringLiteral("Bedürfniss Bonus"));
         ui->GoodConsumption->hide();
+    } else if (amount.isEmpty()) {
+        // A need without an amount still names what is reduced, without a
+        // bare "%" where the number would stand.
+        ui->GoodConsumptionText->setText(QStringLiteral("Einwohner verbrauchen weniger ") + names);
+        ui->GoodConsumptionLabel->setText(QStringLiteral("Bedürfniss Malus"));
+        ui->GoodConsumption->hide();
     } else {
         ui->GoodConsumptionText->setText(QStringLiteral("Einwohner verbrauchen ") + amount
                                          + QStringLiteral("% weniger ") + names);

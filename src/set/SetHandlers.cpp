@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "browse/ListRows.h"
 #include "item/Badges.h"
+#include "item/Rows.h"
 #include "ui_Main.h"
 
 #include <QFileInfo>
@@ -33,9 +34,7 @@ void TMain::ItemSetsViewClick()
 {
     DrawingSuspender suspend(this);
     ui->SearchBox->clear();
-    ui->PanelItem->show();
-    ui->PanelSet->show();
-    ui->PanelPicture->show();
+    showPanels();
     const QList<QTreeWidgetItem *> selected = ui->ItemSetsView->selectedItems();
     if (selected.isEmpty())
         return;
@@ -89,8 +88,8 @@ void TMain::ShowSetDetail()
         DocumentStore::select(m_docs.ItemListRoot(), "//Item[@ItemSet=\"" + set.toStdString() + "\"]");
 
     const QString badge = BadgeKey(DocumentStore::attribute(m_state.CurrentItemEntry, ItemAttr::DLC));
-    ui->PanelSet->setBadge(m_pictures.PictureByName(badge, 64, 64));
-    ui->MainAllocationImage->setPixmap(m_pictures.PictureByName(badge, 128, 128));
+    ui->PanelSet->setBadge(m_pictures.PictureByName(badge, 64, 64, devicePixelRatioF()));
+    ui->MainAllocationImage->setPixmap(m_pictures.PictureByName(badge, 128, 128, devicePixelRatioF()));
 
     const pugi::xml_node asset = m_docs.SetAssetLookup(set);
     const QString icon = QFileInfo(DocumentStore::textAt(asset, "Values/Standard/IconFilename")).completeBaseName();
@@ -112,10 +111,10 @@ void TMain::ShowSetDetail()
     const SlotGroup *group = pieces.size() == 3 ? &ThreePieces : pieces.size() == 6 ? &SixPieces : nullptr;
     if (!group)
         return;
-    boardLabel(QLatin1String(group->icon))->setPixmap(m_pictures.PictureByName(icon, 64, 64));
-    ui->PanelItem->setSetNameImage(m_pictures.PictureByName(icon, 48, 48));
-    ui->PanelSet->setSetPicture(m_pictures.PictureByName(icon, 128, 128));
-    boardLabel(QLatin1String(group->name))->setText(name);
+    boardLabel(QLatin1String(group->icon))->setPixmap(m_pictures.PictureByName(icon, 64, 64, devicePixelRatioF()));
+    ui->PanelItem->setSetNameImage(m_pictures.PictureByName(icon, 48, 48, devicePixelRatioF()));
+    ui->PanelSet->setSetPicture(m_pictures.PictureByName(icon, 128, 128, devicePixelRatioF()));
+    setFittedText(boardLabel(QLatin1String(group->name)), name);
     for (const pugi::xpath_node &piece : pieces) {
         const QString pos = DocumentStore::attribute(piece.node(), ItemAttr::POS);
         if (pos == QLatin1String("*"))
@@ -126,7 +125,7 @@ void TMain::ShowSetDetail()
         // A position that names no slot of the group has nowhere to go.
         if (!picture || !guid)
             continue;
-        picture->setPixmap(m_pictures.PictureByName(DocumentStore::attribute(piece.node(), ItemAttr::PNG), 64, 64));
+        picture->setPixmap(m_pictures.PictureByName(DocumentStore::attribute(piece.node(), ItemAttr::PNG), 64, 64, devicePixelRatioF()));
         guid->setText(DocumentStore::attribute(piece.node(), ItemAttr::GUID));
     }
 }
@@ -138,6 +137,7 @@ void TMain::SetPicClick(QWidget *underPointer)
     const QString guid = holder ? holder->text() : QString();
     if (guid.isEmpty() || guid == QLatin1String("GUID"))
         return;
+    Q_EMIT pieceChosen(guid);
     selectRowsByCaption(ui->ItemView, guid);
     ItemViewClick();
 }

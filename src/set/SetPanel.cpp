@@ -3,6 +3,7 @@
 #include "data/DocumentStore.h"
 #include "data/PictureCatalogue.h"
 #include "data/ViewState.h"
+#include "item/Rows.h"
 #include "ui_SetPanel.h"
 
 SetPanel::SetPanel(QWidget *parent) : QFrame(parent), ui(std::make_unique<Ui::SetPanel>())
@@ -27,7 +28,7 @@ void SetPanel::attach(const velmora::DocumentStore &docs, const velmora::Picture
 
 void SetPanel::setSetName(const QString &name)
 {
-    ui->SetName->setText(name);
+    velmora::setFittedText(ui->SetName, name);
     ui->SetName->show();
 }
 
