@@ -111,6 +111,7 @@ private Q_SLOTS:
     void searchMatches();
     void quotedTitles();
     void descriptionForms();
+    void buffsHaveTheirOwnDescriptions();
     void namedItemFacts();
     void themedExhibitions_data();
     void themedExhibitions();
@@ -226,8 +227,8 @@ void TestShippedData::counts_data()
     row("hit-point damage buffs", D::ItemAssetsDoc, "Asset/Values/AttackerUpgrade/HitpointDamage/Item/MinDamageFactor", 1);
     row("steam ship or building factors", D::ItemAssetsDoc, "Asset/Values/AttackerUpgrade/DamageFactor/*[not(self::SailShip)]", 0);
 
-    row("text entries", D::TextDoc, "Texts/Text", 962);
-    row("text entries with GUID and text", D::TextDoc, "Texts/Text[GUID and Text]", 962);
+    row("text entries", D::TextDoc, "Texts/Text", 963);
+    row("text entries with GUID and text", D::TextDoc, "Texts/Text[GUID and Text]", 963);
     row("texts with bold", D::TextDoc, "Texts/Text[Text/b]", 192);
     row("texts with line break", D::TextDoc, "Texts/Text[Text/br]", 5);
     row("empty line breaks", D::TextDoc, "Texts/Text/Text/br[node()]", 0);
@@ -309,7 +310,7 @@ void TestShippedData::textKinds_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("expected");
     QTest::newRow("names") << "GUID" << 426;
-    QTest::newRow("descriptions") << "DESCRIPTION" << 425;
+    QTest::newRow("descriptions") << "DESCRIPTION" << 426;
     QTest::newRow("targets") << "TARGETS" << 88;
     QTest::newRow("goods") << "GOODS" << 13;
     QTest::newRow("fertilities") << "FERTILITY" << 10;
@@ -610,6 +611,21 @@ void TestShippedData::descriptionForms()
     QVERIFY(shortSentence);
     QVERIFY(lateFullStop);
     QVERIFY(leadingFullStop);
+}
+
+// Each buff's text says what that buff does, so no two buffs point at one description.
+void TestShippedData::buffsHaveTheirOwnDescriptions()
+{
+    QHash<QString, QString> owners;
+    for (const pugi::xml_node asset : nodes(m_store.ItemAssetsRoot(), "Asset[Template!='CultureItem']")) {
+        const QString guid = at(asset, "Values/Standard/GUID");
+        const QString description = at(asset, "Values/Standard/InfoDescription");
+        QVERIFY2(!m_store.TextLookup(description).isEmpty(), qPrintable(guid));
+        const QString earlier = owners.value(description);
+        QVERIFY2(earlier.isEmpty(), qPrintable(guid + QStringLiteral(" shares its description with ") + earlier));
+        owners.insert(description, guid);
+    }
+    QVERIFY(!owners.isEmpty());
 }
 
 void TestShippedData::namedItemFacts()
