@@ -655,7 +655,11 @@ void TestShippedData::themedExhibitions_data()
     QTest::newRow("pavilion harp") << QStringLiteral("Konzertharfe") << "30"
                                    << QStringList{QStringLiteral("RÄUBER DER MEERE"), QStringLiteral("ABGRÜNDIGE TIEFEN"), "BRONZEZEIT",
                                                   "ATLANTIS", "SARGASSOSEE", "RELIKTE VON THULE"};
-    QTest::newRow("buff of RELIKTE VON THULE") << "RELIKTE VON THULE" << "20" << QStringList();
+    // The exhibition's buff reaches all museums, so it favours museum sets that tell of ice, sea and seafaring.
+    QTest::newRow("buff of RELIKTE VON THULE")
+        << "RELIKTE VON THULE" << "20"
+        << QStringList{"RELIKTE VON THULE", "SAGEN DES NORDENS", "AUS DEM WRACK", "ATLANTIS", QStringLiteral("RÄUBER DER MEERE"),
+                       "KARTENKAMMER", "HANDELSKONTOR", "HELLAS"};
 }
 
 void TestShippedData::themedExhibitions()
@@ -676,10 +680,7 @@ void TestShippedData::themedExhibitions()
     QSet<QString> percents;
     const QStringList favoured = favouredSetNames(asset, percents);
     QCOMPARE(percents, QSet<QString>{percent});
-    if (setNames.isEmpty())
-        QCOMPARE(favoured.size(), 8);
-    else
-        QCOMPARE(favoured, setNames);
+    QCOMPARE(favoured, setNames);
 }
 
 void TestShippedData::fertilityPairs_data()
