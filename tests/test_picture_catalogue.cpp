@@ -1,9 +1,13 @@
 #include "data/DocumentStore.h"
 #include "data/PictureCatalogue.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -131,6 +135,43 @@ private Q_SLOTS:
             names << QFileInfo(DocumentStore::textAt(asset.node(), "Values/Standard/IconFilename")).completeBaseName();
         for (const QString &name : std::as_const(names))
             QVERIFY2(m_catalogue.indexOf(name) >= 0, qPrintable(name));
+    }
+
+    // The program carries its own licence and every attribution and licence
+    // text of the assets byte for byte, and the attribution names each of them.
+    void licencesTravelInTheProgram()
+    {
+        const QString source = QStringLiteral(VELMORA_SOURCE_DIR);
+        QStringList files{source + QStringLiteral("/LICENSE")};
+        QDirIterator found(source + QStringLiteral("/assets"),
+                           {QStringLiteral("LICENSE*"), QStringLiteral("COPYRIGHT*"), QStringLiteral("ATTRIBUTION*")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (found.hasNext())
+            files << found.next();
+
+        QSet<QString> names;
+        for (const QString &file : std::as_const(files)) {
+            const QString name = QFileInfo(file).fileName();
+            QVERIFY2(!names.contains(name), qPrintable(QStringLiteral("two licence files named ") + name));
+            names.insert(name);
+            QFile original(file);
+            QFile built(QStringLiteral(":/licences/") + name);
+            QVERIFY2(original.open(QIODevice::ReadOnly), qPrintable(file));
+            QVERIFY2(built.open(QIODevice::ReadOnly), qPrintable(built.fileName()));
+            QVERIFY2(built.readAll() == original.readAll(), qPrintable(name + QStringLiteral(" differs from ") + file));
+        }
+        for (const char *name : {"LICENSE", "ATTRIBUTION.md", "LICENSE-Apache-2.0.txt", "COPYRIGHT-OpenSans.txt"})
+            QVERIFY2(names.contains(QString::fromLatin1(name)), name);
+        const QStringList built = QDir(QStringLiteral(":/licences")).entryList(QDir::Files);
+        QCOMPARE(QSet<QString>(built.begin(), built.end()), names);
+
+        QFile attributionFile(QStringLiteral(":/licences/ATTRIBUTION.md"));
+        QVERIFY(attributionFile.open(QIODevice::ReadOnly));
+        const QString attribution = QString::fromUtf8(attributionFile.readAll());
+        for (const QString &name : std::as_const(names)) {
+            if (name != QLatin1String("ATTRIBUTION.md"))
+                QVERIFY2(attribution.contains(QLatin1Char('`') + name + QLatin1Char('`')), qPrintable(name));
+        }
     }
 
 private:

@@ -111,6 +111,7 @@ private Q_SLOTS:
     void searchMatches();
     void quotedTitles();
     void descriptionForms();
+    void buffsHaveTheirOwnDescriptions();
     void namedItemFacts();
     void themedExhibitions_data();
     void themedExhibitions();
@@ -226,8 +227,8 @@ void TestShippedData::counts_data()
     row("hit-point damage buffs", D::ItemAssetsDoc, "Asset/Values/AttackerUpgrade/HitpointDamage/Item/MinDamageFactor", 1);
     row("steam ship or building factors", D::ItemAssetsDoc, "Asset/Values/AttackerUpgrade/DamageFactor/*[not(self::SailShip)]", 0);
 
-    row("text entries", D::TextDoc, "Texts/Text", 962);
-    row("text entries with GUID and text", D::TextDoc, "Texts/Text[GUID and Text]", 962);
+    row("text entries", D::TextDoc, "Texts/Text", 963);
+    row("text entries with GUID and text", D::TextDoc, "Texts/Text[GUID and Text]", 963);
     row("texts with bold", D::TextDoc, "Texts/Text[Text/b]", 192);
     row("texts with line break", D::TextDoc, "Texts/Text[Text/br]", 5);
     row("empty line breaks", D::TextDoc, "Texts/Text/Text/br[node()]", 0);
@@ -309,7 +310,7 @@ void TestShippedData::textKinds_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("expected");
     QTest::newRow("names") << "GUID" << 426;
-    QTest::newRow("descriptions") << "DESCRIPTION" << 425;
+    QTest::newRow("descriptions") << "DESCRIPTION" << 426;
     QTest::newRow("targets") << "TARGETS" << 88;
     QTest::newRow("goods") << "GOODS" << 13;
     QTest::newRow("fertilities") << "FERTILITY" << 10;
@@ -612,6 +613,21 @@ void TestShippedData::descriptionForms()
     QVERIFY(leadingFullStop);
 }
 
+// Each buff's text says what that buff does, so no two buffs point at one description.
+void TestShippedData::buffsHaveTheirOwnDescriptions()
+{
+    QHash<QString, QString> owners;
+    for (const pugi::xml_node asset : nodes(m_store.ItemAssetsRoot(), "Asset[Template!='CultureItem']")) {
+        const QString guid = at(asset, "Values/Standard/GUID");
+        const QString description = at(asset, "Values/Standard/InfoDescription");
+        QVERIFY2(!m_store.TextLookup(description).isEmpty(), qPrintable(guid));
+        const QString earlier = owners.value(description);
+        QVERIFY2(earlier.isEmpty(), qPrintable(guid + QStringLiteral(" shares its description with ") + earlier));
+        owners.insert(description, guid);
+    }
+    QVERIFY(!owners.isEmpty());
+}
+
 void TestShippedData::namedItemFacts()
 {
     QVERIFY(!nodes(m_store.ItemAssetsRoot(), "Asset[Template='CultureItem' and Values/Item/TradePrice='19850']").isEmpty());
@@ -639,7 +655,11 @@ void TestShippedData::themedExhibitions_data()
     QTest::newRow("pavilion harp") << QStringLiteral("Konzertharfe") << "30"
                                    << QStringList{QStringLiteral("RÄUBER DER MEERE"), QStringLiteral("ABGRÜNDIGE TIEFEN"), "BRONZEZEIT",
                                                   "ATLANTIS", "SARGASSOSEE", "RELIKTE VON THULE"};
-    QTest::newRow("buff of RELIKTE VON THULE") << "RELIKTE VON THULE" << "20" << QStringList();
+    // The exhibition's buff reaches all museums, so it favours museum sets that tell of ice, sea and seafaring.
+    QTest::newRow("buff of RELIKTE VON THULE")
+        << "RELIKTE VON THULE" << "20"
+        << QStringList{"RELIKTE VON THULE", "SAGEN DES NORDENS", "AUS DEM WRACK", "ATLANTIS", QStringLiteral("RÄUBER DER MEERE"),
+                       "KARTENKAMMER", "HANDELSKONTOR", "HELLAS"};
 }
 
 void TestShippedData::themedExhibitions()
@@ -660,10 +680,7 @@ void TestShippedData::themedExhibitions()
     QSet<QString> percents;
     const QStringList favoured = favouredSetNames(asset, percents);
     QCOMPARE(percents, QSet<QString>{percent});
-    if (setNames.isEmpty())
-        QCOMPARE(favoured.size(), 8);
-    else
-        QCOMPARE(favoured, setNames);
+    QCOMPARE(favoured, setNames);
 }
 
 void TestShippedData::fertilityPairs_data()

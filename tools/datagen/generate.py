@@ -84,7 +84,7 @@ EXPECTED_COUNTS = {
     "assets": 381, "template CultureItem": 326, "template TownhallBuff": 19, "template GuildhouseBuff": 18,
     "template HarbourOfficeBuff": 8, "template VehicleBuff": 5, "template FestivalBuff": 5,
     "buff assets with empty allocation": 1,
-    "text entries": 962, "texts GUID": 426, "texts DESCRIPTION": 425, "texts TARGETS": 88,
+    "text entries": 963, "texts GUID": 426, "texts DESCRIPTION": 426, "texts TARGETS": 88,
     "texts GOODS": 13, "texts FERTILITY": 10, "GUIDs in several text entries": 24,
     "texts with bold": 192, "texts with br": 5,
     "items with expedition bonus": 149, "items with one expedition line": 131,
