@@ -102,6 +102,13 @@ class IconSets:
         icons, bare = self._split(name)
         return icons.has(bare)
 
+    # Game Icons fill their whole square; drawn a little smaller they keep
+    # the same margin as the emoji beside them.
+    SILHOUETTE_SCALE = 0.86
+
     def place(self, name, x, y, size, flip=False, opacity=1.0, colour=None):
         icons, bare = self._split(name)
+        if icons is self.sets["gi"]:
+            inner = size * self.SILHOUETTE_SCALE
+            x, y, size = x + (size - inner) / 2, y + (size - inner) / 2, inner
         return icons.place(bare, x, y, size, flip, opacity, colour)
