@@ -14,7 +14,7 @@ Recipe columns, as the mapping tables write them:
   one-colour silhouette ("gi:heron #7d8fa6"); "zoom:F" scales the subject
   about its centre ("zoom:1.15" for an icon drawn with a wide margin).
   Icon names may carry the prefix of their set (see emoji_source.py):
-  "fluent:", "om:", "gi:"; a bare name is a Noto emoji.
+  "om:" (OpenMoji), "gi:" (Game Icons); a bare name is a Noto emoji.
 
 Item and set pictures get one common treatment (`outlined`): every subject
 receives the same dark outline and soft drop shadow, so that icons of

@@ -78,7 +78,6 @@ class IconSets:
     # Recipe prefix -> npm package name below @iconify-json/.
     PREFIXES = {
         "noto": "noto",
-        "fluent": "fluent-emoji-flat",
         "om": "openmoji",
         "gi": "game-icons",
     }

@@ -4,7 +4,7 @@
     generate.py --icons FOLDER [--root REPO] [window] [catalogue]
 
 FOLDER holds the icon sets as fetch_icons.sh downloads them (Noto Emoji,
-Fluent Emoji Flat, OpenMoji, Game Icons, each an @iconify-json package).  Without a part name both parts are rendered:
+OpenMoji, Game Icons, each an @iconify-json package).  Without a part name both parts are rendered:
 - window: the fixed pictures of the main window, from window_pictures.tsv,
   into assets/pictures/window/;
 - catalogue: one PNG per stored picture of the named catalogue, from
