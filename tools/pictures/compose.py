@@ -10,7 +10,15 @@ Recipe columns, as the mapping tables write them:
   of our drawings ("drawn:crate"); after the subject, space-separated
   modifiers: "flip" mirrors the emoji, a tint recolours it so one emoji
   can show several things ("fox pale" is an arctic fox):
-  pale, grey, dark, golden, bronze, jade, hue:DEGREES.
+  pale, grey, dark, golden, bronze, jade, hue:DEGREES; "#rrggbb" fills a
+  one-colour silhouette ("gi:heron #7d8fa6"); "zoom:F" scales the subject
+  about its centre ("zoom:1.15" for an icon drawn with a wide margin).
+  Icon names may carry the prefix of their set (see emoji_source.py):
+  "om:" (OpenMoji), "gi:" (Game Icons); a bare name is a Noto emoji.
+
+Item and set pictures get one common treatment (`outlined`): every subject
+receives the same dark outline and soft drop shadow, so that icons of
+different sets and our own drawings read as one family.
 """
 
 import os
@@ -129,14 +137,20 @@ def _subject(emoji, subject, width, height, box):
     words = subject.split()
     subject, modifiers = words[0], words[1:]
     flip = "flip" in modifiers
-    svg = _plain_subject(emoji, subject, flip, width, height, box)
-    for tint in (m for m in modifiers if m != "flip"):
+    colour = next((m for m in modifiers if m.startswith("#")), None)
+    zoom = next((float(m[5:]) for m in modifiers if m.startswith("zoom:")), 1.0)
+    if zoom != 1.0:
+        x, y, side = box
+        grown = side * zoom
+        box = (x - (grown - side) / 2, y - (grown - side) / 2, grown)
+    svg = _plain_subject(emoji, subject, flip, width, height, box, colour)
+    for tint in (m for m in modifiers if m != "flip" and not m.startswith(("#", "zoom:"))):
         defs, fid = _tint_filter(tint)
         svg = f'{defs}<g filter="url(#{fid})">{svg}</g>'
     return svg
 
 
-def _plain_subject(emoji, subject, flip, width, height, box):
+def _plain_subject(emoji, subject, flip, width, height, box, colour=None):
     x, y, side = box
     if subject.startswith("in-bottle:"):
         inner = side * 0.4
@@ -156,17 +170,40 @@ def _plain_subject(emoji, subject, flip, width, height, box):
         left = (width - count * each) / 2
         return "".join(emoji.place(name, left + i * each, (height - each) / 2, each, flip)
                        for i in range(count))
-    return emoji.place(subject, x, y, side, flip)
+    return emoji.place(subject, x, y, side, flip, colour=colour)
 
 
-def svg_for(emoji, width, height, backdrop, subject):
+def _outline_filter(side):
+    """Defs of the common treatment of item and set subjects, and its id: a
+    dark outline around the subject's shape and a soft shadow below right."""
+    fid = drawings.new_id("ink")
+    r = side * 0.016
+    return (f'<defs><filter id="{fid}" x="-15%" y="-15%" width="130%" height="130%" '
+            f'color-interpolation-filters="sRGB">'
+            f'<feMorphology in="SourceAlpha" operator="dilate" radius="{r:.2f}" result="thick"/>'
+            f'<feFlood flood-color="#2b2420" result="ink"/>'
+            f'<feComposite in="ink" in2="thick" operator="in" result="outline"/>'
+            f'<feGaussianBlur in="thick" stdDeviation="{r:.2f}" result="blur"/>'
+            f'<feOffset in="blur" dx="{r * 0.7:.2f}" dy="{r * 1.2:.2f}" result="moved"/>'
+            f'<feFlood flood-color="#000000" flood-opacity="0.35"/>'
+            f'<feComposite in2="moved" operator="in" result="shadow"/>'
+            f'<feMerge><feMergeNode in="shadow"/><feMergeNode in="outline"/>'
+            f'<feMergeNode in="SourceGraphic"/></feMerge></filter></defs>', fid)
+
+
+def svg_for(emoji, width, height, backdrop, subject, outlined=False):
     """The SVG document of one picture; the square content area is centred on
     the canvas, so a slightly non-square canvas keeps the subject upright
-    and leaves transparent margins."""
+    and leaves transparent margins.  `outlined` gives the subject the
+    common treatment of item and set pictures."""
     side = min(width, height)
     x0, y0 = (width - side) / 2, (height - side) / 2
     back_svg, box = _backdrop(backdrop, x0, y0, side)
-    return drawings.svg_document(width, height, back_svg + _subject(emoji, subject, width, height, box))
+    content = _subject(emoji, subject, width, height, box)
+    if outlined:
+        defs, fid = _outline_filter(side)
+        content = f'{defs}<g filter="url(#{fid})">{content}</g>'
+    return drawings.svg_document(width, height, back_svg + content)
 
 
 def render(svg, width, height, out_path):

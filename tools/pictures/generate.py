@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Renders every picture the program ships.
 
-    generate.py --emoji ICONS_JSON [--root REPO] [window] [catalogue]
+    generate.py --icons FOLDER [--root REPO] [window] [catalogue]
 
-ICONS_JSON is the icons.json of the npm package @iconify-json/noto (see
-fetch_emoji.sh).  Without a part name both parts are rendered:
+FOLDER holds the icon sets as fetch_icons.sh downloads them (Noto Emoji,
+OpenMoji, Game Icons, each an @iconify-json package).  Without a part name both parts are rendered:
 - window: the fixed pictures of the main window, from window_pictures.tsv,
   into assets/pictures/window/;
 - catalogue: one PNG per stored picture of the named catalogue, from
@@ -13,6 +13,7 @@ fetch_emoji.sh).  Without a part name both parts are rendered:
 """
 
 import argparse
+from concurrent.futures import ThreadPoolExecutor
 import os
 import sys
 
@@ -21,7 +22,7 @@ sys.path.insert(0, HERE)
 
 import size_plan  # noqa: E402
 from compose import render, svg_for  # noqa: E402
-from emoji_source import EmojiSet  # noqa: E402
+from emoji_source import IconSets  # noqa: E402
 
 
 def read_table(path, columns):
@@ -83,19 +84,24 @@ def render_catalogue(emoji, root):
         raise SystemExit(f"catalogue_mapping.tsv has names no one uses: {', '.join(unused)}")
     out = os.path.join(root, "assets", "pictures", "catalogue")
     clear_pngs(out)
-    count = 0
+    item_pictures = {name for name, _ in item_names}
+    jobs = []
     for name, sizes in plan.items():
         row = mapping[name]
         for w, h in sizes:
-            render(svg_for(emoji, w, h, row["backdrop"], row["subject"]), w, h,
-                   os.path.join(out, f"{name}@{w}x{h}.png"))
-            count += 1
+            jobs.append((svg_for(emoji, w, h, row["backdrop"], row["subject"],
+                                 outlined=name in item_pictures),
+                         w, h, os.path.join(out, f"{name}@{w}x{h}.png")))
+    # Each picture is its own rsvg-convert run; two at a time.
+    with ThreadPoolExecutor(max_workers=2) as pool:
+        list(pool.map(lambda job: render(*job), jobs))
+    count = len(jobs)
     print(f"catalogue: {len(plan)} entries, {count} pictures in {out}")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--emoji", required=True, help="icons.json of @iconify-json/noto")
+    parser.add_argument("--icons", required=True, help="folder of the icon sets (fetch_icons.sh)")
     parser.add_argument("--root", default=os.path.normpath(os.path.join(HERE, "..", "..")),
                         help="the repository (default: two folders up)")
     parser.add_argument("parts", nargs="*", help="window, catalogue (default: both)")
@@ -104,7 +110,7 @@ def main():
     unknown = set(parts) - {"window", "catalogue"}
     if unknown:
         parser.error(f"unknown part(s): {', '.join(sorted(unknown))}")
-    emoji = EmojiSet(args.emoji)
+    emoji = IconSets(args.icons)
     if "window" in parts:
         render_window(emoji, args.root)
     if "catalogue" in parts:
