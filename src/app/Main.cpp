@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/DataFolder.h"
 #include "app/DataPackage.h"
 #include "app/DrawingSuspender.h"
 #include "app/Fonts.h"
@@ -174,12 +175,17 @@ std::optional<int> TMain::FormCreate()
     const QString exeDir = m_options.programDir.isEmpty() ? QCoreApplication::applicationDirPath()
                                                            : m_options.programDir;
     ProgramDir = QDir::cleanPath(exeDir) + QLatin1Char('/');
-    XmlDir = ProgramDir + QStringLiteral("/XMLS/");
+    // A copy the user cannot write, or one installed for everyone, keeps its
+    // data in the user's data folder; a start that does not unpack reads what
+    // lies beside the program.
+    DataDir = m_options.unpackData ? QDir::cleanPath(DataFolder(ProgramDir, m_options.userDataDir)) + QLatin1Char('/')
+                                   : ProgramDir;
+    XmlDir = DataDir + QStringLiteral("/XMLS/");
     TxtDir = ProgramDir + QStringLiteral("/TXT/");
 
     // A failed unpacking is reported there; start-up goes on with what XMLS holds.
     if (m_options.unpackData)
-        UnpackData(ProgramDir);
+        UnpackData(DataDir);
     // A second instance ends here, after it has unpacked, without showing a window.
     if (m_options.guardInstance && !CheckInstanceAndRegister(ProgramDir))
         return 0;

@@ -25,6 +25,7 @@ struct StartOptions
     QString programDir;      // empty: the folder of the executable
     bool unpackData = true;  // write and unpack the data package first
     bool guardInstance = true;
+    QString userDataDir = {}; // empty: the user's data folder (used when programDir cannot be written)
 };
 
 } // namespace velmora
@@ -59,6 +60,7 @@ public:
     void SetPicClick(QWidget *underPointer);
 
     QString ProgramDir;
+    QString DataDir; // where the data are unpacked: ProgramDir, or the user's data folder
     QString XmlDir;
     QString TxtDir;
 
