@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/AboutBox.h"
 #include "app/DataFolder.h"
 #include "app/DataPackage.h"
 #include "app/DrawingSuspender.h"
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 using namespace velmora;
@@ -129,6 +131,11 @@ void TMain::applyLook()
 void TMain::connectHandlers()
 {
     connect(ui->CloseBtn, &QPushButton::clicked, this, &TMain::CloseBtnClick);
+    // The window has no menu: F1 and the version label open the About box.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TMain::VersionClick);
+    ui->Version->setCursor(Qt::PointingHandCursor);
+    ui->Version->setToolTip(QStringLiteral("Über dieses Programm, Lizenzen"));
+    ui->Version->installEventFilter(this);
     connect(ui->SearchBox, &QLineEdit::textChanged, this, &TMain::SearchBoxChange);
     connect(m_searchTimer, &QTimer::timeout, this, &TMain::SearchTimerTimer);
     ui->SearchBox->installEventFilter(this);
@@ -157,6 +164,8 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         if (watched == ui->SearchBox)
             SearchBoxClick();
+        else if (watched == ui->Version)
+            VersionClick();
         else if (watched == ui->PanelPicture || watched->parent() == ui->PanelPicture) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             const QPoint onBoard = ui->PanelPicture->mapFromGlobal(mouse->globalPosition().toPoint());
@@ -245,4 +254,13 @@ void TMain::FormShow()
 void TMain::CloseBtnClick()
 {
     close();
+}
+
+void TMain::VersionClick()
+{
+    if (!m_aboutBox)
+        m_aboutBox = new AboutBox(this);
+    m_aboutBox->open();
+    m_aboutBox->raise();
+    m_aboutBox->activateWindow();
 }

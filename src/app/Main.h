@@ -19,6 +19,8 @@ class TMain;
 
 namespace velmora {
 
+class AboutBox;
+
 // How a start prepares its data; tests point it at a folder of their own.
 struct StartOptions
 {
@@ -44,6 +46,8 @@ public:
     std::optional<int> FormCreate();
     void FormShow();
     void CloseBtnClick();
+    // Opens the About box; also bound to F1.
+    void VersionClick();
 
     void FillSetList(const QString &allocation);
     void FillItemList();
@@ -91,5 +95,6 @@ private:
     velmora::PictureList VirtualImageList1{m_pictures}; // item rows, then "Gold"
     velmora::PictureList VirtualImageList2{m_pictures}; // set rows
     QTimer *m_searchTimer = nullptr;
+    velmora::AboutBox *m_aboutBox = nullptr;
     bool m_shown = false;
 };
