@@ -86,7 +86,7 @@ private Q_SLOTS:
         QTest::newRow("read-only copy") << "portable" << true << false << false << true;
         QTest::newRow("read-only copy, data of an earlier start") << "portable" << true << false << true << true;
         QTest::newRow("installed, folder read-only") << "prefix" << true << true << false << true;
-        QTest::newRow("installed, folder writable (root)") << "prefix" << false << true << false << true;
+        QTest::newRow("installed, folder writable") << "prefix" << false << true << false << true;
         QTest::newRow("bin folder without desktop entry") << "prefix" << false << false << false << false;
     }
     void startUnpacksWhereItMay()
