@@ -114,22 +114,14 @@ private Q_SLOTS:
             QVERIFY(writeAll(earlierFile, EarlierStart));
         }
 
-        std::optional<testing::ReadOnlyFolders> locked;
-#ifdef Q_OS_LINUX
-        std::optional<testing::AccessChecksForRoot> noOverride;
-#endif
+        std::optional<testing::LockedFolders> locked;
         if (readOnly) {
             QStringList folders{program};
             if (earlierData)
                 folders.append(program + QStringLiteral("/XMLS"));
             locked.emplace(folders);
-#ifdef Q_OS_LINUX
-            noOverride.emplace();
-#endif
-            if (QFile probe(program + QStringLiteral("/probe")); probe.open(QIODevice::WriteOnly)) {
-                probe.remove();
+            if (!locked->hold())
                 QSKIP("this account may write into read-only folders here, so they cannot be tested");
-            }
         }
         const QStringList before = listing(program);
 
@@ -171,14 +163,9 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(program));
         QVERIFY(writeAll(base.filePath(QStringLiteral("file")), "a file, not a folder"));
         const QString user = base.filePath(QStringLiteral("file/data"));
-        const testing::ReadOnlyFolders locked({program});
-#ifdef Q_OS_LINUX
-        const testing::AccessChecksForRoot noOverride;
-#endif
-        if (QFile probe(program + QStringLiteral("/probe")); probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
+        const testing::LockedFolders locked({program});
+        if (!locked.hold())
             QSKIP("this account may write into read-only folders here, so they cannot be tested");
-        }
         const QStringList before = listing(program);
         TMain main(velmora::StartOptions{program, true, false, user});
         QCOMPARE(main.FormCreate(), std::optional<int>(1)); // no data anywhere: the load error ends the start
