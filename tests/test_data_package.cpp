@@ -16,10 +16,7 @@
 #include <optional>
 
 #ifdef Q_OS_LINUX
-#include <linux/capability.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 #endif
 
 using velmora::MessageBox::Message;
@@ -113,32 +110,6 @@ Patch endRecord(std::initializer_list<Field> fields, Change change)
 }
 
 #ifdef Q_OS_LINUX
-// Root passes folder permissions by its capability to override file access
-// checks; with it dropped from the effective set of this thread, root is held
-// to a read-only folder like any user. Restored when the test case ends.
-class AccessChecksForRoot
-{
-public:
-    AccessChecksForRoot()
-    {
-        if (::geteuid() != 0 || ::syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-        m_active = ::syscall(SYS_capset, &m_header, reduced) == 0;
-    }
-    ~AccessChecksForRoot()
-    {
-        if (m_active)
-            ::syscall(SYS_capset, &m_header, m_saved);
-    }
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_active = false;
-};
-
 // A file size limit makes every write beyond it fail, for root as well: the way
 // to fail a write in the middle of a file, as a full disk does.
 class FileSizeLimit
@@ -162,27 +133,6 @@ private:
     void (*m_previousSignal)(int) = nullptr;
 };
 #endif
-
-// Folder permissions for the time of a test case; given back before the
-// temporary folders are removed.
-class ReadOnlyFolders
-{
-public:
-    explicit ReadOnlyFolders(QStringList folders) : m_folders(std::move(folders))
-    {
-        for (const QString &folder : std::as_const(m_folders))
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-                                              | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
-    }
-    ~ReadOnlyFolders()
-    {
-        for (const QString &folder : std::as_const(m_folders))
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-
-private:
-    QStringList m_folders;
-};
 
 } // namespace
 
@@ -493,18 +443,15 @@ private Q_SLOTS:
         QCOMPARE(leadingTypes(types), types);
     }
 
-    // The start goes on and loads what an earlier start left in XMLS.
+    // The start goes on and loads what an earlier start left in XMLS. (A folder
+    // that cannot be written at all sends the data to the user's data folder.)
     void unwritableFolderStartsOnPreviousData_data()
     {
-        QTest::addColumn<QString>("setup");
         QTest::addColumn<QStringList>("types");
-        QTest::newRow("read-only folder") << "read-only" << QStringList{"EFCreateError", "EFOpenError"};
-        QTest::newRow("data.zip blocked by a folder")
-            << "blocked" << QStringList{"EFCreateError", "EFOpenError", "EInOutError"};
+        QTest::newRow("data.zip blocked by a folder") << QStringList{"EFCreateError", "EFOpenError", "EInOutError"};
     }
     void unwritableFolderStartsOnPreviousData()
     {
-        QFETCH(QString, setup);
         QFETCH(QStringList, types);
         QTemporaryDir dir;
         QVERIFY(velmora::UnpackData(dir.path()));
@@ -512,22 +459,7 @@ private Q_SLOTS:
         QVERIFY(writeAll(marked, PreviousStartMark, QIODevice::Append));
         const QByteArray previous = readAll(marked);
 
-        std::optional<ReadOnlyFolders> readOnly;
-#ifdef Q_OS_LINUX
-        std::optional<AccessChecksForRoot> noOverride;
-#endif
-        if (setup == QLatin1String("read-only")) {
-            readOnly.emplace(QStringList{dir.path(), dir.filePath(QStringLiteral("XMLS"))});
-#ifdef Q_OS_LINUX
-            noOverride.emplace();
-#endif
-            if (QFile probe(dir.filePath(QStringLiteral("probe"))); probe.open(QIODevice::WriteOnly)) {
-                probe.remove();
-                QSKIP("this account may write into read-only folders here, so they cannot be tested");
-            }
-        } else {
-            QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("data.zip/kept"))));
-        }
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("data.zip/kept"))));
 
         TMain main(velmora::StartOptions{dir.path(), true, false});
         const std::optional<int> exitCode = main.FormCreate();

@@ -1,10 +1,13 @@
+#include "app/AboutBox.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextBrowser>
 
 using testing::Window;
 
@@ -160,6 +163,100 @@ private Q_SLOTS:
         QCOMPARE(view->columnCount(), widths.size());
         for (int column = 0; column < widths.size(); ++column)
             QCOMPARE(view->columnWidth(column), widths[column]);
+    }
+
+    void versionLabelInvitesAClick()
+    {
+        const QLabel *version = m_window->control<QLabel>("Version");
+        QCOMPARE(version->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(version->toolTip(), QStringLiteral("Über dieses Programm, Lizenzen"));
+    }
+
+    // The About box lists every licence text the program carries and shows the
+    // one chosen.
+    void aboutBoxOpens_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("F1") << "F1";
+        QTest::newRow("click on the version") << "click";
+    }
+    void aboutBoxOpens()
+    {
+        QFETCH(QString, how);
+        TMain *main = m_window->main.get();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        if (auto *earlier = main->findChild<velmora::AboutBox *>())
+            QVERIFY(!earlier->isVisible());
+        if (how == QLatin1String("F1")) {
+            QTest::keyClick(main, Qt::Key_F1);
+        } else {
+            QLabel *version = m_window->control<QLabel>("Version");
+            QTest::mouseClick(version, Qt::LeftButton, {}, version->rect().center());
+        }
+        auto *box = main->findChild<velmora::AboutBox *>();
+        QVERIFY(box);
+        QTRY_VERIFY(box->isVisible());
+        QCOMPARE(box->windowTitle(), QStringLiteral("Über Velmora Culture Item Sets"));
+        QCOMPARE(box->findChild<QLabel *>(QStringLiteral("ProgramName"))->text(),
+                 QStringLiteral("Velmora Culture Item Sets"));
+        QCOMPARE(box->findChild<QLabel *>(QStringLiteral("ProgramVersion"))->text(), QStringLiteral("Version 7.0.0.0"));
+        QVERIFY(box->findChild<QLabel *>(QStringLiteral("ProgramLicence"))->text().contains(QStringLiteral("MIT-Lizenz")));
+
+        auto *list = box->findChild<QListWidget *>(QStringLiteral("LicenceList"));
+        auto *text = box->findChild<QTextBrowser *>(QStringLiteral("LicenceText"));
+        QVERIFY(list && text);
+        QVERIFY(text->isReadOnly());
+        QStringList listed;
+        for (int row = 0; row < list->count(); ++row)
+            listed.append(list->item(row)->text());
+        QStringList present = QDir(QStringLiteral(":/licences")).entryList(QDir::Files);
+        QVERIFY(present.contains(QStringLiteral("LICENSE-Testfixture.txt")));
+        QCOMPARE(listed.size(), present.size());
+        for (const QString &file : std::as_const(present))
+            QVERIFY2(listed.contains(file), qPrintable(file));
+        QCOMPARE(list->currentRow(), 0);
+        for (int row = list->count() - 1; row >= 0; --row) {
+            list->setCurrentRow(row);
+            QFile file(QStringLiteral(":/licences/") + listed.at(row));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString content = QString::fromUtf8(file.readAll());
+            if (listed.at(row).endsWith(QLatin1String(".md"))) {
+                // Shown formatted: the first heading's words, without its marks.
+                const QString heading = content.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('#')).trimmed();
+                QVERIFY2(text->toPlainText().contains(heading), qPrintable(listed.at(row)));
+            } else {
+                QCOMPARE(text->toPlainText().trimmed(), content.trimmed());
+            }
+        }
+        box->reject();
+        QVERIFY(!box->isVisible());
+    }
+
+    void licenceOrder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("attribution and program licence first")
+            << ":/about-fixture/full"
+            << QStringList{"ATTRIBUTION.md", "LICENSE", "COPYRIGHT-Alpha.txt", "LICENSE-Zeta.txt"};
+        QTest::newRow("only other licences") << ":/about-fixture/others"
+                                             << QStringList{"COPYRIGHT-Alpha.txt", "LICENSE-Zeta.txt"};
+        QTest::newRow("no licence texts") << ":/about-fixture/none" << QStringList{};
+    }
+    void licenceOrder()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QStringList, files);
+        QCOMPARE(velmora::AboutBox::LicenceFiles(folder), files);
+        const velmora::AboutBox box(nullptr, folder);
+        auto *list = box.findChild<QListWidget *>(QStringLiteral("LicenceList"));
+        QCOMPARE(list->count(), files.size());
+        const QString shown = box.findChild<QTextBrowser *>(QStringLiteral("LicenceText"))->toPlainText();
+        if (files.isEmpty())
+            QCOMPARE(shown, QStringLiteral("Keine Lizenztexte gefunden."));
+        else
+            QCOMPARE(list->currentItem()->text(), files.first());
     }
 
     void closeButtonClosesWindow()

@@ -1,5 +1,7 @@
 #include "app/Main.h"
 
+#include "app/AboutBox.h"
+#include "app/DataFolder.h"
 #include "app/DataPackage.h"
 #include "app/DrawingSuspender.h"
 #include "app/Fonts.h"
@@ -17,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 using namespace velmora;
@@ -155,6 +158,11 @@ void TMain::applyLook()
 void TMain::connectHandlers()
 {
     connect(ui->CloseBtn, &QPushButton::clicked, this, &TMain::CloseBtnClick);
+    // The window has no menu: F1 and the version label open the About box.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TMain::VersionClick);
+    ui->Version->setCursor(Qt::PointingHandCursor);
+    ui->Version->setToolTip(QStringLiteral("Über dieses Programm, Lizenzen"));
+    ui->Version->installEventFilter(this);
     connect(ui->SearchBox, &QLineEdit::textChanged, this, &TMain::SearchBoxChange);
     connect(m_searchTimer, &QTimer::timeout, this, &TMain::SearchTimerTimer);
     ui->SearchBox->installEventFilter(this);
@@ -184,6 +192,8 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
         const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
         if (watched == ui->SearchBox) {
             SearchBoxClick();
+        } else if (watched == ui->Version) {
+            VersionClick();
         } else if (watched == ui->PanelPicture) {
             // No piece takes the mouse, so a release on a piece reaches the board.
             SetPicClick(ui->PanelPicture->childAt(at));
@@ -214,12 +224,17 @@ std::optional<int> TMain::FormCreate()
     const QString exeDir = m_options.programDir.isEmpty() ? QCoreApplication::applicationDirPath()
                                                            : m_options.programDir;
     ProgramDir = QDir::cleanPath(exeDir) + QLatin1Char('/');
-    XmlDir = ProgramDir + QStringLiteral("XMLS/");
+    // A copy the user cannot write, or one installed for everyone, keeps its
+    // data in the user's data folder; a start that does not unpack reads what
+    // lies beside the program.
+    DataDir = m_options.unpackData ? QDir::cleanPath(DataFolder(ProgramDir, m_options.userDataDir)) + QLatin1Char('/')
+                                   : ProgramDir;
+    XmlDir = DataDir + QStringLiteral("XMLS/");
     TxtDir = ProgramDir + QStringLiteral("TXT/");
 
     // A failed unpacking is reported there; start-up goes on with what XMLS holds.
     if (m_options.unpackData)
-        UnpackData(ProgramDir);
+        UnpackData(DataDir);
     // A second instance ends here, after it has unpacked, without showing a window.
     if (m_options.guardInstance && !CheckInstanceAndRegister(ProgramDir))
         return 0;
@@ -279,4 +294,13 @@ void TMain::FormShow()
 void TMain::CloseBtnClick()
 {
     close();
+}
+
+void TMain::VersionClick()
+{
+    if (!m_aboutBox)
+        m_aboutBox = new AboutBox(this);
+    m_aboutBox->open();
+    m_aboutBox->raise();
+    m_aboutBox->activateWindow();
 }

@@ -19,12 +19,15 @@ class TMain;
 
 namespace velmora {
 
+class AboutBox;
+
 // How a start prepares its data; tests point it at a folder of their own.
 struct StartOptions
 {
     QString programDir;      // empty: the folder of the executable
     bool unpackData = true;  // write and unpack the data package first
     bool guardInstance = true;
+    QString userDataDir = {}; // empty: the user's data folder (used when programDir cannot be written)
 };
 
 } // namespace velmora
@@ -43,6 +46,8 @@ public:
     std::optional<int> FormCreate();
     void FormShow();
     void CloseBtnClick();
+    // Opens the About box; also bound to F1.
+    void VersionClick();
 
     void FillSetList(const QString &allocation);
     void FillItemList();
@@ -59,6 +64,7 @@ public:
     void SetPicClick(QWidget *underPointer);
 
     QString ProgramDir;
+    QString DataDir; // where the data are unpacked: ProgramDir, or the user's data folder
     QString XmlDir;
     QString TxtDir;
 
@@ -94,5 +100,6 @@ private:
     velmora::PictureList VirtualImageList1{m_pictures}; // item rows, then "Gold"
     velmora::PictureList VirtualImageList2{m_pictures}; // set rows
     QTimer *m_searchTimer = nullptr;
+    velmora::AboutBox *m_aboutBox = nullptr;
     bool m_shown = false;
 };

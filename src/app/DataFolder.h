@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+// The name of the desktop entry, which the install puts into
+// <prefix>/share/applications beside <prefix>/bin.
+inline constexpr char16_t DesktopEntryName[] = u"io.github.velmora.ItemSets.desktop";
+
+// Where the data package is unpacked and the documents are read from.
+//
+// A portable copy unpacks beside itself, as it always has: the program's own
+// folder, when a file and the XMLS folder can be made there. Otherwise the data
+// go to userFolder, the user's own data folder, without a word to the user:
+// when the program's folder cannot be written (a copy installed for everyone),
+// and always for a copy installed under a prefix (its desktop entry lies in
+// ../share/applications), so that even root writes nothing into bin/.
+// userFolder empty: UserDataFolder().
+QString DataFolder(const QString &programDir, const QString &userFolder = {});
+
+// The user's data folder for the program: <data home>/Quillfern/VelmoraItemSets.
+QString UserDataFolder();
+
+// True when the program in programDir is a copy installed under a prefix.
+bool IsInstalledCopy(const QString &programDir);
+
+// True when files can be made in folder and in its XMLS folder, tried by making
+// them (and XMLS when it is missing); the trial files are removed again.
+bool CanUnpackInto(const QString &folder);
+
+} // namespace velmora

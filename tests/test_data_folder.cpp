@@ -1,0 +1,194 @@
+#include "app/CommandLine.h"
+#include "app/DataFolder.h"
+#include "app/Main.h"
+#include "app/MessageBox.h"
+#include "app/Registration.h"
+#include "support/FolderAccess.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using velmora::MessageBox::Message;
+
+namespace {
+
+const QString AssetsXmls = QStringLiteral(VELMORA_SOURCE_DIR "/assets/data/XMLS");
+const QByteArray EarlierStart = "<!-- left by an earlier start -->\n";
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every entry below folder, and the folder itself, with size and time of the
+// last change: a file made and removed again changes its folder's time.
+QStringList listing(const QString &folder)
+{
+    const auto line = [&folder](const QFileInfo &info) {
+        return QDir(folder).relativeFilePath(info.filePath()) + QLatin1Char(' ') + QString::number(info.size())
+               + QLatin1Char(' ') + QString::number(info.lastModified().toMSecsSinceEpoch());
+    };
+    QStringList lines{line(QFileInfo(folder))};
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        lines.append(line(it.fileInfo()));
+    }
+    lines.sort();
+    return lines;
+}
+
+} // namespace
+
+class TestDataFolder : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_runtime.isValid() && m_config.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    }
+    void init()
+    {
+        m_messages.clear();
+        velmora::MessageBox::setHandler([this](const Message &message) { m_messages.append(message); });
+    }
+    void cleanup() { velmora::MessageBox::setHandler({}); }
+
+    // Where a start unpacks and reads its data, and that it says nothing about it.
+    void startUnpacksWhereItMay_data()
+    {
+        QTest::addColumn<QString>("layout");    // "portable": <base>/program; "prefix": <base>/usr/bin
+        QTest::addColumn<bool>("readOnly");      // the program's folder cannot be written
+        QTest::addColumn<bool>("desktopEntry");  // the install's desktop entry lies in ../share/applications
+        QTest::addColumn<bool>("earlierData");   // an earlier start left XMLS beside the program
+        QTest::addColumn<bool>("inUserFolder");
+        QTest::newRow("portable copy") << "portable" << false << false << false << false;
+        QTest::newRow("portable copy, data of an earlier start") << "portable" << false << false << true << false;
+        QTest::newRow("read-only copy") << "portable" << true << false << false << true;
+        QTest::newRow("read-only copy, data of an earlier start") << "portable" << true << false << true << true;
+        QTest::newRow("installed, folder read-only") << "prefix" << true << true << false << true;
+        QTest::newRow("installed, folder writable") << "prefix" << false << true << false << true;
+        QTest::newRow("bin folder without desktop entry") << "prefix" << false << false << false << false;
+    }
+    void startUnpacksWhereItMay()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, desktopEntry);
+        QFETCH(bool, earlierData);
+        QFETCH(bool, inUserFolder);
+        QTemporaryDir base;
+        const QString program = base.filePath(layout == QLatin1String("prefix") ? QStringLiteral("usr/bin")
+                                                                                : QStringLiteral("program"));
+        const QString user = base.filePath(QStringLiteral("home/data/Quillfern/VelmoraItemSets"));
+        QVERIFY(QDir().mkpath(program));
+        QVERIFY(QFile::copy(QStringLiteral(VELMORA_SOURCE_DIR "/README.md"), program + QStringLiteral("/README.md")));
+        if (desktopEntry) {
+            const QString applications = base.filePath(QStringLiteral("usr/share/applications"));
+            QVERIFY(QDir().mkpath(applications));
+            QVERIFY(writeAll(QDir(applications).filePath(QString::fromUtf16(velmora::DesktopEntryName)),
+                             "[Desktop Entry]\n"));
+        }
+        const QString earlierFile = program + QStringLiteral("/XMLS/CultureItems.xml");
+        if (earlierData) {
+            QVERIFY(QDir().mkpath(program + QStringLiteral("/XMLS")));
+            QVERIFY(writeAll(earlierFile, EarlierStart));
+        }
+
+        std::optional<testing::LockedFolders> locked;
+        if (readOnly) {
+            QStringList folders{program};
+            if (earlierData)
+                folders.append(program + QStringLiteral("/XMLS"));
+            locked.emplace(folders);
+            if (!locked->hold())
+                QSKIP("this account may write into read-only folders here, so they cannot be tested");
+        }
+        const QStringList before = listing(program);
+
+        TMain main(velmora::StartOptions{program, true, true, user});
+        QCOMPARE(main.FormCreate(), std::nullopt);
+        QVERIFY(main.documents().ItemListRoot() && main.documents().TextRoot());
+        // Silent: neither the folder it could not write nor the change of place shows a box.
+        QCOMPARE(m_messages.size(), 0);
+
+        const QString expected = inUserFolder ? user : program;
+        QCOMPARE(main.DataDir, expected + QLatin1Char('/'));
+        QVERIFY2(main.XmlDir.startsWith(expected + QLatin1Char('/')), qPrintable(main.XmlDir));
+        for (const QString &file : QDir(AssetsXmls).entryList(QDir::Files)) {
+            QVERIFY2(readAll(expected + QStringLiteral("/XMLS/") + file) == readAll(AssetsXmls + QLatin1Char('/') + file),
+                     qPrintable(file));
+        }
+        QVERIFY(!QFile::exists(expected + QStringLiteral("/data.zip")));
+        if (inUserFolder) {
+            QCOMPARE(listing(program), before);
+            if (earlierData)
+                QCOMPARE(readAll(earlierFile), EarlierStart);
+        } else {
+            QVERIFY(!QFile::exists(base.filePath(QStringLiteral("home"))));
+            // Beside the program: only XMLS is new, no trial file stays.
+            QCOMPARE(QDir(program).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     (QStringList{QStringLiteral("README.md"), QStringLiteral("XMLS")}));
+        }
+        // The registration names the program's folder wherever the data went.
+        QSettings registration(velmora::RegistrationFilePath(), QSettings::IniFormat);
+        QCOMPARE(registration.value(QStringLiteral("VelmoraItemSets/PrgPath")).toString(),
+                 QDir::toNativeSeparators(program + QLatin1Char('/')));
+    }
+
+    // With neither folder writable the start reports it, as it always has.
+    void noWritableFolderIsReported()
+    {
+        QTemporaryDir base;
+        const QString program = base.filePath(QStringLiteral("program"));
+        QVERIFY(QDir().mkpath(program));
+        QVERIFY(writeAll(base.filePath(QStringLiteral("file")), "a file, not a folder"));
+        const QString user = base.filePath(QStringLiteral("file/data"));
+        const testing::LockedFolders locked({program});
+        if (!locked.hold())
+            QSKIP("this account may write into read-only folders here, so they cannot be tested");
+        const QStringList before = listing(program);
+        TMain main(velmora::StartOptions{program, true, false, user});
+        QCOMPARE(main.FormCreate(), std::optional<int>(1)); // no data anywhere: the load error ends the start
+        QVERIFY(m_messages.size() >= 2);
+        QCOMPARE(m_messages.first().caption, QStringLiteral("Programmabbruch"));
+        QVERIFY2(m_messages.first().text.startsWith(QStringLiteral("EFCreateError")),
+                 qPrintable(m_messages.first().text));
+        QCOMPARE(listing(program), before);
+    }
+
+    void userFolderFollowsTheApplicationNames()
+    {
+        QTemporaryDir home;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        velmora::CommandLine::setApplicationNames();
+        QCOMPARE(velmora::UserDataFolder(), home.path() + QStringLiteral("/Quillfern/VelmoraItemSets"));
+    }
+
+private:
+    QTemporaryDir m_runtime;
+    QTemporaryDir m_config;
+    QList<Message> m_messages;
+};
+
+QTEST_MAIN(TestDataFolder)
+#include "test_data_folder.moc"
