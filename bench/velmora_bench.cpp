@@ -14,9 +14,9 @@
 //                                            fresh set-up and the best of several
 //                                            runs; prints the slowest instances
 #include "QuitAfterFirstPaint.h"
-#include "app/DataPackage.h"
+#include "platform/DataPackage.h"
 #include "app/Main.h"
-#include "app/MessageBox.h"
+#include "platform/MessageBox.h"
 #include "browse/Allocations.h"
 #include "data/DocumentStore.h"
 #include "data/PictureCatalogue.h"

@@ -2,7 +2,7 @@
 // sanitizers' findings, a run fails when the reader breaks its own promises:
 // every failure comes with an error text, and every entry it hands out has the
 // size and CRC-32 the central directory gives.
-#include "app/ZipArchive.h"
+#include "platform/ZipArchive.h"
 
 #include <zlib.h>
 

@@ -1,8 +1,9 @@
 #include "app/CommandLine.h"
-#include "app/DataFolder.h"
 #include "app/Main.h"
-#include "app/MessageBox.h"
-#include "app/Registration.h"
+#include "data/DocumentStore.h"
+#include "platform/DataFolder.h"
+#include "platform/MessageBox.h"
+#include "platform/Registration.h"
 #include "support/FolderAccess.h"
 
 #include <QDateTime>

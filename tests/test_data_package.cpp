@@ -1,7 +1,7 @@
-#include "app/DataPackage.h"
+#include "platform/DataPackage.h"
 #include "app/Main.h"
-#include "app/MessageBox.h"
-#include "app/ZipArchive.h"
+#include "platform/MessageBox.h"
+#include "platform/ZipArchive.h"
 #include "data/DocumentStore.h"
 
 #include "ZipWriter.h"

@@ -1,7 +1,7 @@
-#include "app/InstanceGuard.h"
+#include "platform/InstanceGuard.h"
 #include "app/Main.h"
-#include "app/MessageBox.h"
-#include "app/Registration.h"
+#include "platform/MessageBox.h"
+#include "platform/Registration.h"
 
 #include <QDate>
 #include <QDir>

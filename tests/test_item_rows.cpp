@@ -1,12 +1,13 @@
 // The item panel's rows on small fixtures, without a window around them.
-#include "app/MessageBox.h"
+#include "common/Badges.h"
+#include "common/ViewState.h"
+#include "data/Catalogue.h"
 #include "data/DocumentStore.h"
 #include "data/PictureCatalogue.h"
-#include "data/ViewState.h"
-#include "item/Badges.h"
+#include "platform/MessageBox.h"
 #include "item/ItemPanel.h"
-#include "item/ThemedExhibition.h"
-#include "item/Unit2.h"
+#include "common/ThemedExhibition.h"
+#include "common/Unit2.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -22,8 +23,8 @@ class TestItemRows : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(!m_docs.load(QStringLiteral(VELMORA_TEST_DATA "/store")));
-        m_panel.attach(m_docs, m_pictures, m_state, &m_sets);
+        QVERIFY(!m_catalogue.load(QStringLiteral(VELMORA_TEST_DATA "/store")));
+        m_panel.attach(m_catalogue, m_pictures, m_state, &m_sets);
     }
 
     void badgeKey_data()
@@ -78,7 +79,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, joined);
         QFETCH(QString, list);
-        QCOMPARE(velmora::joinSetNames(joined), list);
+        QCOMPARE(velmora::joinWithUnd(joined.chopped(2), velmora::SetNameCut), list);
     }
 
     void themedExhibition_data()
@@ -214,12 +215,12 @@ private:
     QLabel *label(const char *name) { return m_panel.findChild<QLabel *>(QString::fromLatin1(name)); }
     void showAsset(const QString &guid, int rowTop)
     {
-        m_state.CurrentAssetNode = m_docs.AssetLookup(guid);
+        m_state.CurrentAssetNode = m_catalogue.asset(guid);
         QVERIFY(m_state.CurrentAssetNode);
         m_state.ItemRowTop = rowTop;
     }
 
-    DocumentStore m_docs;
+    velmora::Catalogue m_catalogue;
     velmora::PictureCatalogue m_pictures;
     velmora::ViewState m_state;
     QTreeWidget m_sets;

@@ -282,7 +282,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(QString, mentioned);
         QList<velmora::MessageBox::Message> messages;
-        velmora::MessageBox::setHandler([&messages](const velmora::MessageBox::Message &m) { messages.append(m); });
+        const velmora::MessageBox::ScopedHandler guard(
+            [&messages](const velmora::MessageBox::Message &m) { messages.append(m); });
         QTemporaryDir dir;
         QVERIFY(testing::installData(StoreFixture, dir));
         const QString path = dir.filePath(QStringLiteral("XMLS/") + file);
@@ -294,7 +295,6 @@ private Q_SLOTS:
         }
         TMain main(velmora::StartOptions{dir.path(), false, false});
         const std::optional<int> exitCode = main.FormCreate();
-        velmora::MessageBox::setHandler({});
         QCOMPARE(exitCode, std::optional<int>(1));
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.first().icon, velmora::MessageBox::Icon::Error);

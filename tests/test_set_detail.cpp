@@ -1,5 +1,5 @@
 // The set panel's header and the piece board in the running window.
-#include "item/Badges.h"
+#include "common/Badges.h"
 #include "support/WindowFixture.h"
 
 #include <QLabel>
@@ -76,7 +76,7 @@ private Q_SLOTS:
         QVERIFY(w.control("PanelPicture")->isVisible());
         // The badge of the set's extension replaces the allocation picture.
         const QString badge =
-            velmora::BadgeKey(DocumentStore::attribute(w.main->state().CurrentItemEntry, velmora::ItemAttr::DLC));
+            velmora::BadgeKey(w.main->state().CurrentItemEntry.dlc);
         QVERIFY(!badge.isEmpty());
         QCOMPARE(w.control<QLabel>("MainAllocationImage")->pixmap().toImage(),
                  w.main->pictures().PictureByName(badge, 128, 128).toImage());

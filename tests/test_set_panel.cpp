@@ -1,8 +1,9 @@
 // The buff effect rows of the set panel, laid out from the buffs of a small
 // fixture folder. The panel is never shown; visibility is asked relative to it.
+#include "common/ViewState.h"
+#include "data/Catalogue.h"
 #include "data/DocumentStore.h"
 #include "data/PictureCatalogue.h"
-#include "data/ViewState.h"
 #include "set/GoodIcon.h"
 #include "set/SetPanel.h"
 
@@ -75,7 +76,7 @@ class TestSetPanel : public QObject
 {
     Q_OBJECT
 
-    DocumentStore m_docs;
+    velmora::Catalogue m_docs;
     QTemporaryDir m_catalogueDir;
     std::unique_ptr<PictureCatalogue> m_pictures;
     ViewState m_state;
@@ -274,8 +275,8 @@ private Q_SLOTS:
         QCOMPARE(top(QStringLiteral("ColonyAddedFertilityImage")), t + 76);
         QCOMPARE(top(QStringLiteral("DivBellObjectStr")), t + 152);
 
-        const QString grapes = m_docs.TextLookup(QStringLiteral("200001"));
-        const QString bananas = m_docs.TextLookup(QStringLiteral("200002"));
+        const QString grapes = m_docs.text(QStringLiteral("200001"));
+        const QString bananas = m_docs.text(QStringLiteral("200002"));
         QCOMPARE(grapes, fertilityName("Trauben"));
         QCOMPARE(text(QStringLiteral("ModerateAddedFertility")), oldWorldSentence(grapes));
         QCOMPARE(text(QStringLiteral("ColonyAddedFertility")), newWorldSentence(bananas));
@@ -595,7 +596,7 @@ private Q_SLOTS:
         QFETCH(bool, withText);
         QFETCH(QString, sentence);
         QTemporaryDir copy;
-        DocumentStore withoutText;
+        velmora::Catalogue withoutText;
         if (!withText) {
             for (const QString &file : QDir(Fixture).entryList(QDir::Files))
                 QVERIFY(QFile::copy(Fixture + QLatin1Char('/') + file, copy.filePath(file)));

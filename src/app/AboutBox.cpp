@@ -1,6 +1,6 @@
 #include "app/AboutBox.h"
 
-#include "app/VersionInfo.h"
+#include "platform/VersionInfo.h"
 #include "ui_AboutBox.h"
 
 #include <QDir>

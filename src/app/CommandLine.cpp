@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "app/VersionInfo.h"
+#include "platform/VersionInfo.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,15 +1,15 @@
 #include "app/Main.h"
 
 #include "app/AboutBox.h"
-#include "app/DataFolder.h"
-#include "app/DataPackage.h"
-#include "app/DrawingSuspender.h"
 #include "app/Fonts.h"
-#include "app/Look.h"
-#include "app/MessageBox.h"
-#include "app/Registration.h"
 #include "app/ToolkitTexts.h"
-#include "app/VersionInfo.h"
+#include "common/DrawingSuspender.h"
+#include "common/Look.h"
+#include "platform/DataFolder.h"
+#include "platform/DataPackage.h"
+#include "platform/MessageBox.h"
+#include "platform/Registration.h"
+#include "platform/VersionInfo.h"
 #include "ui_Main.h"
 
 #include <QApplication>
@@ -105,8 +105,8 @@ TMain::TMain(StartOptions options, QWidget *parent)
     m_searchTimer->setObjectName(QStringLiteral("SearchTimer"));
     m_searchTimer->setInterval(500);
     applyLook();
-    ui->PanelItem->attach(m_docs, m_pictures, m_state, ui->ItemSetsView);
-    ui->PanelSet->attach(m_docs, m_pictures, m_state);
+    ui->PanelItem->attach(m_catalogue, m_pictures, m_state, ui->ItemSetsView);
+    ui->PanelSet->attach(m_catalogue, m_pictures, m_state);
     connectHandlers();
 }
 
@@ -250,7 +250,7 @@ std::optional<int> TMain::FormCreate()
 
 bool TMain::loadDocuments()
 {
-    const std::optional<DocumentStore::LoadError> error = m_docs.load(XmlDir);
+    const std::optional<LoadError> error = m_catalogue.load(XmlDir);
     if (!error)
         return true;
     QString text = QStringLiteral("Die Datendatei \"%1\" konnte nicht geladen werden.\n\n%2")

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/DocumentStore.h"
+#include "common/ViewState.h"
+#include "data/Catalogue.h"
 #include "data/PictureCatalogue.h"
-#include "data/ViewState.h"
 
 #include <QWidget>
 
@@ -69,7 +69,9 @@ public:
     QString TxtDir;
 
     velmora::ViewState &state() { return m_state; }
-    const velmora::DocumentStore &documents() const { return m_docs; }
+    const velmora::Catalogue &catalogue() const { return m_catalogue; }
+    // The documents under the catalogue, for tests.
+    const velmora::DocumentStore &documents() const { return m_catalogue.documents(); }
     velmora::PictureCatalogue &pictures() { return m_pictures; }
     QTimer *SearchTimer() const { return m_searchTimer; }
 
@@ -86,7 +88,7 @@ private:
     void showPanels();
     void connectHandlers();
     bool loadDocuments();
-    void fillItemRows(const QList<pugi::xml_node> &entries, bool searchMarkers);
+    void fillItemRows(const QList<velmora::Item> &entries, bool searchMarkers);
     void centreSelectedSetRow();
     QLabel *boardLabel(const QString &name) const;
     QLabel *slotGuidLabel(const QString &slot) const;
@@ -94,7 +96,7 @@ private:
 
     velmora::StartOptions m_options;
     std::unique_ptr<Ui::TMain> ui;
-    velmora::DocumentStore m_docs;
+    velmora::Catalogue m_catalogue;
     velmora::PictureCatalogue m_pictures;
     velmora::ViewState m_state;
     velmora::PictureList VirtualImageList1{m_pictures}; // item rows, then "Gold"

@@ -2,8 +2,10 @@
 
 #include "app/CommandLine.h"
 #include "app/Main.h"
+#include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 namespace velmora {
 
@@ -17,9 +19,17 @@ QStringList argumentsOf(int argc, char *argv[])
     return args;
 }
 
+// Every message of the program as a modal box that waits for the user.
+void showInBox(const MessageBox::Message &message)
+{
+    QMessageBox box(message.icon == MessageBox::Icon::Error ? QMessageBox::Critical : QMessageBox::Warning,
+                    message.caption, message.text, QMessageBox::Ok);
+    box.exec();
+}
+
 } // namespace
 
-int run(int argc, char *argv[])
+int run(int argc, char *argv[], MessageBox::Handler messages)
 {
     CommandLine::setApplicationNames();
     // Help and version need no display: they are answered before any window
@@ -32,6 +42,7 @@ int run(int argc, char *argv[])
     QApplication app(argc, argv);
     if (const std::optional<int> exitCode = CommandLine::handle(app))
         return *exitCode;
+    MessageBox::setHandler(messages ? std::move(messages) : MessageBox::Handler(showInBox));
     TMain Main;
     QApplication::setWindowIcon(Main.windowIcon());
     if (const std::optional<int> exitCode = Main.FormCreate())

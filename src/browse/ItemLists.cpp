@@ -1,7 +1,7 @@
 // The allocation, set and item lists and their refills.
-#include "app/DrawingSuspender.h"
 #include "app/Main.h"
 #include "browse/Allocations.h"
+#include "common/DrawingSuspender.h"
 #include "ui_Main.h"
 
 #include <QFontMetrics>
@@ -17,20 +17,6 @@ struct AllocationRow
 };
 // Rows of AllocationView in order; the captions and pictures live in the form.
 constexpr AllocationRow AllocationRows[] = {{"Zoo"}, {"Botanica"}, {"Museum"}, {"Pavilion"}};
-
-std::string utf8(const QString &s)
-{
-    return s.toStdString();
-}
-
-QList<pugi::xml_node> nodes(const pugi::xpath_node_set &set)
-{
-    QList<pugi::xml_node> list;
-    list.reserve(qsizetype(set.size()));
-    for (const pugi::xpath_node &node : set)
-        list.append(node.node());
-    return list;
-}
 
 } // namespace
 
@@ -57,14 +43,12 @@ void TMain::FillSetList(const QString &allocation)
     VirtualImageList2.clear();
     ui->ItemSetsView->clear();
     DrawingSuspender suspend(this);
-    const QList<pugi::xml_node> entries =
-        nodes(DocumentStore::select(m_docs.SetListRoot(), "//Item[@Allocation=\"" + utf8(allocation) + "\"]"));
+    const QList<ItemSet> entries = m_catalogue.setsOfAllocation(allocation);
     QList<QTreeWidgetItem *> rows;
     rows.reserve(entries.size());
-    for (const pugi::xml_node &entry : entries) {
-        VirtualImageList2.add(DocumentStore::attribute(entry, SetAttr::SetIcon));
-        auto *row = new QTreeWidgetItem({DocumentStore::attribute(entry, SetAttr::GUID),
-                                         DocumentStore::attribute(entry, SetAttr::Name), QString()});
+    for (const ItemSet &entry : entries) {
+        VirtualImageList2.add(entry.icon);
+        auto *row = new QTreeWidgetItem({entry.guid, entry.name, QString()});
         row->setIcon(0, VirtualImageList2.icon(int(rows.size())));
         rows.append(row);
     }
@@ -77,23 +61,21 @@ void TMain::FillItemList()
     VirtualImageList1.clear();
     DrawingSuspender suspend(this);
     const QString focused = focusWidget() ? focusWidget()->objectName() : QString();
-    QList<pugi::xml_node> entries;
+    QList<Item> entries;
     if (focused == QLatin1String("AllocationView"))
-        entries = nodes(DocumentStore::select(m_docs.ItemListRoot(),
-                                              "Item[@Allocation=\"" + utf8(m_state.CurrentAllocation) + "\"]"));
+        entries = m_catalogue.itemsOfAllocation(m_state.CurrentAllocation);
     else if (focused == QLatin1String("ItemSetsView"))
-        entries = nodes(DocumentStore::select(m_docs.ItemListRoot(),
-                                              "Item[@ItemSet=\"" + utf8(m_state.SelectedSetGuid) + "\"]"));
+        entries = m_catalogue.itemsOfSet(m_state.SelectedSetGuid);
     fillItemRows(entries, false);
 }
 
 // One row per entry: caption the GUID, then the name and the set text, whose
 // gold marker is the last picture of the list. A list refill writes the set's
 // GUID as set text, the search writes "*".
-void TMain::fillItemRows(const QList<pugi::xml_node> &entries, bool searchMarkers)
+void TMain::fillItemRows(const QList<Item> &entries, bool searchMarkers)
 {
-    for (const pugi::xml_node &entry : entries)
-        VirtualImageList1.add(DocumentStore::attribute(entry, ItemAttr::PNG));
+    for (const Item &entry : entries)
+        VirtualImageList1.add(entry.picture);
     VirtualImageList1.add(QStringLiteral("Gold"));
     const QIcon gold = VirtualImageList1.icon(int(entries.size()));
 
@@ -104,11 +86,10 @@ void TMain::fillItemRows(const QList<pugi::xml_node> &entries, bool searchMarker
     const int nameRoom = ui->ItemView->columnWidth(1) - 2 * textMargin;
     QList<QTreeWidgetItem *> rows;
     rows.reserve(entries.size());
-    for (const pugi::xml_node &entry : entries) {
-        const QString set = DocumentStore::attribute(entry, ItemAttr::ItemSet);
-        const QString setText = set == QLatin1String("*") ? QString() : searchMarkers ? QStringLiteral("*") : set;
-        auto *row = new QTreeWidgetItem(
-            {DocumentStore::attribute(entry, ItemAttr::GUID), DocumentStore::attribute(entry, ItemAttr::Name), setText});
+    for (const Item &entry : entries) {
+        const QString setText =
+            entry.set == QLatin1String("*") ? QString() : searchMarkers ? QStringLiteral("*") : entry.set;
+        auto *row = new QTreeWidgetItem({entry.guid, entry.name, setText});
         row->setIcon(0, VirtualImageList1.icon(int(rows.size())));
         if (metrics.horizontalAdvance(row->text(1)) > nameRoom)
             row->setToolTip(1, row->text(1));

@@ -1,6 +1,6 @@
 // The item search over the names of all items.
-#include "app/DrawingSuspender.h"
 #include "app/Main.h"
+#include "common/DrawingSuspender.h"
 #include "ui_Main.h"
 
 #include <QTimer>
@@ -13,15 +13,14 @@ void TMain::SearchBoxChange()
     if (wanted.isEmpty())
         return;
     DrawingSuspender suspend(this);
-    const pugi::xpath_node_set all = DocumentStore::select(m_docs.ItemListRoot(), "Item");
     ui->ItemView->clear();
     VirtualImageList1.clear();
     // Case is folded for every letter, umlauts included, so that "östliche"
     // finds "Östliche Riesenschnecke".
-    QList<pugi::xml_node> matches;
-    for (const pugi::xpath_node &entry : all) {
-        if (DocumentStore::attribute(entry.node(), ItemAttr::Name).contains(wanted, Qt::CaseInsensitive))
-            matches.append(entry.node());
+    QList<Item> matches;
+    for (const Item &entry : m_catalogue.items()) {
+        if (entry.name.contains(wanted, Qt::CaseInsensitive))
+            matches.append(entry);
     }
     fillItemRows(matches, true);
     if (ui->ItemView->topLevelItemCount() > 0) {

@@ -5,8 +5,6 @@
 #include <QFileInfo>
 
 #include <cstring>
-#include <memory>
-#include <unordered_map>
 
 namespace velmora {
 
@@ -59,16 +57,6 @@ void insertFirst(QHash<QString, pugi::xml_node> &index, const QString &key, pugi
 QString utf8(const char *s)
 {
     return QString::fromUtf8(s);
-}
-
-void appendText(pugi::xml_node node, std::string &out)
-{
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            out += child.value();
-        else if (child.type() == pugi::node_element)
-            appendText(child, out);
-    }
 }
 
 } // namespace
@@ -141,44 +129,34 @@ pugi::xml_node DocumentStore::ItemEntry(const QString &guid) const
     return m_itemByGuid.value(guid);
 }
 
-// Every click runs the same few dozen patterns; each is compiled once. A value
-// with a quote in it makes a pattern invalid: it is kept as none and matches nothing.
-const pugi::xpath_query *DocumentStore::compiled(const std::string &pattern)
+namespace {
+
+std::optional<pugi::xpath_query> compiled(const std::string &pattern)
 {
-    static std::unordered_map<std::string, std::unique_ptr<pugi::xpath_query>> queries;
-    if (const auto found = queries.find(pattern); found != queries.end())
-        return found->second.get();
-    if (queries.size() >= 4096) // patterns with GUIDs in them vary; keep the table small
-        queries.clear();
-    std::unique_ptr<pugi::xpath_query> query;
     try {
-        query = std::make_unique<pugi::xpath_query>(pattern.c_str());
+        return pugi::xpath_query(pattern.c_str());
     } catch (const pugi::xpath_exception &) {
+        return std::nullopt;
     }
-    return queries.emplace(pattern, std::move(query)).first->second.get();
 }
+
+} // namespace
 
 pugi::xpath_node_set DocumentStore::select(pugi::xml_node context, const std::string &pattern)
 {
-    const pugi::xpath_query *query = compiled(pattern);
+    const std::optional<pugi::xpath_query> query = compiled(pattern);
     return context && query ? query->evaluate_node_set(context) : pugi::xpath_node_set();
 }
 
 pugi::xml_node DocumentStore::selectSingle(pugi::xml_node context, const std::string &pattern)
 {
-    const pugi::xpath_query *query = compiled(pattern);
+    const std::optional<pugi::xpath_query> query = compiled(pattern);
     return context && query ? query->evaluate_node(context).node() : pugi::xml_node();
 }
 
 QString DocumentStore::text(pugi::xml_node node)
 {
-    if (!node)
-        return {};
-    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
-        return utf8(node.value());
-    std::string out;
-    appendText(node, out);
-    return QString::fromStdString(out);
+    return element(node).text();
 }
 
 QString DocumentStore::textAt(pugi::xml_node context, const std::string &pattern)
@@ -188,10 +166,7 @@ QString DocumentStore::textAt(pugi::xml_node context, const std::string &pattern
 
 QString DocumentStore::attribute(pugi::xml_node entry, int position)
 {
-    pugi::xml_attribute attr = entry.first_attribute();
-    for (int i = 0; attr && i < position; ++i)
-        attr = attr.next_attribute();
-    return attr ? utf8(attr.value()) : QString();
+    return element(entry).attribute(position);
 }
 
 } // namespace velmora

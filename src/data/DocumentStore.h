@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/Element.h"
+#include "data/LoadError.h"
+
 #include <QHash>
 #include <QString>
 
@@ -17,14 +20,7 @@ class DocumentStore
 public:
     enum Document { ItemListDoc, ItemAssetsDoc, SetListDoc, SetAssetsDoc, TextDoc, DocumentCount };
 
-    struct LoadError
-    {
-        QString fileName;   // the file as asked for, e.g. "german.xml"
-        QString description;
-        qint64 offset = -1; // byte offset of a parse error, -1 when the file is missing
-        int line = 0;
-        int column = 0;
-    };
+    using LoadError = velmora::LoadError;
 
     // File names in loading order; "german.xml" is matched without regard to case.
     static const std::array<const char *, DocumentCount> FileNames;
@@ -42,6 +38,7 @@ public:
 
     // German text of a GUID (first entry in file order), or empty.
     QString TextLookup(const QString &guid) const;
+    bool hasText(const QString &guid) const { return m_textByGuid.contains(guid); }
     // The Asset element of a GUID in the item assets, or a null node.
     pugi::xml_node AssetLookup(const QString &guid) const;
     // The Asset element of a set GUID in the set assets, or a null node.
@@ -49,7 +46,9 @@ public:
     // The item index entry //Item[@GUID=guid], or a null node.
     pugi::xml_node ItemEntry(const QString &guid) const;
 
-    // XPath helpers: patterns are built by plain concatenation of fixed parts and values.
+    // Ad-hoc queries for tests and tools; the program reads the data through
+    // the catalogue, whose paths are compiled once. A pattern that does not
+    // compile selects nothing.
     static pugi::xpath_node_set select(pugi::xml_node context, const std::string &pattern);
     static pugi::xml_node selectSingle(pugi::xml_node context, const std::string &pattern);
     // Concatenation of all text below the node, in document order.
@@ -58,8 +57,10 @@ public:
     // The k-th attribute of an element in file order (from 0), or empty.
     static QString attribute(pugi::xml_node entry, int position);
 
+    // The catalogue's view of a node.
+    static Element element(pugi::xml_node node) { return Element(node.internal_object()); }
+
 private:
-    static const pugi::xpath_query *compiled(const std::string &pattern);
     void buildIndexes();
 
     std::array<pugi::xml_document, DocumentCount> m_docs;

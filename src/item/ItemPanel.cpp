@@ -1,11 +1,11 @@
 #include "item/ItemPanel.h"
 
-#include "app/Look.h"
-#include "data/DocumentStore.h"
+#include "common/Look.h"
+#include "data/Catalogue.h"
 #include "data/PictureCatalogue.h"
-#include "data/ViewState.h"
-#include "item/Badges.h"
-#include "item/Rows.h"
+#include "common/ViewState.h"
+#include "common/Badges.h"
+#include "common/Rows.h"
 #include "ui_ItemPanel.h"
 
 using namespace velmora;
@@ -40,10 +40,10 @@ ItemPanel::ItemPanel(QWidget *parent) : QFrame(parent), ui(std::make_unique<Ui::
 
 ItemPanel::~ItemPanel() = default;
 
-void ItemPanel::attach(const DocumentStore &docs, const PictureCatalogue &pictures, ViewState &state,
+void ItemPanel::attach(const Catalogue &catalogue, const PictureCatalogue &pictures, ViewState &state,
                        QTreeWidget *setsView)
 {
-    m_docs = &docs;
+    m_catalogue = &catalogue;
     m_pictures = &pictures;
     m_state = &state;
     m_setsView = setsView;
@@ -54,33 +54,28 @@ void ItemPanel::attach(const DocumentStore &docs, const PictureCatalogue &pictur
     ui->ExpeditionAttributesValue->setPalette(palette);
 }
 
-QString ItemPanel::textAt(const char *path) const
-{
-    return DocumentStore::textAt(m_state->CurrentAssetNode, path);
-}
-
 void ItemPanel::ShowItemHeader(const QString &guid)
 {
-    const pugi::xml_node entry = m_state->CurrentItemEntry;
-    const QString dlc = DocumentStore::attribute(entry, ItemAttr::DLC);
+    const Item &entry = m_state->CurrentItemEntry;
+    const QString dlc = entry.dlc;
     ui->AllocationImage->show();
     ui->AllocationPic1->show();
     ui->AllocationPic1->setPixmap(m_pictures->PictureByName(BadgeKey(dlc), 64, 64, devicePixelRatioF()));
     ui->AllocationPic1->adjustSize();
-    velmora::setFittedText(ui->ItemName, m_docs->TextLookup(guid));
+    velmora::setFittedText(ui->ItemName, m_catalogue->text(guid));
     ui->ItemPicture->setPixmap(
-        m_pictures->PictureByName(DocumentStore::attribute(entry, ItemAttr::PNG), 128, 128, devicePixelRatioF()));
-    ui->Rarity->setText(RarityText(DocumentStore::attribute(entry, ItemAttr::Rarity)));
+        m_pictures->PictureByName(entry.picture, 128, 128, devicePixelRatioF()));
+    ui->Rarity->setText(RarityText(entry.rarity));
     ui->AllocationLabel->show();
 
-    m_state->CurrentAllocation = DocumentStore::attribute(entry, ItemAttr::Allocation);
+    m_state->CurrentAllocation = entry.allocation;
     for (const AllocationLook &look : AllocationLooks) {
         if (m_state->CurrentAllocation == QLatin1String(look.keyword)) {
             velmora::setFittedText(ui->Allocation, QString::fromUtf8(look.text));
             ui->AllocationImage->setPixmap(m_pictures->PictureByName(m_state->CurrentAllocation, 128, 128, devicePixelRatioF()));
         }
     }
-    m_state->CurrentAssetNode = m_docs->AssetLookup(guid);
+    m_state->CurrentAssetNode = m_catalogue->asset(guid);
 }
 
 void ItemPanel::setSelectedGuidLabel(const QString &text)

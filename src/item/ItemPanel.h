@@ -11,7 +11,7 @@ class ItemPanel;
 }
 
 namespace velmora {
-class DocumentStore;
+class Catalogue;
 class PictureCatalogue;
 struct ViewState;
 } // namespace velmora
@@ -27,7 +27,7 @@ public:
     explicit ItemPanel(QWidget *parent = nullptr);
     ~ItemPanel() override;
 
-    void attach(const velmora::DocumentStore &docs, const velmora::PictureCatalogue &pictures,
+    void attach(const velmora::Catalogue &catalogue, const velmora::PictureCatalogue &pictures,
                 velmora::ViewState &state, QTreeWidget *setsView);
 
     void ShowItemHeader(const QString &guid);
@@ -43,10 +43,9 @@ public:
     void setAllocationImage(const QPixmap &picture);
 
 private:
-    QString textAt(const char *path) const;
 
     std::unique_ptr<Ui::ItemPanel> ui;
-    const velmora::DocumentStore *m_docs = nullptr;
+    const velmora::Catalogue *m_catalogue = nullptr;
     const velmora::PictureCatalogue *m_pictures = nullptr;
     velmora::ViewState *m_state = nullptr;
     QTreeWidget *m_setsView = nullptr;

@@ -1,10 +1,10 @@
 // The value rows of the item panel, each placed at ItemRowTop.
-#include "data/DocumentStore.h"
-#include "data/ViewState.h"
+#include "data/Catalogue.h"
+#include "common/ViewState.h"
 #include "item/ItemPanel.h"
-#include "item/Rows.h"
-#include "item/ThemedExhibition.h"
-#include "item/Unit2.h"
+#include "common/Rows.h"
+#include "common/ThemedExhibition.h"
+#include "common/Unit2.h"
 #include "ui_ItemPanel.h"
 
 #include <QLocale>
@@ -58,9 +58,10 @@ QString groupedNumber(qint64 value)
 
 void ItemPanel::ShowAttractivenessRow()
 {
-    const bool present = DocumentStore::selectSingle(m_state->CurrentAssetNode, "Values/CultureUpgrade/AttractivenessUpgrade");
+    const Element asset = m_state->CurrentAssetNode;
+    const bool present = asset.has(Field::Attractiveness);
     if (present)
-        ui->AttractivenessValue->setText(QStringLiteral("+") + textAt("Values/CultureUpgrade/AttractivenessUpgrade/Value")
+        ui->AttractivenessValue->setText(QStringLiteral("+") + asset.textOf(Field::AttractivenessValue)
                                          + QLatin1Char('%'));
     setShown({ui->AttractivenessValue, ui->AttractivenessLabel, ui->AttractivenessImage}, present);
     m_state->ItemRowTop = ui->Delimiter2->y() + 8;
@@ -68,7 +69,7 @@ void ItemPanel::ShowAttractivenessRow()
 
 void ItemPanel::ShowThemedExhibitionRow()
 {
-    const std::optional<ThemedExhibition> bonus = themedExhibitionOf(*m_docs, m_state->CurrentAssetNode);
+    const std::optional<ThemedExhibition> bonus = themedExhibitionOf(*m_catalogue, m_state->CurrentAssetNode);
     setShown({ui->EffectedItemTargets, ui->EffectedItemAttractivenessValue, ui->EffectedItemAttractivenessLabel,
               ui->EffectedItemAttractivenessImage},
              bonus.has_value());
@@ -89,16 +90,15 @@ void ItemPanel::ShowThemedExhibitionRow()
 
 void ItemPanel::ShowSetMembershipRow()
 {
-    const bool present = DocumentStore::selectSingle(m_state->CurrentAssetNode, "Values/Item/ItemSet");
-    setShown({ui->ItemSetNameStr, ui->ItemSetNameLabel, ui->ItemSetNameImage, ui->Delimiter4}, present);
-    if (!present)
+    const Element setOfItem = m_state->CurrentAssetNode.find(Field::ItemSet);
+    setShown({ui->ItemSetNameStr, ui->ItemSetNameLabel, ui->ItemSetNameImage, ui->Delimiter4}, bool(setOfItem));
+    if (!setOfItem)
         return;
-    const QString set = textAt("Values/Item/ItemSet");
     // The panel goes on with the set's first entry; the set panel reads its
     // set and extension from it, which all pieces share.
-    m_state->CurrentItemEntry =
-        DocumentStore::selectSingle(m_docs->ItemListRoot(), "//Item[@ItemSet=\"" + set.toStdString() + "\"]");
-    const QString name = m_docs->TextLookup(DocumentStore::attribute(m_state->CurrentItemEntry, ItemAttr::ItemSet));
+    const QList<Item> pieces = m_catalogue->itemsOfSet(setOfItem.text());
+    m_state->CurrentItemEntry = pieces.isEmpty() ? Item{} : pieces.first();
+    const QString name = m_catalogue->text(m_state->CurrentItemEntry.set);
     velmora::setFittedText(ui->ItemSetNameStr, name);
     SelectListRowsByText(m_setsView, name, 1);
 
@@ -115,12 +115,12 @@ void ItemPanel::ShowPriceRows()
     const std::initializer_list<QWidget *> controls = {
         ui->TradePriceLabel, ui->TradePriceValue,     ui->TradePriceValueImage, ui->TradePriceValueLabel,
         ui->SellPriceValue,  ui->SellPriceValueImage, ui->SellPriceValueLabel};
-    const bool present = DocumentStore::selectSingle(m_state->CurrentAssetNode, "Values/Item/TradePrice");
-    setShown(controls, present);
-    if (!present)
+    const Element tradePrice = m_state->CurrentAssetNode.find(Field::TradePrice);
+    setShown(controls, bool(tradePrice));
+    if (!tradePrice)
         return;
     bool whole = false;
-    const qint64 price = textAt("Values/Item/TradePrice").toLongLong(&whole);
+    const qint64 price = tradePrice.text().toLongLong(&whole);
     // A price that is not a whole number leaves both values empty.
     ui->TradePriceValue->setText(whole ? groupedNumber(price) : QString());
     ui->SellPriceValue->setText(whole ? groupedNumber(price / 4) : QString());
@@ -140,18 +140,17 @@ void ItemPanel::ShowPriceRows()
 void ItemPanel::ShowExpeditionAttributes()
 {
     ui->ExpeditionAttributesValue->clear();
-    const pugi::xpath_node_set entries =
-        DocumentStore::select(m_state->CurrentAssetNode, "Values/ExpeditionAttribute/ExpeditionAttributes/Item");
-    setShown({ui->ExpeditionAttributesLabel, ui->ExpeditionAttributesValue, ui->Delimiter3}, !entries.empty());
-    if (entries.empty())
+    const QList<Element> entries = m_state->CurrentAssetNode.findAll(Field::ExpeditionBonuses);
+    setShown({ui->ExpeditionAttributesLabel, ui->ExpeditionAttributesValue, ui->Delimiter3}, !entries.isEmpty());
+    if (entries.isEmpty())
         return;
     int lines = 0;
-    for (const pugi::xpath_node &entry : entries) {
-        const pugi::xml_node amount = entry.node().child("Amount");
-        const pugi::xml_node attribute = entry.node().child("Attribute");
+    for (const Element &entry : entries) {
+        const Element amount = entry.find(Field::ExpeditionAmount);
+        const Element attribute = entry.find(Field::ExpeditionAttribute);
         if (!amount || !attribute)
             continue;
-        if (const auto line = expeditionLine(DocumentStore::text(attribute), DocumentStore::text(amount))) {
+        if (const auto line = expeditionLine(attribute.text(), amount.text())) {
             auto *item = new QListWidgetItem(*line, ui->ExpeditionAttributesValue);
             item->setSizeHint(QSize(0, 17));
             ++lines;
@@ -172,12 +171,12 @@ void ItemPanel::ShowExpeditionAttributes()
 
 void ItemPanel::ShowDescriptionRow()
 {
-    const bool present = DocumentStore::selectSingle(m_state->CurrentAssetNode, "Values/Standard/InfoDescription");
-    if (!present) {
+    const Element description = m_state->CurrentAssetNode.find(Field::InfoDescription);
+    if (!description) {
         setShown({ui->LateinLabel, ui->InfoDescription, ui->Delimiter5}, false);
         return;
     }
-    const QString text = m_docs->TextLookup(textAt("Values/Standard/InfoDescription"));
+    const QString text = m_catalogue->text(description.text());
     // Animals and plants begin with their Latin name, ended by the first full stop.
     const qsizetype stop = text.left(30).indexOf(QLatin1Char('.'));
     const QString latin = stop > 0 ? text.left(stop) : QString();

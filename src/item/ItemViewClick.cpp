@@ -1,9 +1,9 @@
 // A click on an item rebuilds the item panel, keeps the lists in step with
 // the item and has the set panel show the item's set.
-#include "app/DrawingSuspender.h"
+#include "common/DrawingSuspender.h"
 #include "app/Main.h"
 #include "browse/Allocations.h"
-#include "browse/ListRows.h"
+#include "common/ListRows.h"
 #include "ui_Main.h"
 
 #include <QScrollBar>
@@ -19,12 +19,12 @@ void TMain::ItemViewClick()
     ui->PanelItem->show();
     ui->PanelPicture->show();
     m_state.SelectedItemGuid = selected.first()->text(0);
-    m_state.CurrentItemEntry = m_docs.ItemEntry(m_state.SelectedItemGuid);
+    m_state.CurrentItemEntry = m_catalogue.item(m_state.SelectedItemGuid);
 
     // Search results come from all allocations: the allocation list, its
     // picture and the set list follow the item.
     if (!ui->SearchBox->text().isEmpty()) {
-        m_state.CurrentAllocation = DocumentStore::attribute(m_state.CurrentItemEntry, ItemAttr::Allocation);
+        m_state.CurrentAllocation = m_state.CurrentItemEntry.allocation;
         if (const int row = allocationRowOf(m_state.CurrentAllocation); row >= 0)
             ui->AllocationView->setCurrentItem(ui->AllocationView->topLevelItem(row));
         ui->MainAllocationImage->setPixmap(m_pictures.SourcePictureByName(m_state.CurrentAllocation, 128, 128));

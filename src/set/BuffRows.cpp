@@ -4,18 +4,20 @@
 // description.
 #include "set/SetPanel.h"
 
-#include "data/DocumentStore.h"
+#include "data/Catalogue.h"
 #include "data/PictureCatalogue.h"
-#include "data/ViewState.h"
-#include "item/Rows.h"
-#include "item/ThemedExhibition.h"
+#include "common/ViewState.h"
+#include "common/Rows.h"
+#include "common/ThemedExhibition.h"
 #include "ui_SetPanel.h"
 
 #include <QStringView>
 
 #include <algorithm>
+#include <optional>
 
-using velmora::DocumentStore;
+using velmora::Element;
+using velmora::Field;
 using velmora::fitWrapped;
 using velmora::moveToTop;
 using velmora::ViewState;
@@ -73,8 +75,8 @@ enum class Slot { FollowTargets, FollowGoodConsumption, FollowThemedExhibition }
 struct NumericRow
 {
     Slot slot;
-    const char *presencePath; // under the buff's Asset element
-    const char *valuePath;    // nullptr: the presence element holds the value
+    Field presence;
+    std::optional<Field> valueField; // none: the presence element holds the value
     Treatment treatment;
     Control value;
     Control caption;
@@ -85,46 +87,42 @@ struct NumericRow
 
 // The sixteen numeric rows, in the order they stand on screen.
 const NumericRow NumericRows[] = {
-    {Slot::FollowTargets, "Values/CultureUpgrade/AttractivenessUpgrade/Value", nullptr, Treatment::AlwaysPlus,
+    {Slot::FollowTargets, Field::AttractivenessValue, std::nullopt, Treatment::AlwaysPlus,
      &U::AttractivenessSetValue, &U::AttractivenessSetLabel, &U::AttractivenessSetImage, LineStep},
-    {Slot::FollowTargets, "Values/FactoryUpgrade/ProductivityUpgrade",
-     "Values/FactoryUpgrade/ProductivityUpgrade/Value", Treatment::Percent,
+    {Slot::FollowTargets, Field::Productivity, Field::ProductivityValue, Treatment::Percent,
      &U::Productivity, &U::ProductivityLabel, &U::ProductivityImage, LineStep},
-    {Slot::FollowTargets, "Values/BuildingUpgrade/MaintenanceUpgrade",
-     "Values/BuildingUpgrade/MaintenanceUpgrade/Value", Treatment::Percent,
+    {Slot::FollowTargets, Field::Maintenance, Field::MaintenanceValue, Treatment::Percent,
      &U::Maintenance, &U::MaintenanceLabel, &U::MaintenanceImage, LineStep},
-    {Slot::FollowTargets, "Values/BuildingUpgrade/WorkforceAmountUpgrade/Value", nullptr, Treatment::Percent,
+    {Slot::FollowTargets, Field::WorkforceAmountValue, std::nullopt, Treatment::Percent,
      &U::WorkforceAmount, &U::WorkforceAmountLabel, &U::WorkforceAmountImage, LineStep},
-    {Slot::FollowTargets, "Values/ResidenceUpgrade/TaxModifierInPercent", nullptr, Treatment::Percent,
+    {Slot::FollowTargets, Field::TaxModifier, std::nullopt, Treatment::Percent,
      &U::ResidenceTaxUpgrade, &U::ResidenceTaxUpgradeLabel, &U::ResidenceTaxUpgradeImage, LineStep},
-    {Slot::FollowTargets, "Values/ResidenceUpgrade/WorkforceModifierInPercent", nullptr, Treatment::Percent,
+    {Slot::FollowTargets, Field::WorkforceModifier, std::nullopt, Treatment::Percent,
      &U::WorkforceModifier, &U::WorkforceModifierLabel, &U::WorkforceModifierImage, LineStep},
-    {Slot::FollowTargets, "Values/ResidenceUpgrade/AdditionalHappiness", nullptr, Treatment::SignedNumber,
+    {Slot::FollowTargets, Field::AdditionalHappiness, std::nullopt, Treatment::SignedNumber,
      &U::AddHappiness, &U::AddHappinessLabel, &U::AddHappinessImage, LineStep},
-    {Slot::FollowTargets, "Values/IncidentInfectableUpgrade/IncidentIllnessIncreaseUpgrade/Value", nullptr,
+    {Slot::FollowTargets, Field::IllnessIncreaseValue, std::nullopt,
      Treatment::Tens,
      &U::IncidentIllnessIncrease, &U::IncidentIllnessIncreaseLabel, &U::IncidentIllnessIncreaseImage, LineStep},
-    {Slot::FollowTargets, "Values/VehicleUpgrade/IgnoreDamageFactorUpgrade/Value", nullptr, Treatment::Tens,
+    {Slot::FollowTargets, Field::IgnoreDamageValue, std::nullopt, Treatment::Tens,
      &U::IgnoreDamageFactor, &U::IgnoreDamageFactorLabel, &U::IgnoreDamageFactorImage, LineStep},
-    {Slot::FollowTargets, "Values/VehicleUpgrade/ForwardSpeedUpgrade/Value", nullptr, Treatment::Tens,
+    {Slot::FollowTargets, Field::ForwardSpeedValue, std::nullopt, Treatment::Tens,
      &U::ForwardSpeed, &U::ForwardSpeedLabel, &U::ForwardSpeedImage, LineStep},
-    // The data spell the ship's upgrade "Maintainance", the building's "Maintenance".
-    {Slot::FollowTargets, "Values/VehicleUpgrade/MaintainanceUpgrade/Value", nullptr, Treatment::Percent,
+    {Slot::FollowTargets, Field::ShipMaintenanceValue, std::nullopt, Treatment::Percent,
      &U::ShipMaintenance, &U::ShipMaintenanceLabel, &U::ShipMaintenanceImage, LineStep},
-    {Slot::FollowTargets, "Values/PassiveTradeGoodGenUpgrade/GenProbability", nullptr, Treatment::AlwaysPlus,
+    {Slot::FollowTargets, Field::PassiveTradeProbability, std::nullopt, Treatment::AlwaysPlus,
      &U::PassiveTrade, &U::PassiveTradeLabel, &U::PassiveTradeImage, LineStep},
-    {Slot::FollowGoodConsumption, "Values/VisitorHarborUpgrade/SpawnProbabilityFactor/Value", nullptr,
+    {Slot::FollowGoodConsumption, Field::VisitorHarbourValue, std::nullopt,
      Treatment::Percent,
      &U::VisitorHarbourUpgrade, &U::VisitorHarbourUpgradeLabel, &U::VisitorHarbourUpgradeImage, LineStep,
      &U::VisitorHarbourUpgradeText},
-    {Slot::FollowGoodConsumption, "Values/BuildingUpgrade/ResolverUnitMovementSpeedUpgrade/Value", nullptr,
+    {Slot::FollowGoodConsumption, Field::UnitMovementSpeedValue, std::nullopt,
      Treatment::Percent,
      &U::ResolverUnitMovementSpeed, &U::ResolverUnitMovementSpeedLabel, &U::ResolverUnitMovementSpeedImage,
      LineStep},
-    {Slot::FollowThemedExhibition, "Values/AttackerUpgrade/BaseDamageUpgrade/Value", nullptr, Treatment::Percent,
+    {Slot::FollowThemedExhibition, Field::BaseDamageValue, std::nullopt, Treatment::Percent,
      &U::BaseDamage, &U::BaseDamageLabel, &U::BaseDamageImage, ShortLineStep},
-    {Slot::FollowThemedExhibition, "Values/AttackableUpgrade/MaxHitpointsUpgrade",
-     "Values/AttackableUpgrade/MaxHitpointsUpgrade/Value", Treatment::Percent,
+    {Slot::FollowThemedExhibition, Field::MaxHitpoints, Field::MaxHitpointsValue, Treatment::Percent,
      &U::MaxHitpoints, &U::MaxHitpointsLabel, &U::MaxHitpointsImage, ShortLineStep},
 };
 
@@ -150,11 +148,10 @@ void placeWrapped(ViewState &state, QLabel *label, const QString &text, int gap)
 
 void showNumericRow(Ui_SetPanel &ui, ViewState &state, const NumericRow &row)
 {
-    const pugi::xml_node presence = DocumentStore::selectSingle(state.CurrentAssetNode, row.presencePath);
+    const Element presence = state.CurrentAssetNode.find(row.presence);
     if (!presence)
         return;
-    const QString value =
-        row.valuePath ? DocumentStore::textAt(state.CurrentAssetNode, row.valuePath) : DocumentStore::text(presence);
+    const QString value = row.valueField ? state.CurrentAssetNode.textOf(*row.valueField) : presence.text();
     (ui.*row.value)->setText(treated(row.treatment, value));
     placeLine(state, {ui.*row.value, ui.*row.caption, ui.*row.picture}, row.step);
     if (row.sentence)
@@ -187,19 +184,19 @@ const ServiceKind ServiceKinds[] = {
 
 void SetPanel::ShowBuffEffects()
 {
-    if (!m_docs || !m_state)
+    if (!m_catalogue || !m_state)
         return;
     ViewState &state = *m_state;
     state.SetRowTop = FirstRowTop;
     hideEffectRows();
     if (state.SetBuffGuid != u"*") {
-        state.CurrentAssetNode = m_docs->AssetLookup(state.SetBuffGuid);
+        state.CurrentAssetNode = m_catalogue->asset(state.SetBuffGuid);
         layOutPass(false);
     }
     // The Old-World buff describes the set's regional effects; of the
     // New-World buff only its fertility is shown.
     if (state.ModerateBuffGuid != u"*") {
-        state.CurrentAssetNode = m_docs->AssetLookup(state.ModerateBuffGuid);
+        state.CurrentAssetNode = m_catalogue->asset(state.ModerateBuffGuid);
         layOutPass(true);
     }
 }
@@ -241,12 +238,11 @@ void SetPanel::ShowEffectTargetsRow()
     ViewState &state = *m_state;
     // A buff without targets must not inherit the last target of an earlier buff.
     state.LastTargetName.clear();
-    if (!DocumentStore::selectSingle(state.CurrentAssetNode, "Values/ItemEffect/EffectTargets"))
+    if (!state.CurrentAssetNode.has(Field::EffectTargets))
         return;
     QString names;
-    for (const pugi::xpath_node &target :
-         DocumentStore::select(state.CurrentAssetNode, "Values/ItemEffect/EffectTargets/Item")) {
-        state.LastTargetName = m_docs->TextLookup(DocumentStore::text(target.node())) + QStringLiteral(", ");
+    for (const Element &target : state.CurrentAssetNode.findAll(Field::EffectTargetItems)) {
+        state.LastTargetName = m_catalogue->text(target.text()) + QStringLiteral(", ");
         names += state.LastTargetName;
     }
     names.chop(2);
@@ -258,11 +254,10 @@ void SetPanel::ShowEffectTargetsRow()
 void SetPanel::ShowResolverUnitCountRow()
 {
     ViewState &state = *m_state;
-    const pugi::xml_node count =
-        DocumentStore::selectSingle(state.CurrentAssetNode, "Values/BuildingUpgrade/ResolverUnitCountUpgrade/Value");
+    const Element count = state.CurrentAssetNode.find(Field::ResolverUnitCountValue);
     if (!count)
         return;
-    ui->ResolverUnitCount->setText(treated(Treatment::SignedNumber, DocumentStore::text(count)));
+    ui->ResolverUnitCount->setText(treated(Treatment::SignedNumber, count.text()));
 
     const QString target = state.LastTargetName.left(std::max<qsizetype>(0, state.LastTargetName.size() - 2));
     ui->ResolverUnitCountLabel->setText(m_resolverFormCaption);
@@ -281,7 +276,7 @@ void SetPanel::ShowSetThemedExhibitionRow()
 {
     ViewState &state = *m_state;
     const std::optional<velmora::ThemedExhibition> bonus =
-        velmora::themedExhibitionOf(*m_docs, state.CurrentAssetNode);
+        velmora::themedExhibitionOf(*m_catalogue, state.CurrentAssetNode);
     if (!bonus)
         return;
     ui->EffectedSetAttractivenessLabel->setText(QStringLiteral("Thematische Austellungen"));
@@ -299,10 +294,9 @@ void SetPanel::ShowSetThemedExhibitionRow()
 void SetPanel::ShowSetDescriptionRow()
 {
     ViewState &state = *m_state;
-    const pugi::xml_node description =
-        DocumentStore::selectSingle(state.CurrentAssetNode, "Values/Standard/InfoDescription");
+    const Element description = state.CurrentAssetNode.find(Field::InfoDescription);
     if (!description)
         return;
     placeLine(state, {ui->Delimiter7}, DelimiterStep);
-    placeWrapped(state, ui->InfoSetDescription, m_docs->TextLookup(DocumentStore::text(description)), SentenceGap);
+    placeWrapped(state, ui->InfoSetDescription, m_catalogue->text(description.text()), SentenceGap);
 }

@@ -2,14 +2,15 @@
 // while the ship's own hit points are low.
 #include "set/SetPanel.h"
 
-#include "data/DocumentStore.h"
-#include "data/ViewState.h"
-#include "item/Rows.h"
+#include "data/Catalogue.h"
+#include "common/ViewState.h"
+#include "common/Rows.h"
 #include "ui_SetPanel.h"
 
 #include <QStringView>
 
-using velmora::DocumentStore;
+using velmora::Element;
+using velmora::Field;
 
 namespace {
 
@@ -17,19 +18,21 @@ const int LineStep = 26;
 const int SentenceWidth = 220;
 const int SentenceOffset = 20; // the sentence stands on the line below the caption
 const int SentenceGap = 6;
+// The text of the hit-point damage effect, "Unerschütterlich".
+const QString HitpointDamageText = QStringLiteral("21585");
 
 struct DamageKind
 {
-    const char *element; // under Values/AttackerUpgrade/DamageFactor
+    Field factor; // below the damage factor
     QStringView caption;
 };
 
 // Tested in this order; a later kind wins, so buildings beat steam ships and
 // steam ships beat sail ships.
 const DamageKind DamageKinds[] = {
-    {"SailShip", u"Schaden an Segelschiffen"},
-    {"SteamShip", u"Schaden an Dampfschiffen"},
-    {"Building", u"Schaden an Gebäuden"},
+    {Field::SailShipFactor, u"Schaden an Segelschiffen"},
+    {Field::SteamShipFactor, u"Schaden an Dampfschiffen"},
+    {Field::BuildingFactor, u"Schaden an Gebäuden"},
 };
 
 // A factor such as 1.2 reads as its first decimal ("2", shown as +20 %); the
@@ -47,13 +50,12 @@ QString percentDigit(const QString &factor)
 void SetPanel::ShowDamageFactorRow()
 {
     velmora::ViewState &state = *m_state;
-    const pugi::xml_node damage =
-        DocumentStore::selectSingle(state.CurrentAssetNode, "Values/AttackerUpgrade/DamageFactor");
+    const Element damage = state.CurrentAssetNode.find(Field::DamageFactor);
     if (!damage)
         return;
     bool anyKind = false;
     for (const DamageKind &kind : DamageKinds) {
-        const QString digit = percentDigit(DocumentStore::textAt(damage, std::string(kind.element) + "/Factor"));
+        const QString digit = percentDigit(damage.textOf(kind.factor));
         if (digit.isEmpty())
             continue;
         ui->ShipAttackerDamageFactorLabel->setText(kind.caption.toString());
@@ -74,11 +76,10 @@ void SetPanel::ShowDamageFactorRow()
 void SetPanel::ShowHitpointDamageRow()
 {
     velmora::ViewState &state = *m_state;
-    if (!DocumentStore::selectSingle(state.CurrentAssetNode,
-                                     "Values/AttackerUpgrade/HitpointDamage/Item/MinDamageFactor"))
+    if (!state.CurrentAssetNode.has(Field::HitpointDamage))
         return;
-    const pugi::xml_node text = DocumentStore::selectSingle(m_docs->TextRoot(), "//Text[GUID=\"21585\"]/Text");
-    ui->ShipHitpointDamageFactor->setText(text ? DocumentStore::text(text) : QStringLiteral("NoText"));
+    const std::optional<QString> text = m_catalogue->textIfAny(HitpointDamageText);
+    ui->ShipHitpointDamageFactor->setText(text.value_or(QStringLiteral("NoText")));
     velmora::fitWrapped(ui->ShipHitpointDamageFactor, SentenceWidth);
     for (QLabel *control :
          {ui->ShipHitpointDamageFactor, ui->ShipHitpointDamageFactorLabel, ui->ShipHitpointDamageFactorImage})

@@ -2,14 +2,15 @@
 // when diving, as a block of three rows, and the amount of salvaged scrap.
 #include "set/SetPanel.h"
 
-#include "data/DocumentStore.h"
-#include "data/ViewState.h"
-#include "item/Rows.h"
+#include "data/Catalogue.h"
+#include "common/ViewState.h"
+#include "common/Rows.h"
 #include "ui_SetPanel.h"
 
 #include <algorithm>
 
-using velmora::DocumentStore;
+using velmora::Element;
+using velmora::Field;
 
 namespace {
 
@@ -18,31 +19,26 @@ const int ObjectWidth = 180;
 const int RarityWidth = 220;
 const int SentenceGap = 6;
 
-bool has(pugi::xml_node context, const char *path)
-{
-    return bool(DocumentStore::selectSingle(context, path));
-}
-
 // The highest rarity present decides; each phrase names all rarities from rare upwards.
-QString rarityPhrase(pugi::xml_node rarityWeights)
+QString rarityPhrase(Element rarityWeights)
 {
     QString phrase;
-    if (has(rarityWeights, "Rare"))
+    if (rarityWeights.has(Field::RareWeight))
         phrase = QStringLiteral("Selten");
-    if (has(rarityWeights, "Epic"))
+    if (rarityWeights.has(Field::EpicWeight))
         phrase = QStringLiteral("Selten und Episch");
-    if (has(rarityWeights, "Legendary"))
+    if (rarityWeights.has(Field::LegendaryWeight))
         phrase = QStringLiteral("Selten,Episch und Legendär");
     return phrase;
 }
 
 // Machines unless the weights favour the zoo or the museum; the museum wins.
-QString objectKind(pugi::xml_node allocationWeights)
+QString objectKind(Element allocationWeights)
 {
     QString kind = QStringLiteral("Maschinen");
-    if (has(allocationWeights, "Zoo"))
+    if (allocationWeights.has(Field::ZooWeight))
         kind = QStringLiteral("Tiere");
-    if (has(allocationWeights, "Museum"))
+    if (allocationWeights.has(Field::MuseumWeight))
         kind = QStringLiteral("Artefakte");
     return kind;
 }
@@ -61,14 +57,14 @@ void placeLine(velmora::ViewState &state, std::initializer_list<QLabel *> contro
 void SetPanel::ShowDivingBellRow()
 {
     velmora::ViewState &state = *m_state;
-    const pugi::xml_node bell = DocumentStore::selectSingle(state.CurrentAssetNode, "Values/DivingBellUpgrade");
+    const Element bell = state.CurrentAssetNode.find(Field::DivingBell);
     if (!bell)
         return;
 
     // The block of three rows shows whenever the buff weights rarities, even
     // without allocation weights (the allocation row then stays empty).
-    if (const pugi::xml_node rarities = DocumentStore::selectSingle(bell, "RarityWeightUpgrade")) {
-        const pugi::xml_node allocations = DocumentStore::selectSingle(bell, "AllocationWeightUpgrade");
+    if (const Element rarities = bell.find(Field::RarityWeights)) {
+        const Element allocations = bell.find(Field::AllocationWeights);
         ui->DivBellObjectStr->setText(
             allocations ? QStringLiteral("Erhöhte Chance, ") + objectKind(allocations) + QStringLiteral(" zu finden.")
                         : QString());
@@ -89,8 +85,8 @@ void SetPanel::ShowDivingBellRow()
     }
 
     // The level is joined with "0 %", not computed: a level of 2 reads "20 %".
-    if (const pugi::xml_node scrap = DocumentStore::selectSingle(bell, "ScrapAmountLevelUpgrade/Value")) {
-        ui->DivBellScrapValue->setText(DocumentStore::text(scrap) + QStringLiteral("0 %"));
+    if (const Element scrap = bell.find(Field::ScrapLevel)) {
+        ui->DivBellScrapValue->setText(scrap.text() + QStringLiteral("0 %"));
         placeLine(state, {ui->DivBellScrapValue, ui->DivBellScrapValueImage, ui->DivBellScrapValueText});
     }
 }

@@ -3,14 +3,15 @@
 // beside the good's icon.
 #include "set/SetPanel.h"
 
-#include "data/DocumentStore.h"
+#include "data/Catalogue.h"
 #include "data/PictureCatalogue.h"
-#include "data/ViewState.h"
-#include "item/Rows.h"
+#include "common/ViewState.h"
+#include "common/Rows.h"
 #include "set/GoodIcon.h"
 #include "ui_SetPanel.h"
 
-using velmora::DocumentStore;
+using velmora::Element;
+using velmora::Field;
 
 namespace {
 
@@ -39,13 +40,12 @@ void SetPanel::showFertilityRow(const QString &buffGuid, const QString &sentence
                                 QLabel *picture)
 {
     // A buff GUID without an asset has no fertility either.
-    const pugi::xml_node added =
-        DocumentStore::selectSingle(m_docs->AssetLookup(buffGuid), "Values/FactoryUpgrade/AddedFertility");
+    const Element added = m_catalogue->asset(buffGuid).find(Field::AddedFertility);
     if (!added)
         return;
-    const QString fertility = DocumentStore::text(added);
+    const QString fertility = added.text();
     // A fertility without a German text is at least named by its GUID.
-    QString name = m_docs->TextLookup(fertility);
+    QString name = m_catalogue->text(fertility);
     if (name.isEmpty())
         name = fertility;
     // A name without a known good keeps the sentence and goes without a picture.

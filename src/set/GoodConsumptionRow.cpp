@@ -2,15 +2,16 @@
 // reduces (a malus), and by how many percent.
 #include "set/SetPanel.h"
 
-#include "data/DocumentStore.h"
-#include "data/ViewState.h"
-#include "item/Rows.h"
-#include "item/ThemedExhibition.h"
+#include "data/Catalogue.h"
+#include "common/ViewState.h"
+#include "common/Rows.h"
+#include "common/ThemedExhibition.h"
 #include "ui_SetPanel.h"
 
 #include <algorithm>
 
-using velmora::DocumentStore;
+using velmora::Element;
+using velmora::Field;
 
 namespace {
 
@@ -19,37 +20,25 @@ const int SentenceWidth = 220;
 const int SentenceGap = 6;
 const int FullSupply = 100; // an amount of this size or more supplies the need completely
 
-// "A, B, C" becomes "A, B und C". The split is made at the last comma before
-// the list's last two characters, so a comma inside the last name is taken for
-// the separator; the last name is cut after 39 characters.
-QString joinNeedNames(const QString &names)
-{
-    const QString front = names.left(std::max<qsizetype>(0, names.size() - 2));
-    const qsizetype comma = front.lastIndexOf(QLatin1Char(',')) + 1; // 1-based, 0 when there is none
-    const QString head = comma > 0 ? names.left(comma - 1) : QString();
-    return head + QStringLiteral(" und ") + velmora::trimControls(names.mid(comma, 40));
-}
-
 } // namespace
 
 void SetPanel::ShowGoodConsumptionRow()
 {
     velmora::ViewState &state = *m_state;
-    const pugi::xpath_node_set items =
-        DocumentStore::select(state.CurrentAssetNode, "Values/ResidenceUpgrade/GoodConsumptionUpgrade/Item");
+    const QList<Element> items = state.CurrentAssetNode.findAll(Field::GoodConsumptionNeeds);
     // Without any need there is nothing to name; such an element shows no row.
-    if (items.empty())
+    if (items.isEmpty())
         return;
 
-    QString names;
+    QStringList needs;
     QString amount; // only the last need's amount is shown
-    for (const pugi::xpath_node &item : items) {
-        names += m_docs->TextLookup(DocumentStore::textAt(item.node(), "ProvidedNeed")) + QStringLiteral(", ");
-        amount = DocumentStore::textAt(item.node(), "AmountInPercent");
+    for (const Element &item : items) {
+        needs << m_catalogue->text(item.textOf(Field::ProvidedNeed));
+        amount = item.textOf(Field::AmountInPercent);
     }
-    names.chop(2);
+    QString names = needs.join(QStringLiteral(", "));
     if (items.size() > 1)
-        names = joinNeedNames(names);
+        names = velmora::joinWithUnd(names, velmora::NeedNameCut);
 
     // An amount that is not a whole number counts as a reduction and is shown as it is.
     bool whole = false;

@@ -1,9 +1,9 @@
 // The set list, the set's header and its pieces on the board.
-#include "app/DrawingSuspender.h"
+#include "common/DrawingSuspender.h"
 #include "app/Main.h"
-#include "browse/ListRows.h"
-#include "item/Badges.h"
-#include "item/Rows.h"
+#include "common/ListRows.h"
+#include "common/Badges.h"
+#include "common/Rows.h"
 #include "ui_Main.h"
 
 #include <QFileInfo>
@@ -75,7 +75,7 @@ void TMain::ShowSetDetail()
 {
     const QString set = focusWidget() == ui->ItemSetsView
                             ? m_state.SelectedSetGuid
-                            : DocumentStore::attribute(m_state.CurrentItemEntry, ItemAttr::ItemSet);
+                            : m_state.CurrentItemEntry.set;
     // An item in no set, or one the index does not know, has no set to show.
     if (set == QLatin1String("*") || set.isEmpty()) {
         m_state.SetBuffGuid = QStringLiteral("*");
@@ -84,25 +84,24 @@ void TMain::ShowSetDetail()
         ui->PanelPicture->hide();
         return;
     }
-    const pugi::xpath_node_set pieces =
-        DocumentStore::select(m_docs.ItemListRoot(), "//Item[@ItemSet=\"" + set.toStdString() + "\"]");
+    const QList<Item> pieces = m_catalogue.itemsOfSet(set);
 
-    const QString badge = BadgeKey(DocumentStore::attribute(m_state.CurrentItemEntry, ItemAttr::DLC));
+    const QString badge = BadgeKey(m_state.CurrentItemEntry.dlc);
     ui->PanelSet->setBadge(m_pictures.PictureByName(badge, 64, 64, devicePixelRatioF()));
     ui->MainAllocationImage->setPixmap(m_pictures.PictureByName(badge, 128, 128, devicePixelRatioF()));
 
-    const pugi::xml_node asset = m_docs.SetAssetLookup(set);
-    const QString icon = QFileInfo(DocumentStore::textAt(asset, "Values/Standard/IconFilename")).completeBaseName();
-    const pugi::xml_node plainBuff = DocumentStore::selectSingle(asset, "Values/ItemSocketSet/SetBuff");
-    m_state.SetBuffGuid = plainBuff ? DocumentStore::text(plainBuff) : QStringLiteral("*");
-    if (DocumentStore::selectSingle(asset, "Values/ItemSocketSet/RegionSetBuff/Moderate")) {
-        m_state.ModerateBuffGuid = DocumentStore::textAt(asset, "Values/ItemSocketSet/RegionSetBuff/Moderate/SetBuff");
-        m_state.ColonyBuffGuid = DocumentStore::textAt(asset, "Values/ItemSocketSet/RegionSetBuff/Colony01/SetBuff");
+    const Element asset = m_catalogue.setAsset(set);
+    const QString icon = QFileInfo(asset.textOf(Field::IconFilename)).completeBaseName();
+    const Element plainBuff = asset.find(Field::SetBuff);
+    m_state.SetBuffGuid = plainBuff ? plainBuff.text() : QStringLiteral("*");
+    if (asset.has(Field::RegionalBuffs)) {
+        m_state.ModerateBuffGuid = asset.textOf(Field::ModerateBuff);
+        m_state.ColonyBuffGuid = asset.textOf(Field::ColonyBuff);
     } else {
         m_state.ModerateBuffGuid = QStringLiteral("*");
         m_state.ColonyBuffGuid = QStringLiteral("*");
     }
-    const QString name = m_docs.TextLookup(set);
+    const QString name = m_catalogue.text(set);
     ui->PanelSet->setSetName(name);
 
     clearBoard();
@@ -115,8 +114,8 @@ void TMain::ShowSetDetail()
     ui->PanelItem->setSetNameImage(m_pictures.PictureByName(icon, 48, 48, devicePixelRatioF()));
     ui->PanelSet->setSetPicture(m_pictures.PictureByName(icon, 128, 128, devicePixelRatioF()));
     setFittedText(boardLabel(QLatin1String(group->name)), name);
-    for (const pugi::xpath_node &piece : pieces) {
-        const QString pos = DocumentStore::attribute(piece.node(), ItemAttr::POS);
+    for (const Item &piece : pieces) {
+        const QString pos = piece.pos;
         if (pos == QLatin1String("*"))
             continue;
         const QString slot = QLatin1String(group->prefix) + pos;
@@ -125,8 +124,8 @@ void TMain::ShowSetDetail()
         // A position that names no slot of the group has nowhere to go.
         if (!picture || !guid)
             continue;
-        picture->setPixmap(m_pictures.PictureByName(DocumentStore::attribute(piece.node(), ItemAttr::PNG), 64, 64, devicePixelRatioF()));
-        guid->setText(DocumentStore::attribute(piece.node(), ItemAttr::GUID));
+        picture->setPixmap(m_pictures.PictureByName(piece.picture, 64, 64, devicePixelRatioF()));
+        guid->setText(piece.guid);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "set/SetPanel.h"
 
-#include "data/DocumentStore.h"
+#include "data/Catalogue.h"
 #include "data/PictureCatalogue.h"
-#include "data/ViewState.h"
-#include "item/Rows.h"
+#include "common/ViewState.h"
+#include "common/Rows.h"
 #include "ui_SetPanel.h"
 
 SetPanel::SetPanel(QWidget *parent) : QFrame(parent), ui(std::make_unique<Ui::SetPanel>())
@@ -18,10 +18,10 @@ SetPanel::SetPanel(QWidget *parent) : QFrame(parent), ui(std::make_unique<Ui::Se
 
 SetPanel::~SetPanel() = default;
 
-void SetPanel::attach(const velmora::DocumentStore &docs, const velmora::PictureCatalogue &pictures,
+void SetPanel::attach(const velmora::Catalogue &catalogue, const velmora::PictureCatalogue &pictures,
                       velmora::ViewState &state)
 {
-    m_docs = &docs;
+    m_catalogue = &catalogue;
     m_pictures = &pictures;
     m_state = &state;
 }

@@ -12,7 +12,7 @@ class SetPanel;
 }
 
 namespace velmora {
-class DocumentStore;
+class Catalogue;
 class PictureCatalogue;
 struct ViewState;
 } // namespace velmora
@@ -27,7 +27,7 @@ public:
     explicit SetPanel(QWidget *parent = nullptr);
     ~SetPanel() override;
 
-    void attach(const velmora::DocumentStore &docs, const velmora::PictureCatalogue &pictures,
+    void attach(const velmora::Catalogue &catalogue, const velmora::PictureCatalogue &pictures,
                 velmora::ViewState &state);
 
     // Lays out the rows of the set's plain buff and of its regional buff,
@@ -60,7 +60,7 @@ private:
     void ShowSetDescriptionRow();
 
     std::unique_ptr<Ui::SetPanel> ui;
-    const velmora::DocumentStore *m_docs = nullptr;
+    const velmora::Catalogue *m_catalogue = nullptr;
     const velmora::PictureCatalogue *m_pictures = nullptr;
     velmora::ViewState *m_state = nullptr;
     // The resolver unit row names its units only for a few kinds of service

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/Main.h"
-#include "app/MessageBox.h"
+#include "data/DocumentStore.h"
+#include "platform/MessageBox.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -35,12 +36,13 @@ inline bool installData(const QString &from, const QTemporaryDir &dir)
 struct Window
 {
     QTemporaryDir dir;
-    std::unique_ptr<TMain> main;
     QList<velmora::MessageBox::Message> messages;
+    velmora::MessageBox::ScopedHandler messageGuard{
+        [this](const velmora::MessageBox::Message &m) { messages.append(m); }};
+    std::unique_ptr<TMain> main;
 
     explicit Window(const QString &dataFolder)
     {
-        velmora::MessageBox::setHandler([this](const velmora::MessageBox::Message &m) { messages.append(m); });
         if (!installData(dataFolder, dir))
             return;
         main = std::make_unique<TMain>(velmora::StartOptions{dir.path(), false, false});
@@ -52,14 +54,15 @@ struct Window
         main->activateWindow();
         (void)QTest::qWaitForWindowActive(main.get());
     }
-    ~Window() { velmora::MessageBox::setHandler({}); }
 
+    // The control of that name; a missing one fails the running test.
     template<typename T = QWidget>
     T *control(const char *name) const
     {
         T *found = main->findChild<T *>(QString::fromLatin1(name));
         if (!found)
-            qWarning("no control named %s", name);
+            QTest::qFail(qPrintable(QStringLiteral("the window has no control named ") + QLatin1String(name)),
+                         __FILE__, __LINE__);
         return found;
     }
     QTreeWidget *list(const char *name) const { return control<QTreeWidget>(name); }

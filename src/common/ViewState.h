@@ -1,19 +1,20 @@
 #pragma once
 
+#include "data/Catalogue.h"
+
 #include <QString>
-#include <pugixml.hpp>
 
 namespace velmora {
 
 // Selection and layout state shared by the lists and both detail panels. It is
 // the only thing kept from one event to the next; everything else is rebuilt
-// from the documents.
+// from the catalogue.
 struct ViewState
 {
-    QString CurrentAllocation;      // "Zoo", "Botanica", "Museum" or "Pavilion"
+    QString CurrentAllocation;  // "Zoo", "Botanica", "Museum" or "Pavilion"
     QString SelectedItemGuid;
-    pugi::xml_node CurrentItemEntry; // item index entry
-    pugi::xml_node CurrentAssetNode; // the item's asset, later the buff being laid out
+    Item CurrentItemEntry;      // item index entry
+    Element CurrentAssetNode;   // the item's asset, later the buff being laid out
     int ItemRowTop = 0;
 
     QString SelectedSetGuid;

@@ -1,4 +1,4 @@
-#include "item/Rows.h"
+#include "common/Rows.h"
 
 #include <QFontMetrics>
 
@@ -34,6 +34,28 @@ void setFittedText(QLabel *label, const QString &text)
         if (fits(label))
             return;
     }
+}
+
+} // namespace velmora
+
+namespace velmora {
+
+void RowStack::placeLine(std::initializer_list<QWidget *> controls, int step)
+{
+    for (QWidget *control : controls) {
+        control->show();
+        moveToTop(control, m_top);
+    }
+    m_top += step;
+}
+
+void RowStack::placeWrapped(QLabel *label, const QString &text, int width, int gap)
+{
+    label->setText(text);
+    fitWrapped(label, width);
+    label->show();
+    moveToTop(label, m_top);
+    continueBelow(label, gap);
 }
 
 } // namespace velmora

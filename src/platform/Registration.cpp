@@ -1,8 +1,8 @@
-#include "app/Registration.h"
+#include "platform/Registration.h"
 
-#include "app/InstanceGuard.h"
-#include "app/MessageBox.h"
-#include "app/VersionInfo.h"
+#include "platform/InstanceGuard.h"
+#include "platform/MessageBox.h"
+#include "platform/VersionInfo.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,6 +1,7 @@
-#include "item/Unit2.h"
+#include "common/Unit2.h"
 
-#include "app/MessageBox.h"
+#include "common/ListRows.h"
+#include "platform/MessageBox.h"
 
 #include <QTreeWidget>
 
@@ -19,19 +20,25 @@ bool asserted(bool condition, int line)
 
 } // namespace
 
+void selectRowsByText(QTreeWidget *list, int column, const QString &text, Qt::CaseSensitivity caseSensitivity)
+{
+    if (column < 0 || column >= list->columnCount())
+        return;
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = list->topLevelItem(row);
+        if (QString::compare(item->text(column), text, caseSensitivity) == 0)
+            list->setCurrentItem(item);
+    }
+}
+
 void SelectListRowsByText(QAbstractItemView *list, const QString &text, int column)
 {
     auto *report = qobject_cast<QTreeWidget *>(list);
     if (!asserted(list != nullptr, 1666) || !asserted(column == 0 || report != nullptr, 1667)
         || !asserted(!text.isEmpty(), 1668))
         return;
-    if (!report || column < 0 || column >= report->columnCount())
-        return;
-    for (int row = 0; row < report->topLevelItemCount(); ++row) {
-        QTreeWidgetItem *item = report->topLevelItem(row);
-        if (QString::compare(item->text(column), text, Qt::CaseInsensitive) == 0)
-            report->setCurrentItem(item);
-    }
+    if (report)
+        selectRowsByText(report, column, text, Qt::CaseInsensitive);
 }
 
 } // namespace velmora

@@ -1,4 +1,4 @@
-#include "app/VersionInfo.h"
+#include "platform/VersionInfo.h"
 
 #include "Version.h"
 

@@ -1,4 +1,4 @@
-#include "app/ZipArchive.h"
+#include "platform/ZipArchive.h"
 
 #include <zlib.h>
 

@@ -1,4 +1,4 @@
-#include "item/Badges.h"
+#include "common/Badges.h"
 
 #include "data/CaseFolding.h"
 

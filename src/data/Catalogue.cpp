@@ -1,0 +1,126 @@
+#include "data/Catalogue.h"
+
+#include "data/DocumentStore.h"
+
+#include <cstring>
+
+namespace velmora {
+
+namespace {
+
+Item itemOf(pugi::xml_node entry)
+{
+    const auto at = [entry](int position) { return DocumentStore::attribute(entry, position); };
+    return {at(ItemAttr::GUID), at(ItemAttr::Name),       at(ItemAttr::Rarity), at(ItemAttr::ItemSet),
+            at(ItemAttr::DLC),  at(ItemAttr::Allocation), at(ItemAttr::PNG),    at(ItemAttr::POS)};
+}
+
+ItemSet setOf(pugi::xml_node entry)
+{
+    const auto at = [entry](int position) { return DocumentStore::attribute(entry, position); };
+    return {at(SetAttr::GUID),         at(SetAttr::Name),         at(SetAttr::Allocation), at(SetAttr::Buff),
+            at(SetAttr::ModerateBuff), at(SetAttr::Colony01Buff), at(SetAttr::SetIcon)};
+}
+
+bool isItem(pugi::xml_node node)
+{
+    return node.type() == pugi::node_element && std::strcmp(node.name(), "Item") == 0;
+}
+
+// Every Item element below node, in document order.
+template<typename Visit>
+void forEachItem(pugi::xml_node node, Visit visit)
+{
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (isItem(child))
+            visit(child);
+        forEachItem(child, visit);
+    }
+}
+
+QString namedAttribute(pugi::xml_node entry, const char *name)
+{
+    return QString::fromUtf8(entry.attribute(name).value());
+}
+
+} // namespace
+
+Catalogue::Catalogue() : m_documents(std::make_unique<DocumentStore>()) {}
+
+Catalogue::~Catalogue() = default;
+
+std::optional<LoadError> Catalogue::load(const QString &xmlDir)
+{
+    if (std::optional<LoadError> error = m_documents->load(xmlDir))
+        return error;
+    buildIndexes();
+    return std::nullopt;
+}
+
+// The lists a view asks for are made once here. The item list of a place
+// holds the entries at the top of the index, the pieces of a set and the set
+// list of a place every entry of its file, as the index files are read.
+void Catalogue::buildIndexes()
+{
+    const pugi::xml_node itemIndex = m_documents->ItemListRoot();
+    for (pugi::xml_node child = itemIndex.first_child(); child; child = child.next_sibling()) {
+        if (!isItem(child))
+            continue;
+        const Item item = itemOf(child);
+        m_topItems.append(item);
+        if (child.attribute("Allocation"))
+            m_itemsByAllocation[namedAttribute(child, "Allocation")].append(item);
+    }
+    forEachItem(itemIndex.root(), [this](pugi::xml_node entry) {
+        if (entry.attribute("ItemSet"))
+            m_itemsBySet[namedAttribute(entry, "ItemSet")].append(itemOf(entry));
+    });
+    forEachItem(m_documents->SetListRoot().root(), [this](pugi::xml_node entry) {
+        if (entry.attribute("Allocation"))
+            m_setsByAllocation[namedAttribute(entry, "Allocation")].append(setOf(entry));
+    });
+}
+
+QString Catalogue::text(const QString &guid) const
+{
+    return m_documents->TextLookup(guid);
+}
+
+std::optional<QString> Catalogue::textIfAny(const QString &guid) const
+{
+    if (!m_documents->hasText(guid))
+        return std::nullopt;
+    return m_documents->TextLookup(guid);
+}
+
+Element Catalogue::asset(const QString &guid) const
+{
+    return DocumentStore::element(m_documents->AssetLookup(guid));
+}
+
+Element Catalogue::setAsset(const QString &guid) const
+{
+    return DocumentStore::element(m_documents->SetAssetLookup(guid));
+}
+
+Item Catalogue::item(const QString &guid) const
+{
+    return itemOf(m_documents->ItemEntry(guid));
+}
+
+QList<Item> Catalogue::itemsOfAllocation(const QString &allocation) const
+{
+    return m_itemsByAllocation.value(allocation);
+}
+
+QList<Item> Catalogue::itemsOfSet(const QString &set) const
+{
+    return m_itemsBySet.value(set);
+}
+
+QList<ItemSet> Catalogue::setsOfAllocation(const QString &allocation) const
+{
+    return m_setsByAllocation.value(allocation);
+}
+
+} // namespace velmora
