@@ -6,7 +6,8 @@ Recipe columns, as the mapping tables write them:
   sets) or "shield:#rrggbb" (extension badges);
 - subject: an emoji name ("cat"), a subject with a smaller second one in
   its lower right corner ("house+coin"), an emoji repeated in a row
-  ("skull*3"), an emoji inside a glass bottle ("in-bottle:sailboat"), one
+  ("skull*3"), an emoji inside a glass bottle ("in-bottle:sailboat") or a
+  gilt picture frame ("in-frame:om:lighthouse"), one
   of our drawings ("drawn:crate"); after the subject, space-separated
   modifiers: "flip" mirrors the emoji, a tint recolours it so one emoji
   can show several things ("fox pale" is an arctic fox):
@@ -14,7 +15,8 @@ Recipe columns, as the mapping tables write them:
   one-colour silhouette ("gi:heron #7d8fa6"); "zoom:F" scales the subject
   about its centre ("zoom:1.15" for an icon drawn with a wide margin).
   Icon names may carry the prefix of their set (see emoji_source.py):
-  "om:" (OpenMoji), "gi:" (Game Icons); a bare name is a Noto emoji.
+  "om:" (OpenMoji), "gi:" (Game Icons), "fl:" (Fluent Emoji Flat); a bare
+  name is a Noto emoji.
 
 Item and set pictures get one common treatment (`outlined`): every subject
 receives the same dark outline and soft drop shadow, so that icons of
@@ -74,6 +76,23 @@ SQUARE_DRAWINGS = {
     "marble_bust": drawings.marble_bust,
     "clownfish": drawings.clownfish,
     "fur_pelt": drawings.fur_pelt,
+    "royal_fern": drawings.royal_fern,
+    "tree_fern": drawings.tree_fern,
+    "hart_tongue_fern": drawings.hart_tongue_fern,
+    "maidenhair_fern": drawings.maidenhair_fern,
+    "dog_rose": drawings.dog_rose,
+    "climbing_rose": drawings.climbing_rose,
+    "rosemary": drawings.rosemary,
+    "golden_barrel_cactus": drawings.golden_barrel_cactus,
+    "prickly_pear": drawings.prickly_pear,
+    "lady_slipper_orchid": drawings.lady_slipper_orchid,
+    "hatchetfish": drawings.hatchetfish,
+    "lanternfish": drawings.lanternfish,
+    "moray": drawings.moray,
+    "hammerhead": drawings.hammerhead,
+    "puffin": drawings.puffin,
+    "living_stones": drawings.living_stones,
+    "aloe": drawings.aloe,
 }
 
 # Drawings made for a whole canvas (width, height).
@@ -158,6 +177,12 @@ def _plain_subject(emoji, subject, flip, width, height, box, colour=None):
                 + emoji.place(subject[len("in-bottle:"):], x + side * 20 / 48 - inner / 2,
                               y + side * 24 / 48 - inner / 2, inner, flip)
                 + drawings.bottle_front(x, y, side))
+    if subject.startswith("in-frame:"):
+        inner = side * 0.62
+        return (drawings.picture_frame(x, y, side)
+                + emoji.place(subject[len("in-frame:"):], x + (side - inner) / 2, y + (side - inner) / 2,
+                              inner, flip, colour=colour)
+                + drawings.picture_frame_rim(x, y, side))
     if subject.startswith("drawn:"):
         name = subject[len("drawn:"):]
         if name in CANVAS_DRAWINGS:

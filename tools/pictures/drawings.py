@@ -1007,3 +1007,304 @@ def app_icon(size):
             f'<rect x="0" y="0" width="{s}" height="{s}" rx="{s * 0.2:.2f}" fill="url(#{rim})"/>'
             f'<rect x="{pad:.2f}" y="{pad:.2f}" width="{inner:.2f}" height="{inner:.2f}" rx="{s * 0.16:.2f}" fill="url(#{bg})"/>'
             f'{"".join(tiles)}{star}')
+
+
+# --- plants, fish and pictures of the catalogue that no icon set shows well -------
+# Same 48 x 48 grid as the objects above.
+
+def picture_frame(x, y, s, canvas="#f3ead2"):
+    """The back of a gilt picture frame: its canvas; `picture_frame_rim`
+    draws the frame over whatever the caller paints on the canvas."""
+    return _grid(x, y, s, f'<rect x="7" y="5" width="34" height="38" fill="{canvas}"/>')
+
+
+def picture_frame_rim(x, y, s):
+    gid, grad = _gradient("frame", "#f4d27a", "#a8742a")
+    body = (f'<path d="M3 1 H45 V47 H3Z M8 6 V42 H40 V6Z" fill="url(#{gid})" fill-rule="evenodd" '
+            f'stroke="#6a4412" stroke-width="1"/>'
+            f'<path d="M5.5 3.5 H42.5 V44.5 H5.5Z" fill="none" stroke="#fff1c0" stroke-width="0.8" opacity="0.7"/>'
+            f'<path d="M8 6 V42 H40 V6Z" fill="none" stroke="#6a4412" stroke-width="1"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def _leaflets(x0, y0, x1, y1, bend, count, length, width, colour, tip_colour=None, tip_count=0):
+    """Leaflets in pairs along a bowed stalk from (x0, y0) to (x1, y1),
+    shrinking towards the tip; the last `tip_count` pairs in `tip_colour`."""
+    mx, my = (x0 + x1) / 2 + bend, (y0 + y1) / 2
+    out = [f'<path d="M{x0} {y0} Q{mx:.1f} {my:.1f} {x1} {y1}" fill="none" stroke="#3a5a1a" stroke-width="1.1"/>']
+    for i in range(count):
+        t = 0.12 + 0.85 * i / count
+        px = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * mx + t * t * x1
+        py = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * my + t * t * y1
+        dx = 2 * (1 - t) * (mx - x0) + 2 * t * (x1 - mx)
+        dy = 2 * (1 - t) * (my - y0) + 2 * t * (y1 - my)
+        angle = math.degrees(math.atan2(dy, dx))
+        size = length * (1 - 0.7 * t)
+        fill = tip_colour if tip_colour and i >= count - tip_count else colour
+        for side in (-1, 1):
+            out.append(f'<ellipse cx="0" cy="{side * size / 2:.2f}" rx="{width * (1 - 0.5 * t):.2f}" '
+                       f'ry="{size / 2:.2f}" fill="{fill}" stroke="#2a4a12" stroke-width="0.5" '
+                       f'transform="translate({px:.2f} {py:.2f}) rotate({angle + side * 18:.1f})"/>')
+    return "".join(out)
+
+
+def royal_fern(x, y, s):
+    """Royal fern: upright fronds whose tips carry brown clusters of spores."""
+    body = (_leaflets(24, 45, 12, 6, -3, 9, 9, 2.2, "#7ab848", "#a8642a", 3)
+            + _leaflets(24, 45, 36, 6, 3, 9, 9, 2.2, "#7ab848", "#a8642a", 3)
+            + _leaflets(24, 45, 24, 2, 0, 10, 10, 2.3, "#86c452", "#b8702e", 3))
+    return _grid(x, y, s, body)
+
+
+def tree_fern(x, y, s):
+    """A large tropical fern: a few long, arching fronds with broad leaflets."""
+    body = (_leaflets(24, 46, 3, 14, 6, 8, 10, 3.4, "#2f7a3a")
+            + _leaflets(24, 46, 45, 14, -6, 8, 10, 3.4, "#2f7a3a")
+            + _leaflets(24, 46, 22, 3, -4, 8, 11, 3.6, "#3a8a44"))
+    return _grid(x, y, s, body)
+
+
+def hart_tongue_fern(x, y, s):
+    """Hart's tongue fern: a tuft of undivided, strap-shaped glossy leaves."""
+    leaves = []
+    for angle, scale in ((-44, 0.78), (-26, 0.92), (-9, 1.0), (9, 1.0), (26, 0.92), (44, 0.78)):
+        leaves.append(f'<g transform="rotate({angle} 24 44) translate(24 44) scale({scale}) translate(-24 -44)">'
+                      f'<path d="M24 44 C19 34 18 14 21.5 6 Q24 2 26.5 6 C30 14 29 34 24 44Z" '
+                      f'fill="#4aa03a" stroke="#24601a" stroke-width="0.9"/>'
+                      f'<path d="M24 42 V9" stroke="#2f7a22" stroke-width="0.8"/>'
+                      f'<path d="M22.5 30 L21.6 26 M25.5 30 L26.4 26 M22.5 22 L21.8 18 M25.5 22 L26.2 18" '
+                      f'stroke="#8a5a22" stroke-width="0.9"/></g>')
+    return _grid(x, y, s, "".join(leaves))
+
+
+def maidenhair_fern(x, y, s):
+    """Maidenhair fern: black wiry stalks carrying small fan-shaped leaflets."""
+    stalks = [(24, 46, 8, 14, -4), (24, 46, 40, 14, 4), (24, 46, 20, 4, -2), (24, 46, 32, 6, 2)]
+    out = []
+    for x0, y0, x1, y1, bend in stalks:
+        mx, my = (x0 + x1) / 2 + bend, (y0 + y1) / 2
+        out.append(f'<path d="M{x0} {y0} Q{mx} {my} {x1} {y1}" fill="none" stroke="#1c1410" stroke-width="1.2"/>')
+        for t in (0.35, 0.5, 0.65, 0.8, 0.95):
+            px = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * mx + t * t * x1
+            py = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * my + t * t * y1
+            for side in (-1, 1):
+                out.append(f'<path d="M0 0 L-3.6 -4.2 Q0 -6.4 3.6 -4.2Z" fill="#8ccf5a" stroke="#3a6a1a" '
+                           f'stroke-width="0.5" transform="translate({px:.2f} {py:.2f}) rotate({side * 70 + (x1 - x0) * 0.8:.0f})"/>')
+        out.append(f'<path d="M0 0 L-4 -4.8 Q0 -7 4 -4.8Z" fill="#8ccf5a" stroke="#3a6a1a" stroke-width="0.5" '
+                   f'transform="translate({x1} {y1}) rotate({(x1 - x0) * 1.5:.0f})"/>')
+    return _grid(x, y, s, "".join(out))
+
+
+def dog_rose(x, y, s):
+    """A wild dog rose: five pale pink petals round a yellow heart, with
+    leaves and two red hips."""
+    petals = "".join(f'<ellipse cx="20" cy="10" rx="7.5" ry="8.5" fill="#f8c4d4" stroke="#c46a8a" stroke-width="0.8" '
+                     f'transform="rotate({a} 20 19)"/>' for a in range(0, 360, 72))
+    body = (f'<path d="M30 28 Q36 36 40 46" stroke="#5a3a1a" stroke-width="1.6" fill="none"/>'
+            f'<ellipse cx="35" cy="36" rx="4" ry="2.2" fill="#4a8a2a" transform="rotate(-35 35 36)"/>'
+            f'<ellipse cx="42" cy="30" rx="3.4" ry="5" fill="#e03020" stroke="#8a1a10" stroke-width="0.8"/>'
+            f'<ellipse cx="44" cy="41" rx="3" ry="4.4" fill="#e03020" stroke="#8a1a10" stroke-width="0.8"/>'
+            f'<path d="M39 34 Q41 32 42 34.6 M41 44.6 Q43 43 44 45.4" stroke="#5a3a1a" stroke-width="0.9" fill="none"/>'
+            f'<ellipse cx="10" cy="38" rx="6" ry="3.2" fill="#4a8a2a" stroke="#24501a" stroke-width="0.6" transform="rotate(30 10 38)"/>'
+            f'{petals}<circle cx="20" cy="19" r="4" fill="#f2c21a" stroke="#b8860b" stroke-width="0.7"/>'
+            f'<circle cx="20" cy="19" r="1.6" fill="#c8a020"/>')
+    return _grid(x, y, s, body)
+
+
+def climbing_rose(x, y, s):
+    """A climbing rose covering a garden arch with small red flowers."""
+    roses = [(7, 40), (8, 30), (10, 20), (15, 11), (24, 7), (33, 11), (38, 20), (40, 30), (41, 40), (5, 24), (43, 25)]
+    leaves = [(9, 35), (7, 16), (19, 7), (29, 7), (41, 15), (41, 35), (12, 25), (36, 25)]
+    body = ('<path d="M8 47 V22 Q8 6 24 6 Q40 6 40 22 V47" fill="none" stroke="#7a5230" stroke-width="2.4"/>'
+            + "".join(f'<ellipse cx="{lx}" cy="{ly}" rx="3.6" ry="2" fill="#3f8a2a" stroke="#1f5012" stroke-width="0.5" '
+                      f'transform="rotate({(lx * 37) % 180} {lx} {ly})"/>' for lx, ly in leaves)
+            + "".join(f'<circle cx="{rx}" cy="{ry}" r="3.3" fill="#d8263a" stroke="#7a0e1a" stroke-width="0.7"/>'
+                      f'<path d="M{rx - 1.4} {ry} a1.4 1.4 0 1 1 1.4 1.4" fill="none" stroke="#7a0e1a" stroke-width="0.6"/>'
+                      for rx, ry in roses))
+    return _grid(x, y, s, body)
+
+
+def rosemary(x, y, s):
+    """Rosemary sprigs: woody stems thick with narrow needle leaves and a
+    few pale blue flowers."""
+    stems = [(24, 46, 14, 4, -3), (24, 46, 34, 6, 3), (24, 46, 24, 2, 0)]
+    out = []
+    for x0, y0, x1, y1, bend in stems:
+        mx, my = (x0 + x1) / 2 + bend, (y0 + y1) / 2
+        out.append(f'<path d="M{x0} {y0} Q{mx} {my} {x1} {y1}" fill="none" stroke="#6a4a2a" stroke-width="1.4"/>')
+        for i in range(14):
+            t = 0.2 + 0.8 * i / 14
+            px = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * mx + t * t * x1
+            py = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * my + t * t * y1
+            side = 1 if i % 2 else -1
+            out.append(f'<path d="M{px:.1f} {py:.1f} l{side * 5:.1f} -2.6" stroke="#2f5a3a" stroke-width="1.5" '
+                       f'stroke-linecap="round"/>')
+    for fx, fy in ((17, 12), (31, 14), (22, 20), (28, 26)):
+        out.append(f'<circle cx="{fx}" cy="{fy}" r="1.7" fill="#a8c4f0" stroke="#5a6aa8" stroke-width="0.5"/>')
+    return _grid(x, y, s, "".join(out))
+
+
+def golden_barrel_cactus(x, y, s):
+    """A golden barrel cactus: a green, ribbed ball covered in yellow spines,
+    in a clay pot."""
+    gid = new_id("barrel")
+    defs = (f'<defs><radialGradient id="{gid}" cx="0.4" cy="0.35" r="0.7">'
+            f'<stop offset="0" stop-color="#7ac25a"/><stop offset="1" stop-color="#2f6a2a"/></radialGradient></defs>')
+    ribs = "".join(f'<path d="M24 9 Q{24 + k * 5.2:.1f} 24 24 37" fill="none" stroke="#24501f" stroke-width="0.7"/>'
+                   for k in (-3, -2, -1, 0, 1, 2, 3))
+    spines = []
+    for k in (-3, -2, -1, 0, 1, 2, 3):
+        for t in (0.2, 0.4, 0.6, 0.8):
+            px = 24 + k * 5.2 * 2 * t * (1 - t) * 2
+            py = 9 + 28 * t
+            spines.append(f'<path d="M{px - 1.8:.1f} {py - 1.2:.1f} L{px + 1.8:.1f} {py + 1.2:.1f} '
+                          f'M{px + 1.8:.1f} {py - 1.2:.1f} L{px - 1.8:.1f} {py + 1.2:.1f} M{px:.1f} {py - 2:.1f} V{py + 2:.1f}" '
+                          f'stroke="#f2c21a" stroke-width="0.7"/>')
+    body = (f'<path d="M12 36 H36 L33 46 H15Z" fill="#c0683a" stroke="#7a3a1a" stroke-width="1"/>'
+            f'<rect x="10.5" y="34" width="27" height="4" rx="1" fill="#d07848" stroke="#7a3a1a" stroke-width="1"/>'
+            f'<ellipse cx="24" cy="23" rx="17" ry="14.5" fill="url(#{gid})" stroke="#1f4a1a" stroke-width="1"/>'
+            f'{ribs}{"".join(spines)}<ellipse cx="24" cy="9.5" rx="5" ry="2.2" fill="#f4dc7a"/>')
+    return _grid(x, y, s, body, defs)
+
+
+def prickly_pear(x, y, s):
+    """A prickly pear: flat oval pads growing from each other, dotted with
+    spines, red fruits on the top pads."""
+    pads = [(24, 36, 9, 11, 0), (15, 20, 7, 9, -25), (33, 19, 7, 9, 25), (24, 8, 5, 6.5, 0)]
+    out = []
+    for cx, cy, rx, ry, rot in pads:
+        out.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="#5aa04a" stroke="#24501f" stroke-width="1" '
+                   f'transform="rotate({rot} {cx} {cy})"/>')
+        for dx, dy in ((-0.45, -0.4), (0.4, -0.3), (0, 0.05), (-0.4, 0.45), (0.45, 0.45)):
+            out.append(f'<circle cx="{cx + dx * rx:.1f}" cy="{cy + dy * ry:.1f}" r="0.8" fill="#f0e8a0" '
+                       f'transform="rotate({rot} {cx} {cy})"/>')
+    for fx, fy, rot in ((10, 10, -30), (38, 9, 30), (19, 3.5, -10)):
+        out.append(f'<ellipse cx="{fx}" cy="{fy}" rx="2.6" ry="3.6" fill="#c02a5a" stroke="#6a1030" stroke-width="0.8" '
+                   f'transform="rotate({rot} {fx} {fy})"/>')
+    return _grid(x, y, s, "".join(out))
+
+
+def lady_slipper_orchid(x, y, s):
+    """A lady's slipper orchid: a yellow pouch under twisted maroon petals
+    and an upright sepal, on a leafy stem."""
+    body = ('<path d="M24 46 V30" stroke="#3f7a2a" stroke-width="1.6"/>'
+            '<path d="M24 44 C14 42 8 36 6 30 C14 32 20 36 24 44Z" fill="#4a8a2a" stroke="#24501a" stroke-width="0.8"/>'
+            '<path d="M24 40 C32 38 38 32 41 26 C33 29 27 33 24 40Z" fill="#4a8a2a" stroke="#24501a" stroke-width="0.8"/>'
+            '<path d="M24 16 C18 10 18 3 24 1 C30 3 30 10 24 16Z" fill="#7a2a2a" stroke="#3a1010" stroke-width="0.8"/>'
+            '<path d="M21 17 C14 16 10 20 6 28 C8 24 11 24 9 30 C14 24 16 22 21 20Z" fill="#7a2a2a" stroke="#3a1010" stroke-width="0.8"/>'
+            '<path d="M27 17 C34 16 38 20 42 28 C40 24 37 24 39 30 C34 24 32 22 27 20Z" fill="#7a2a2a" stroke="#3a1010" stroke-width="0.8"/>'
+            '<path d="M17 21 C16 30 19 35 24 35 C29 35 32 30 31 21 C28 19 20 19 17 21Z" fill="#f6d21a" stroke="#a8820a" stroke-width="1"/>'
+            '<path d="M19 23 Q24 21 29 23" fill="none" stroke="#c89a10" stroke-width="0.8"/>'
+            '<ellipse cx="24" cy="18.5" rx="3" ry="2" fill="#e8d070" stroke="#8a6a10" stroke-width="0.6"/>')
+    return _grid(x, y, s, body)
+
+
+def hatchetfish(x, y, s):
+    """A deep-sea hatchetfish: a silver, deep-bellied body shaped like a
+    hatchet blade, huge upturned eyes and a row of blue lights."""
+    gid, grad = _gradient("hatchet", "#eef2f6", "#8a98a8")
+    outline = "M7 15 L36 17 L45 11 L44 27 L37 22 C35 33 27 42 19 42 C13 40 9 31 7 22Z"
+    lights = "".join(f'<circle cx="{lx}" cy="{ly}" r="1.1" fill="#6ad8ff"/>'
+                     for lx, ly in ((12, 29), (15, 33), (18, 36.5), (22, 38), (26, 37), (30, 34), (33, 29)))
+    body = (f'<path d="{outline}" fill="url(#{gid})" stroke="#2a3440" stroke-width="1.1"/>'
+            f'<path d="M9 17.5 L35 19" stroke="#4a5868" stroke-width="1.4"/>'
+            f'<path d="M28 18 L31 10 L34 18Z" fill="#c8d0d8" stroke="#2a3440" stroke-width="0.8"/>'
+            f'{lights}<circle cx="13" cy="19" r="4.2" fill="#1c1c22" stroke="#2a3440" stroke-width="0.8"/>'
+            f'<circle cx="12" cy="17.6" r="1.3" fill="#fff"/>'
+            f'<path d="M7 22 L11 24" stroke="#2a3440" stroke-width="0.9"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def lanternfish(x, y, s):
+    """A lanternfish: a slender dark fish, big eye, rows of glowing spots."""
+    gid, grad = _gradient("lantern", "#4a5a78", "#1e2638")
+    outline = "M5 24 C9 16 20 14 32 17 L39 20 L46 13 L45 24 L46 35 L39 28 L32 31 C20 34 9 32 5 24Z"
+    lights = "".join(f'<circle cx="{lx}" cy="{ly}" r="1.3" fill="#7af0ff"/>'
+                     f'<circle cx="{lx}" cy="{ly}" r="2.4" fill="#7af0ff" opacity="0.3"/>'
+                     for lx, ly in ((12, 29), (16, 30), (20, 30.5), (24, 30.5), (28, 30), (32, 28.5), (18, 26), (24, 26.5)))
+    body = (f'<path d="{outline}" fill="url(#{gid})" stroke="#10141e" stroke-width="1.1"/>'
+            f'<path d="M22 16 L26 10 L29 16.5Z" fill="#3a4660" stroke="#10141e" stroke-width="0.8"/>'
+            f'{lights}<circle cx="11" cy="22" r="3.6" fill="#d8e0f0" stroke="#10141e" stroke-width="0.8"/>'
+            f'<circle cx="11" cy="22" r="2" fill="#10141e"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def moray(x, y, s):
+    """A honeycomb moray: a thick, snake-like yellow body netted with dark
+    spots, rearing its head with the jaws open."""
+    pid = new_id("moray")
+    defs = (f'<defs><pattern id="{pid}" width="3.6" height="3.6" patternUnits="userSpaceOnUse" '
+            f'patternTransform="rotate(30)"><rect width="3.6" height="3.6" fill="#f0d050"/>'
+            f'<circle cx="1.8" cy="1.8" r="1.35" fill="#3a2a14"/></pattern></defs>')
+    spine = "M4 44 C4 32 20 38 22 28 C24 18 18 14 26 9"
+    body = (f'<path d="{spine}" fill="none" stroke="#2a1e0c" stroke-width="10.5" stroke-linecap="round"/>'
+            f'<path d="{spine}" fill="none" stroke="url(#{pid})" stroke-width="8.5" stroke-linecap="round"/>'
+            f'<path d="M22 11 C26 4 36 3 43 6 L36 10 L44 13 C36 16 28 16 24 14Z" fill="url(#{pid})" '
+            f'stroke="#2a1e0c" stroke-width="1.1"/>'
+            f'<path d="M36 10 L43 6.5 M36 10 L43.4 12.6" stroke="#2a1e0c" stroke-width="0.7"/>'
+            f'<path d="M38 7.4 L39 8.6 L40 7.1 M38.6 11.6 L39.6 10.5 L40.6 12" stroke="#fff" stroke-width="0.6" fill="none"/>'
+            f'<circle cx="31" cy="8.4" r="1.9" fill="#fff" stroke="#2a1e0c" stroke-width="0.6"/>'
+            f'<circle cx="31.3" cy="8.4" r="1" fill="#111"/>')
+    return _grid(x, y, s, body, defs)
+
+
+def hammerhead(x, y, s):
+    """A hammerhead shark seen from above: the wide, flat hammer of a head
+    with an eye at each end, swept pectoral fins and a long, bent tail."""
+    gid, grad = _gradient("hammer", "#a8b6c6", "#5a6878", horizontal=True)
+    outline = ("M3 9 Q3 6 6 6 L19 7 Q24 5 29 7 L42 6 Q45 6 45 9 Q45 11 42 11 L29 12 "
+               "C29 15 29 17 28 19 L40 27 L38 29 L28 25 C28 31 27 36 29 41 L36 44 L29 45 L26 47 "
+               "C24 42 21 36 20 25 L10 29 L8 27 L20 19 C19 17 19 15 19 12 L6 11 Q3 11 3 9Z")
+    body = (f'<path d="{outline}" fill="url(#{gid})" stroke="#2a3440" stroke-width="1.1" stroke-linejoin="round"/>'
+            f'<circle cx="5.2" cy="8.6" r="1.5" fill="#111"/><circle cx="42.8" cy="8.6" r="1.5" fill="#111"/>'
+            f'<path d="M24 14 V34" fill="none" stroke="#4a5868" stroke-width="1.4" stroke-linecap="round"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def puffin(x, y, s):
+    """An Atlantic puffin standing: black back, white face and breast, a big
+    orange-red bill with pale stripes, orange feet."""
+    body = ('<path d="M16 44 L12 47 H20Z M26 44 L24 47 H32Z" fill="#f07a1a" stroke="#8a3a0a" stroke-width="0.8"/>'
+            '<path d="M14 20 C8 26 8 38 16 44 H28 C36 40 38 30 34 20Z" fill="#1e1e24" stroke="#0c0c10" stroke-width="1"/>'
+            '<path d="M16 24 C12 30 13 39 18 43 H26 C30 40 31 32 30 26 C26 22 20 22 16 24Z" fill="#fbfbf6"/>'
+            '<path d="M36 30 C40 34 42 38 44 42 C40 40 36 36 34 32Z" fill="#1e1e24"/>'
+            '<circle cx="22" cy="13" r="10" fill="#1e1e24" stroke="#0c0c10" stroke-width="1"/>'
+            '<path d="M14 12 C14 7 18 5 22 6 C24 9 24 16 21 20 C17 20 14 17 14 12Z" fill="#eeeeea"/>'
+            '<path d="M15 9 C10 10 5 13 3 17 C7 18 11 17 15 16Z" fill="#f04a1a" stroke="#7a1a0a" stroke-width="0.9"/>'
+            '<path d="M15 9 C13 11 13 14 15 16" fill="#5a6a78" stroke="#2a3440" stroke-width="0.8"/>'
+            '<path d="M11 11 Q10 13.5 11 15.8 M7.6 13 Q7 14.8 7.6 16.6" stroke="#f8d040" stroke-width="0.9" fill="none"/>'
+            '<circle cx="18" cy="10.5" r="1.4" fill="#111"/>'
+            '<path d="M16.2 10.5 A1.9 1.9 0 0 1 19.8 10.5" fill="none" stroke="#d83a1a" stroke-width="0.6"/>')
+    return _grid(x, y, s, body)
+
+
+def living_stones(x, y, s):
+    """Living stones: pairs of plump, pebble-like leaves split by a slit,
+    with darker windows on top, among gravel."""
+    out = ['<ellipse cx="24" cy="42" rx="21" ry="4.5" fill="#c8b898" stroke="#8a7a5a" stroke-width="0.8"/>']
+    for cx, cy, r, hue in ((14, 30, 9, "#c8b480"), (33, 30, 9.5, "#b8a8a0"), (24, 37, 7, "#c8b070")):
+        out.append(f'<path d="M{cx - r} {cy + r * 0.7} C{cx - r} {cy - r * 0.9} {cx + r} {cy - r * 0.9} {cx + r} {cy + r * 0.7}Z" '
+                   f'fill="{hue}" stroke="#6a5a3a" stroke-width="0.9"/>'
+                   f'<path d="M{cx - r * 0.7} {cy - r * 0.05} Q{cx} {cy + r * 0.25} {cx + r * 0.7} {cy - r * 0.05}" '
+                   f'fill="none" stroke="#4a3a22" stroke-width="1.1"/>'
+                   f'<ellipse cx="{cx - r * 0.35:.1f}" cy="{cy - r * 0.35:.1f}" rx="{r * 0.28:.1f}" ry="{r * 0.16:.1f}" fill="#8a8a5a" opacity="0.7"/>'
+                   f'<ellipse cx="{cx + r * 0.35:.1f}" cy="{cy - r * 0.35:.1f}" rx="{r * 0.28:.1f}" ry="{r * 0.16:.1f}" fill="#8a8a5a" opacity="0.7"/>')
+    for px, py in ((6, 41), (41, 40), (30, 43), (19, 44)):
+        out.append(f'<circle cx="{px}" cy="{py}" r="1.3" fill="#a8987a"/>')
+    return _grid(x, y, s, "".join(out))
+
+
+def aloe(x, y, s):
+    """Aloe vera: a rosette of thick, spotted grey-green leaves with toothed
+    edges, and a tall spike of yellow tubular flowers."""
+    out = ['<path d="M34 40 V8" stroke="#6a8a4a" stroke-width="1.4"/>']
+    for i, fy in enumerate(range(6, 22, 3)):
+        out.append(f'<path d="M34 {fy} l{3 if i % 2 else -3} 3" stroke="#f0b020" stroke-width="2.4" stroke-linecap="round"/>')
+    for angle, length in ((-62, 0.72), (-38, 0.9), (-14, 1.0), (14, 0.95), (40, 0.85), (64, 0.7)):
+        out.append(f'<g transform="rotate({angle} 22 44) translate(22 44) scale({length}) translate(-22 -44)">'
+                   f'<path d="M22 44 C17 36 18 20 22 10 C26 20 27 36 22 44Z" fill="#8ab89a" stroke="#3a6a4a" stroke-width="0.9"/>'
+                   f'<path d="M19.6 34 l-1.2 0.4 M19.4 28 l-1.2 0.3 M20 22 l-1 0.2 M24.4 34 l1.2 0.4 M24.6 28 l1.2 0.3 M24 22 l1 0.2" '
+                   f'stroke="#3a6a4a" stroke-width="0.7"/>'
+                   f'<circle cx="21.4" cy="32" r="0.8" fill="#eef4e6"/><circle cx="22.8" cy="26" r="0.7" fill="#eef4e6"/>'
+                   f'<circle cx="21.6" cy="20" r="0.6" fill="#eef4e6"/></g>')
+    return _grid(x, y, s, "".join(out))

@@ -80,6 +80,7 @@ class IconSets:
         "noto": "noto",
         "om": "openmoji",
         "gi": "game-icons",
+        "fl": "fluent-emoji-flat",
     }
     DEFAULT = "noto"
 
