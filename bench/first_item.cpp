@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
 {
     bench::useOffscreenPlatform();
     QApplication app(argc, argv);
-    TMain Main;
+    velmora::TMain Main;
     if (const std::optional<int> exitCode = Main.FormCreate())
         return *exitCode == 0 ? 3 : *exitCode; // a start that shows no window is no measurement
     auto *itemName = Main.findChild<QLabel *>(QStringLiteral("ItemName"));

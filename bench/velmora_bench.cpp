@@ -59,7 +59,7 @@ public:
     {
         if (!m_dir.isValid())
             fail(QStringLiteral("no temporary folder"));
-        main = std::make_unique<TMain>(velmora::StartOptions{m_dir.path(), true, false});
+        main = std::make_unique<velmora::TMain>(velmora::StartOptions{m_dir.path(), true, false});
         if (main->FormCreate())
             fail(QStringLiteral("the start ended before the window"));
         main->show();
@@ -91,7 +91,7 @@ public:
     }
     int allocation() const { return m_allocation; }
 
-    std::unique_ptr<TMain> main;
+    std::unique_ptr<velmora::TMain> main;
 
 private:
     template<typename T>
@@ -149,7 +149,7 @@ void require(bool condition, const char *operation, const QString &what)
 }
 
 // A click on a row of a list over all allocations: ItemView or ItemSetsView.
-Operation listClick(const char *name, const char *listName, void (TMain::*handler)(),
+Operation listClick(const char *name, const char *listName, void (velmora::TMain::*handler)(),
                     QString velmora::ViewState::*selectedGuid)
 {
     auto session = std::make_shared<std::unique_ptr<Session>>();
@@ -298,7 +298,7 @@ struct StartState
 {
     QTemporaryDir dir;
     std::unique_ptr<velmora::DocumentStore> store;
-    std::unique_ptr<TMain> window;
+    std::unique_ptr<velmora::TMain> window;
 
     QString xmlDir() const { return dir.path() + QStringLiteral("/XMLS/"); }
     velmora::StartOptions options(bool unpack) const { return {dir.path(), unpack, false}; }
@@ -310,7 +310,7 @@ struct StartState
     void createdWindow()
     {
         dropWindow();
-        window = std::make_unique<TMain>(options(false));
+        window = std::make_unique<velmora::TMain>(options(false));
         if (window->FormCreate())
             fail(QStringLiteral("FormCreate failed"));
     }
@@ -345,12 +345,12 @@ std::vector<Operation> startOperations()
          [s](int) { require(bool(s->store->ItemListRoot()), "Start/load-documents", QStringLiteral("no item list")); },
          start},
         {"Start/build-window", unpacked, one, [s](int) { s->dropWindow(); },
-         [s](int) { s->window = std::make_unique<TMain>(s->options(false)); },
+         [s](int) { s->window = std::make_unique<velmora::TMain>(s->options(false)); },
          [s](int) { require(bool(s->window), "Start/build-window", QStringLiteral("no window")); }, start},
         {"Start/FormCreate", unpacked, one,
          [s](int) {
              s->dropWindow();
-             s->window = std::make_unique<TMain>(s->options(false));
+             s->window = std::make_unique<velmora::TMain>(s->options(false));
          },
          [s](int) {
              if (s->window->FormCreate())
@@ -363,7 +363,7 @@ std::vector<Operation> startOperations()
          [s](int) { require(s->showsFirstItem(), "Start/show+FormShow", QStringLiteral("no first item")); }, start},
         {"Start/whole+first-paint", [] {}, one, [s](int) { s->dropWindow(); },
          [s](int) {
-             s->window = std::make_unique<TMain>(s->options(true));
+             s->window = std::make_unique<velmora::TMain>(s->options(true));
              if (s->window->FormCreate())
                  fail(QStringLiteral("FormCreate failed"));
              s->window->show();
@@ -377,9 +377,9 @@ std::vector<Operation> allOperations()
 {
     std::vector<Operation> ops = startOperations();
     ops.push_back(allocationClick());
-    ops.push_back(listClick("ItemViewClick/every-item", "ItemView", &TMain::ItemViewClick,
+    ops.push_back(listClick("ItemViewClick/every-item", "ItemView", &velmora::TMain::ItemViewClick,
                             &velmora::ViewState::SelectedItemGuid));
-    ops.push_back(listClick("ItemSetsViewClick/every-set", "ItemSetsView", &TMain::ItemSetsViewClick,
+    ops.push_back(listClick("ItemSetsViewClick/every-set", "ItemSetsView", &velmora::TMain::ItemSetsViewClick,
                             &velmora::ViewState::SelectedSetGuid));
     ops.push_back(search("SearchBoxChange/a", QStringLiteral("a"), true));
     ops.push_back(search("SearchBoxChange/no-match", QStringLiteral("qqxzqqxz"), false));

@@ -54,7 +54,7 @@ private Q_SLOTS:
         QFETCH(int, sets);
         Window &w = *m_window;
         w.clickRow("AllocationView", row);
-        QCOMPARE(w.main->state().CurrentAllocation, keyword);
+        QCOMPARE(w.main->selection().allocation, keyword);
         const auto &docs = w.main->documents();
         const pugi::xpath_node_set entries =
             DocumentStore::select(docs.ItemListRoot(), "Item[@Allocation=\"" + keyword.toStdString() + "\"]");
@@ -71,7 +71,7 @@ private Q_SLOTS:
             QCOMPARE(!view->topLevelItem(i)->icon(2).isNull(), !expected.isEmpty());
         }
         QCOMPARE(w.selectedRow("ItemView"), 0);
-        QCOMPARE(w.main->state().SelectedItemGuid, view->topLevelItem(0)->text(0));
+        QCOMPARE(w.main->selection().itemGuid, view->topLevelItem(0)->text(0));
     }
 
     void arrowKeysShowTheNextItem()
@@ -80,8 +80,8 @@ private Q_SLOTS:
         w.clickRow("ItemView", 0);
         QTest::keyClick(w.list("ItemView"), Qt::Key_Down);
         QCOMPARE(w.selectedRow("ItemView"), 1);
-        QCOMPARE(w.main->state().SelectedItemGuid, w.list("ItemView")->topLevelItem(1)->text(0));
-        QCOMPARE(w.text("ItemName"), w.main->documents().TextLookup(w.main->state().SelectedItemGuid));
+        QCOMPARE(w.main->selection().itemGuid, w.list("ItemView")->topLevelItem(1)->text(0));
+        QCOMPARE(w.text("ItemName"), w.main->documents().TextLookup(w.main->selection().itemGuid));
     }
 
     void sixPieceSetListsItsItemsInFileOrder()
@@ -126,7 +126,7 @@ private Q_SLOTS:
         w.clickRow("ItemView", w.list("ItemView")->topLevelItemCount() - 1);
         const QStringList items = w.column("ItemView", 0);
         const QStringList setRows = w.column("ItemSetsView", 0);
-        const QString item = w.main->state().SelectedItemGuid;
+        const QString item = w.main->selection().itemGuid;
         const int allocationRow = w.selectedRow("AllocationView");
         QVERIFY(allocationRow >= 0);
 
@@ -144,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(w.selectedRow("ItemView"), items.size() - 1);
         QCOMPARE(w.selectedRow("ItemSetsView"), lastSet);
         QCOMPARE(w.selectedRow("AllocationView"), allocationRow);
-        QCOMPARE(w.main->state().SelectedItemGuid, item);
+        QCOMPARE(w.main->selection().itemGuid, item);
     }
 
     // A name wider than its column ends in "…" and shows whole as a tooltip;

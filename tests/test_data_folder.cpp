@@ -126,7 +126,7 @@ private Q_SLOTS:
         }
         const QStringList before = listing(program);
 
-        TMain main(velmora::StartOptions{program, true, true, user});
+        velmora::TMain main(velmora::StartOptions{program, true, true, user});
         QCOMPARE(main.FormCreate(), std::nullopt);
         QVERIFY(main.documents().ItemListRoot() && main.documents().TextRoot());
         // Silent: neither the folder it could not write nor the change of place shows a box.
@@ -168,7 +168,7 @@ private Q_SLOTS:
         if (!locked.hold())
             QSKIP("this account may write into read-only folders here, so they cannot be tested");
         const QStringList before = listing(program);
-        TMain main(velmora::StartOptions{program, true, false, user});
+        velmora::TMain main(velmora::StartOptions{program, true, false, user});
         QCOMPARE(main.FormCreate(), std::optional<int>(1)); // no data anywhere: the load error ends the start
         QVERIFY(m_messages.size() >= 2);
         QCOMPARE(m_messages.first().caption, QStringLiteral("Programmabbruch"));

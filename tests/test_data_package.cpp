@@ -235,7 +235,7 @@ private Q_SLOTS:
                              "<TextExport><Texts><Text><GUID>191057</GUID><Text>Alte Katze</Text></Text></Texts>"
                              "</TextExport>"));
         }
-        TMain main(velmora::StartOptions{dir.path(), true, false});
+        velmora::TMain main(velmora::StartOptions{dir.path(), true, false});
         QCOMPARE(main.FormCreate(), std::nullopt);
         QVERIFY(m_messages.isEmpty());
         const QStringList unpacked = entriesOf(xmls);
@@ -461,7 +461,7 @@ private Q_SLOTS:
 
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("data.zip/kept"))));
 
-        TMain main(velmora::StartOptions{dir.path(), true, false});
+        velmora::TMain main(velmora::StartOptions{dir.path(), true, false});
         const std::optional<int> exitCode = main.FormCreate();
         QCOMPARE(leadingTypes(types), types);
         for (const Message &message : std::as_const(m_messages))

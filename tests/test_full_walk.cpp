@@ -132,7 +132,7 @@ private Q_SLOTS:
             for (int row = 0; row < items->topLevelItemCount(); ++row) {
                 items->scrollToItem(items->topLevelItem(row));
                 w.clickRow("ItemView", row);
-                QCOMPARE(w.main->state().SelectedItemGuid, items->topLevelItem(row)->text(0));
+                QCOMPARE(w.main->selection().itemGuid, items->topLevelItem(row)->text(0));
                 checkPanels(items->topLevelItem(row)->text(0));
                 if (QTest::currentTestFailed())
                     return;
@@ -157,13 +157,12 @@ private Q_SLOTS:
                 for (const QString &prefix : {QStringLiteral("Set1Pic"), QStringLiteral("Set2Pic")}) {
                     for (int number = 1; number <= 6; ++number) {
                         const QString slot = prefix + QString::number(number);
-                        auto *holder = w.main->findChild<QLabel *>(slot + QStringLiteral("GUID"));
-                        if (!holder || holder->text().isEmpty())
+                        const QString guid = w.pieceIn(slot);
+                        if (guid.isEmpty())
                             continue;
-                        const QString guid = holder->text();
                         QWidget *piece = w.control("PanelPicture")->findChild<QWidget *>(slot);
                         QTest::mouseClick(piece, Qt::LeftButton, {}, piece->rect().center());
-                        QCOMPARE(w.main->state().SelectedItemGuid, guid);
+                        QCOMPARE(w.main->selection().itemGuid, guid);
                         QCOMPARE(w.text("SetName"), w.main->documents().TextLookup(set));
                         checkPanels(guid);
                         if (QTest::currentTestFailed())

@@ -144,9 +144,9 @@ private Q_SLOTS:
     void windowsOfOneProcessAreAccepted()
     {
         QTemporaryDir dir;
-        TMain firstWindow(velmora::StartOptions{dir.path(), true, true});
+        velmora::TMain firstWindow(velmora::StartOptions{dir.path(), true, true});
         QCOMPARE(firstWindow.FormCreate(), std::nullopt);
-        TMain secondWindow(velmora::StartOptions{dir.path(), true, true});
+        velmora::TMain secondWindow(velmora::StartOptions{dir.path(), true, true});
         QCOMPARE(secondWindow.FormCreate(), std::nullopt);
         QVERIFY(m_messages.isEmpty());
     }

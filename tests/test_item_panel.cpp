@@ -38,7 +38,7 @@ private Q_SLOTS:
     void firstZooItemAfterStart()
     {
         Window &w = *m_window;
-        QCOMPARE(w.main->state().SelectedItemGuid, QStringLiteral("191057"));
+        QCOMPARE(w.main->selection().itemGuid, QStringLiteral("191057"));
         QCOMPARE(w.text("ItemName"), QStringLiteral("Hauskatze"));
         QCOMPARE(w.text("Rarity"), QString::fromUtf8("Gewöhnlich"));
         QCOMPARE(w.text("Allocation"), QStringLiteral("Zoo"));
@@ -134,7 +134,7 @@ private Q_SLOTS:
         Window::type(w.control("SearchBox"), name);
         w.clickRow("ItemView", int(w.column("ItemView", 0).indexOf(DocumentStore::attribute(item, 0))));
         QCOMPARE(w.selectedRow("AllocationView"), 2);
-        QCOMPARE(w.main->state().CurrentAllocation, QStringLiteral("Museum"));
+        QCOMPARE(w.main->selection().allocation, QStringLiteral("Museum"));
         QCOMPARE(w.list("ItemSetsView")->topLevelItemCount(), 17);
         const QString set = DocumentStore::attribute(item, velmora::ItemAttr::ItemSet);
         QCOMPARE(w.list("ItemSetsView")->topLevelItem(w.selectedRow("ItemSetsView"))->text(0), set);

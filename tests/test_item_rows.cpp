@@ -1,6 +1,5 @@
 // The item panel's rows on small fixtures, without a window around them.
 #include "common/Badges.h"
-#include "common/ViewState.h"
 #include "data/Catalogue.h"
 #include "data/DocumentStore.h"
 #include "data/PictureCatalogue.h"
@@ -24,7 +23,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(!m_catalogue.load(QStringLiteral(VELMORA_TEST_DATA "/store")));
-        m_panel.attach(m_catalogue, m_pictures, m_state, &m_sets);
+        m_panel.attach(m_catalogue, m_pictures);
     }
 
     void badgeKey_data()
@@ -106,7 +105,7 @@ private Q_SLOTS:
                  QString::fromUtf8("Erhöhte Attraktivität für Items, die zu ") + list + QString::fromUtf8(" gehören."));
         QCOMPARE(label("EffectedItemAttractivenessLabel")->y(), 299);
         QCOMPARE(label("EffectedItemTargets")->y(), 325);
-        QCOMPARE(m_state.ItemRowTop, 325 + label("EffectedItemTargets")->height() + 10);
+        QCOMPARE(m_panel.rowTop(), 325 + label("EffectedItemTargets")->height() + 10);
         QVERIFY(label("EffectedItemTargets")->isVisibleTo(&m_panel));
     }
 
@@ -121,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(lines, (QStringList{"Kampfkraft 10", "Merkmal : Taucher"}));
         QCOMPARE(box->height(), 42);
         QCOMPARE(box->y(), 408);
-        QCOMPARE(m_state.ItemRowTop, 408 + 42 + 8 + 8);
+        QCOMPARE(m_panel.rowTop(), 408 + 42 + 8 + 8);
     }
 
     void description_data()
@@ -156,7 +155,7 @@ private Q_SLOTS:
         m_panel.ShowDescriptionRow();
         for (const char *name : {"TradePriceValue", "SellPriceValueLabel", "LateinLabel", "InfoDescription", "Delimiter5"})
             QVERIFY2(!label(name)->isVisibleTo(&m_panel), name);
-        QCOMPARE(m_state.ItemRowTop, 299);
+        QCOMPARE(m_panel.rowTop(), 299);
         showAsset(QStringLiteral("12345"), 299);
         m_panel.ShowPriceRows();
         m_panel.ShowDescriptionRow();
@@ -172,7 +171,7 @@ private Q_SLOTS:
         m_panel.ShowPriceRows();
         QCOMPARE(label("TradePriceValue")->text(), QString());
         QCOMPARE(label("SellPriceValue")->text(), QString());
-        QCOMPARE(m_state.ItemRowTop, 299 + 85);
+        QCOMPARE(m_panel.rowTop(), 299 + 85);
     }
 
     void selectListRowsByText_data()
@@ -215,16 +214,14 @@ private:
     QLabel *label(const char *name) { return m_panel.findChild<QLabel *>(QString::fromLatin1(name)); }
     void showAsset(const QString &guid, int rowTop)
     {
-        m_state.CurrentAssetNode = m_catalogue.asset(guid);
-        QVERIFY(m_state.CurrentAssetNode);
-        m_state.ItemRowTop = rowTop;
+        const velmora::Element asset = m_catalogue.asset(guid);
+        QVERIFY(asset);
+        m_panel.startRows(asset, rowTop);
     }
 
     velmora::Catalogue m_catalogue;
     velmora::PictureCatalogue m_pictures;
-    velmora::ViewState m_state;
-    QTreeWidget m_sets;
-    ItemPanel m_panel;
+    velmora::ItemPanel m_panel;
 };
 
 QTEST_MAIN(TestItemRows)

@@ -41,17 +41,17 @@ private Q_SLOTS:
         row("SearchBox", "QLineEdit", {288, 34, 242, 28});
         row("MainAllocationImage", "QLabel", {344, 79, 128, 128});
         row("SetDekoImage", "QLabel", {288, 223, 243, 452});
-        row("PanelPicture", "PieceBoard", {288, 223, 243, 452});
+        row("PanelPicture", "velmora::PieceBoard", {288, 223, 243, 452});
         row("Version", "QLabel", {432, 703, 99, 17});
         row("quillfern", "QLabel", {41, 727, 200, 24});
         row("Label1", "QLabel", {541, 8, 0, 0});
         row("ItemView", "QTreeWidget", {537, 34, 321, 687});
         row("Label2", "QLabel", {871, 8, 0, 0});
         row("Shape1AbdeckungItem", "QFrame", {864, 34, 321, 687});
-        row("PanelItem", "ItemPanel", {864, 34, 320, 688});
+        row("PanelItem", "velmora::ItemPanel", {864, 34, 320, 688});
         row("Label3", "QLabel", {1194, 8, 0, 0});
         row("Shape2AbdeckungSet", "QFrame", {1191, 34, 320, 686});
-        row("PanelSet", "SetPanel", {1191, 34, 318, 686});
+        row("PanelSet", "velmora::SetPanel", {1191, 34, 318, 686});
         row("CloseBtn", "QPushButton", {1191, 726, 320, 35});
         row("Set1Pic1GUID", "QLabel", {746, 203, 0, 0});
         row("Set2Pic6GUID", "QLabel", {746, 409, 0, 0});
@@ -91,7 +91,7 @@ private Q_SLOTS:
 
     void windowLook()
     {
-        TMain *main = m_window->main.get();
+        velmora::TMain *main = m_window->main.get();
         QCOMPARE(main->windowTitle(), QStringLiteral("Velmora Culture Item Sets"));
         QCOMPARE(main->size(), QSize(1521, 774));
         QCOMPARE(main->minimumSize(), main->maximumSize());
@@ -183,7 +183,7 @@ private Q_SLOTS:
     void aboutBoxOpens()
     {
         QFETCH(QString, how);
-        TMain *main = m_window->main.get();
+        velmora::TMain *main = m_window->main.get();
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
         if (auto *earlier = main->findChild<velmora::AboutBox *>())
@@ -293,7 +293,7 @@ private Q_SLOTS:
             QVERIFY(spoiled.open(QIODevice::WriteOnly));
             spoiled.write(content);
         }
-        TMain main(velmora::StartOptions{dir.path(), false, false});
+        velmora::TMain main(velmora::StartOptions{dir.path(), false, false});
         const std::optional<int> exitCode = main.FormCreate();
         QCOMPARE(exitCode, std::optional<int>(1));
         QCOMPARE(messages.size(), 1);

@@ -48,13 +48,13 @@ private Q_SLOTS:
         for (const pugi::xpath_node &piece : pieces) {
             const QString slot = (second == 3 ? QStringLiteral("Set1Pic") : QStringLiteral("Set2Pic"))
                                  + DocumentStore::attribute(piece.node(), velmora::ItemAttr::POS);
-            QCOMPARE(w.text(qPrintable(slot + QStringLiteral("GUID"))), DocumentStore::attribute(piece.node(), 0));
+            QCOMPARE(w.pieceIn(slot), DocumentStore::attribute(piece.node(), 0));
         }
         for (const QString &slot : filled)
             QVERIFY2(!board(slot)->pixmap().isNull(), qPrintable(slot));
         for (const QString &slot : empty) {
             QVERIFY2(board(slot)->pixmap().isNull(), qPrintable(slot));
-            QCOMPARE(w.text(qPrintable(slot + QStringLiteral("GUID"))), QString());
+            QCOMPARE(w.pieceIn(slot), QString());
         }
         const QString name = w.main->documents().TextLookup(set);
         QCOMPARE(board(second == 3 ? "SetName1" : "SetName2")->text(), name);
@@ -70,13 +70,13 @@ private Q_SLOTS:
         const QString set = clickSetWithPieces(6);
         QCOMPARE(w.list("ItemView")->topLevelItemCount(), 6);
         QCOMPARE(w.selectedRow("ItemView"), 0);
-        QCOMPARE(w.main->state().SelectedItemGuid, w.list("ItemView")->topLevelItem(0)->text(0));
+        QCOMPARE(w.main->selection().itemGuid, w.list("ItemView")->topLevelItem(0)->text(0));
         QCOMPARE(w.text("SelectedSetLabel"), QStringLiteral("GUID : ") + set);
         QVERIFY(w.control("PanelSet")->isVisible());
         QVERIFY(w.control("PanelPicture")->isVisible());
         // The badge of the set's extension replaces the allocation picture.
         const QString badge =
-            velmora::BadgeKey(w.main->state().CurrentItemEntry.dlc);
+            velmora::BadgeKey(w.main->selection().itemEntry.dlc);
         QVERIFY(!badge.isEmpty());
         QCOMPARE(w.control<QLabel>("MainAllocationImage")->pixmap().toImage(),
                  w.main->pictures().PictureByName(badge, 128, 128).toImage());
@@ -86,21 +86,21 @@ private Q_SLOTS:
     {
         Window &w = *m_window;
         const QString set = clickSetWithPieces(6);
-        const QString guid = w.text("Set2Pic5GUID");
+        const QString guid = w.pieceIn(QStringLiteral("Set2Pic5"));
         QVERIFY(!guid.isEmpty());
         QWidget *slot = board("Set2Pic5");
-        QSignalSpy chosen(w.main.get(), &TMain::pieceChosen);
+        QSignalSpy chosen(w.board(), &velmora::PieceBoard::pieceClicked);
         QTest::mouseClick(slot, Qt::LeftButton, {}, slot->rect().center());
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen.first().first().toString(), guid);
-        QCOMPARE(w.main->state().SelectedItemGuid, guid);
+        QCOMPARE(w.main->selection().itemGuid, guid);
         QCOMPARE(w.list("ItemView")->topLevelItem(w.selectedRow("ItemView"))->text(0), guid);
         QCOMPARE(w.text("SetName"), w.main->documents().TextLookup(set));
         // The board itself and the set's name are no pieces.
         for (const char *notAPiece : {"TypSet", "SetName2"}) {
             QWidget *control = board(notAPiece);
             QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(2, 2));
-            QCOMPARE(w.main->state().SelectedItemGuid, guid);
+            QCOMPARE(w.main->selection().itemGuid, guid);
             QCOMPARE(chosen.size(), 1);
         }
     }
@@ -119,15 +119,15 @@ private Q_SLOTS:
         }
         QVERIFY(regional >= 0);
         w.clickRow("ItemSetsView", regional);
-        const QString colony = w.main->state().ColonyBuffGuid;
+        const QString colony = w.main->selection().buffs.colony;
         QVERIFY(colony != QLatin1String("*"));
-        QCOMPARE(w.main->state().SetBuffGuid, QStringLiteral("*"));
-        QVERIFY(w.main->state().ModerateBuffGuid != QLatin1String("*"));
+        QCOMPARE(w.main->selection().buffs.plain, QStringLiteral("*"));
+        QVERIFY(w.main->selection().buffs.moderate != QLatin1String("*"));
 
         w.clickRow("AllocationView", 0); // the first zoo item belongs to no set
-        QCOMPARE(w.main->state().SetBuffGuid, QStringLiteral("*"));
-        QCOMPARE(w.main->state().ModerateBuffGuid, QStringLiteral("*"));
-        QCOMPARE(w.main->state().ColonyBuffGuid, colony);
+        QCOMPARE(w.main->selection().buffs.plain, QStringLiteral("*"));
+        QCOMPARE(w.main->selection().buffs.moderate, QStringLiteral("*"));
+        QCOMPARE(w.main->selection().buffs.colony, colony);
         QVERIFY(!w.control("PanelSet")->isVisible());
         QVERIFY(!w.control("PanelPicture")->isVisible());
     }

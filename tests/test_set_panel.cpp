@@ -1,6 +1,5 @@
 // The buff effect rows of the set panel, laid out from the buffs of a small
 // fixture folder. The panel is never shown; visibility is asked relative to it.
-#include "common/ViewState.h"
 #include "data/Catalogue.h"
 #include "data/DocumentStore.h"
 #include "data/PictureCatalogue.h"
@@ -18,7 +17,6 @@
 
 using velmora::DocumentStore;
 using velmora::PictureCatalogue;
-using velmora::ViewState;
 
 namespace {
 
@@ -79,15 +77,11 @@ class TestSetPanel : public QObject
     velmora::Catalogue m_docs;
     QTemporaryDir m_catalogueDir;
     std::unique_ptr<PictureCatalogue> m_pictures;
-    ViewState m_state;
-    std::unique_ptr<SetPanel> m_panel;
+    std::unique_ptr<velmora::SetPanel> m_panel;
 
     void showBuffs(const QString &plain, const QString &moderate = Star, const QString &colony = Star)
     {
-        m_state.SetBuffGuid = plain;
-        m_state.ModerateBuffGuid = moderate;
-        m_state.ColonyBuffGuid = colony;
-        m_panel->ShowBuffEffects();
+        m_panel->showBuffs({plain, moderate, colony});
     }
 
     QLabel *control(const QString &name) const
@@ -131,9 +125,8 @@ private Q_SLOTS:
 
     void init()
     {
-        m_state = ViewState{};
-        m_panel = std::make_unique<SetPanel>();
-        m_panel->attach(m_docs, *m_pictures, m_state);
+        m_panel = std::make_unique<velmora::SetPanel>();
+        m_panel->attach(m_docs, *m_pictures);
     }
     void cleanup() { m_panel.reset(); }
 
@@ -147,15 +140,15 @@ private Q_SLOTS:
         for (const char *name : {"Productivity", "ProductivityLabel", "ProductivityImage"})
             QCOMPARE(top(QString::fromLatin1(name)), below);
         QCOMPARE(text(QStringLiteral("Productivity")), QStringLiteral("+25%"));
-        QCOMPARE(m_state.LastTargetName, QStringLiteral("Arbeiterhaus, "));
+        QCOMPARE(m_panel->lastTargetName(), QStringLiteral("Arbeiterhaus, "));
         QCOMPARE(shownRowControls(), (QStringList{"EffectedTargets", "Productivity", "ProductivityImage",
                                                   "ProductivityLabel"}));
 
         // A buff without targets hides the row and forgets the last target's name.
         showBuffs(QStringLiteral("5099"));
         QVERIFY(!shown(QStringLiteral("EffectedTargets")));
-        QCOMPARE(m_state.LastTargetName, QString());
-        QCOMPARE(m_state.SetRowTop, 220);
+        QCOMPARE(m_panel->lastTargetName(), QString());
+        QCOMPARE(m_panel->nextRowTop(), 220);
     }
 
     void valueTreatments_data()
@@ -260,7 +253,7 @@ private Q_SLOTS:
             }
             expectedTop = row.step > 0 ? expectedTop + row.step : bottom(name) + row.gap;
         }
-        QCOMPARE(m_state.SetRowTop, expectedTop);
+        QCOMPARE(m_panel->nextRowTop(), expectedTop);
         expectedShown.sort();
         QCOMPARE(shownRowControls(), expectedShown);
     }
@@ -445,7 +438,7 @@ private Q_SLOTS:
             QCOMPARE(text(QStringLiteral("DivBellScrapValue")), scrap);
             next += 26;
         }
-        QCOMPARE(m_state.SetRowTop, next);
+        QCOMPARE(m_panel->nextRowTop(), next);
     }
 
     void goodConsumption_data()
@@ -494,7 +487,7 @@ private Q_SLOTS:
             QCOMPARE(shown(QString::fromLatin1(name)), row);
         QCOMPARE(shown(QStringLiteral("GoodConsumption")), !value.isEmpty());
         if (!row) {
-            QCOMPARE(m_state.SetRowTop, 220);
+            QCOMPARE(m_panel->nextRowTop(), 220);
             return;
         }
         QCOMPARE(text(QStringLiteral("GoodConsumptionLabel")), caption);
@@ -505,7 +498,7 @@ private Q_SLOTS:
             QCOMPARE(top(QString::fromLatin1(name)), 220);
         QCOMPARE(top(QStringLiteral("GoodConsumptionText")), 246);
         QCOMPARE(control(QStringLiteral("GoodConsumptionText"))->width(), 220);
-        QCOMPARE(m_state.SetRowTop, bottom(QStringLiteral("GoodConsumptionText")) + 6);
+        QCOMPARE(m_panel->nextRowTop(), bottom(QStringLiteral("GoodConsumptionText")) + 6);
     }
 
     // Buffs in a row on one panel: a matching last target names the units and
@@ -544,7 +537,7 @@ private Q_SLOTS:
             const int below = shown(QStringLiteral("EffectedTargets")) ? bottom(QStringLiteral("EffectedTargets")) + 10 : 220;
             for (const char *name : {"ResolverUnitCount", "ResolverUnitCountLabel", "ResolverUnitCountImage"})
                 QCOMPARE(top(QString::fromLatin1(name)), below);
-            QCOMPARE(m_state.SetRowTop, below + 26);
+            QCOMPARE(m_panel->nextRowTop(), below + 26);
         }
     }
 
@@ -579,7 +572,7 @@ private Q_SLOTS:
             QCOMPARE(text(QStringLiteral("ShipAttackerDamageFactorLabel")), caption);
             QCOMPARE(text(QStringLiteral("ShipAttackerDamageFactor")), value);
         } else {
-            QCOMPARE(m_state.SetRowTop, 220);
+            QCOMPARE(m_panel->nextRowTop(), 220);
         }
     }
 
@@ -610,7 +603,7 @@ private Q_SLOTS:
             german.write(xml.toUtf8());
             german.close();
             QVERIFY(!withoutText.load(copy.path()));
-            m_panel->attach(withoutText, *m_pictures, m_state);
+            m_panel->attach(withoutText, *m_pictures);
         }
         showBuffs(QStringLiteral("5050"));
 
@@ -623,7 +616,7 @@ private Q_SLOTS:
         QCOMPARE(text(QStringLiteral("ShipHitpointDamageFactor")), sentence);
         QCOMPARE(top(QStringLiteral("ShipHitpointDamageFactor")), 266);
         QCOMPARE(control(QStringLiteral("ShipHitpointDamageFactor"))->width(), 220);
-        QCOMPARE(m_state.SetRowTop, bottom(QStringLiteral("ShipHitpointDamageFactor")) + 6);
+        QCOMPARE(m_panel->nextRowTop(), bottom(QStringLiteral("ShipHitpointDamageFactor")) + 6);
     }
 
     void themedExhibitionOfEightSets()
@@ -642,7 +635,7 @@ private Q_SLOTS:
                                 "KORALLENRIFF gehören."));
         QCOMPARE(top(QStringLiteral("EffectedSetTargets")), 246);
         QCOMPARE(control(QStringLiteral("EffectedSetTargets"))->width(), 220);
-        QCOMPARE(m_state.SetRowTop, bottom(QStringLiteral("EffectedSetTargets")) + 10);
+        QCOMPARE(m_panel->nextRowTop(), bottom(QStringLiteral("EffectedSetTargets")) + 10);
     }
 
     void descriptionRow_data()

@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/Fonts.h"
 #include "app/ToolkitTexts.h"
+#include "browse/Browser.h"
 #include "common/DrawingSuspender.h"
 #include "common/Look.h"
 #include "platform/DataFolder.h"
@@ -72,27 +73,9 @@ QIcon programIcon()
     return icon;
 }
 
-QAbstractItemView *viewOfViewport(QObject *watched)
-{
-    auto *view = qobject_cast<QAbstractItemView *>(watched->parent());
-    return view && view->viewport() == watched ? view : nullptr;
-}
-
-bool isPressBesideRows(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
-        return false;
-    const QAbstractItemView *view = viewOfViewport(watched);
-    return view && !view->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint()).isValid();
-}
-
-bool isNavigationKey(int key)
-{
-    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown
-           || key == Qt::Key_Home || key == Qt::Key_End;
-}
-
 } // namespace
+
+namespace velmora {
 
 TMain::TMain(StartOptions options, QWidget *parent)
     : QWidget(parent), m_options(std::move(options)), ui(std::make_unique<Ui::TMain>())
@@ -101,12 +84,12 @@ TMain::TMain(StartOptions options, QWidget *parent)
     installToolkitTexts();
     ui->setupUi(this);
     setWindowIcon(programIcon());
-    m_searchTimer = new QTimer(this);
-    m_searchTimer->setObjectName(QStringLiteral("SearchTimer"));
-    m_searchTimer->setInterval(500);
+    m_browser = new Browser({ui->AllocationView, ui->ItemSetsView, ui->ItemView, ui->SearchBox}, m_catalogue,
+                            m_pictures, this);
     applyLook();
-    ui->PanelItem->attach(m_catalogue, m_pictures, m_state, ui->ItemSetsView);
-    ui->PanelSet->attach(m_catalogue, m_pictures, m_state);
+    ui->PanelItem->attach(m_catalogue, m_pictures);
+    ui->PanelSet->attach(m_catalogue, m_pictures);
+    ui->PanelPicture->attach(m_pictures);
     connectHandlers();
 }
 
@@ -158,65 +141,31 @@ void TMain::applyLook()
 void TMain::connectHandlers()
 {
     connect(ui->CloseBtn, &QPushButton::clicked, this, &TMain::CloseBtnClick);
+    connect(m_browser, &Browser::allocationChosen, this, &TMain::AllocationViewClick);
+    connect(m_browser, &Browser::setChosen, this, &TMain::ItemSetsViewClick);
+    connect(m_browser, &Browser::itemChosen, this, &TMain::ItemViewClick);
+    connect(m_browser, &Browser::besideRowsClicked, this, &TMain::showPanels);
+    connect(m_browser, &Browser::searchTextChanged, this, &TMain::SearchBoxChange);
+    connect(m_browser, &Browser::searchEmptied, this, &TMain::SearchTimerTimer);
+    connect(ui->PanelPicture, &PieceBoard::pieceClicked, this, &TMain::SetPicClick);
     // The window has no menu: F1 and the version label open the About box.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TMain::VersionClick);
     ui->Version->setCursor(Qt::PointingHandCursor);
     ui->Version->setToolTip(QStringLiteral("Über dieses Programm, Lizenzen"));
     ui->Version->installEventFilter(this);
-    connect(ui->SearchBox, &QLineEdit::textChanged, this, &TMain::SearchBoxChange);
-    connect(m_searchTimer, &QTimer::timeout, this, &TMain::SearchTimerTimer);
-    ui->SearchBox->installEventFilter(this);
-    for (QTreeWidget *view : {ui->AllocationView, ui->ItemView, ui->ItemSetsView}) {
-        view->viewport()->installEventFilter(this);
-        view->installEventFilter(this);
-    }
-    ui->PanelPicture->installEventFilter(this);
 }
 
-// List views, the search box and the board report clicks here; a list also
-// reacts to the keys that move its selection, as users expect.
 bool TMain::eventFilter(QObject *watched, QEvent *event)
 {
-    const auto handle = [this](QObject *view) {
-        if (view == ui->AllocationView)
-            AllocationViewClick();
-        else if (view == ui->ItemView)
-            ItemViewClick();
-        else if (view == ui->ItemSetsView)
-            ItemSetsViewClick();
-    };
-    if (isPressBesideRows(watched, event))
-        return true; // the view would drop its selection, which such a click leaves alone
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-        if (watched == ui->SearchBox) {
-            SearchBoxClick();
-        } else if (watched == ui->Version) {
-            VersionClick();
-        } else if (watched == ui->PanelPicture) {
-            // No piece takes the mouse, so a release on a piece reaches the board.
-            SetPicClick(ui->PanelPicture->childAt(at));
-        } else if (QAbstractItemView *view = viewOfViewport(watched)) {
-            // The handlers act on the selection, which a click beside the rows
-            // leaves as it was; such a click only brings the panels back.
-            if (view->indexAt(at).isValid())
-                handle(view);
-            else if (view != ui->ItemView)
-                showPanels();
-        }
-    } else if (event->type() == QEvent::KeyRelease && isNavigationKey(static_cast<QKeyEvent *>(event)->key())
-               && qobject_cast<QTreeWidget *>(watched)) {
-        handle(watched);
-    }
+    if (watched == ui->Version && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        VersionClick();
     return QWidget::eventFilter(watched, event);
 }
 
-void TMain::showPanels()
+QTimer *TMain::SearchTimer() const
 {
-    ui->PanelItem->show();
-    ui->PanelSet->show();
-    ui->PanelPicture->show();
+    return m_browser->searchTimer();
 }
 
 std::optional<int> TMain::FormCreate()
@@ -278,17 +227,16 @@ void TMain::showEvent(QShowEvent *event)
 
 void TMain::FormShow()
 {
-    m_state.CurrentAllocation = QStringLiteral("Zoo");
-    ui->AllocationView->setCurrentItem(ui->AllocationView->topLevelItem(0));
-    ui->MainAllocationImage->setPixmap(m_pictures.PictureByName(QStringLiteral("Zoo"), 128, 128, devicePixelRatioF()));
-    FillSetList(m_state.CurrentAllocation);
+    m_selection.allocation = QStringLiteral("Zoo");
+    m_browser->selectAllocation(m_selection.allocation);
+    ui->MainAllocationImage->setPixmap(
+        m_pictures.PictureByName(m_selection.allocation, 128, 128, devicePixelRatioF()));
+    m_browser->fillSetList(m_selection.allocation);
     ui->AllocationView->setFocus();
-    FillItemList();
-    if (ui->ItemView->topLevelItemCount() > 0) {
-        ui->ItemView->setCurrentItem(ui->ItemView->topLevelItem(0));
+    m_browser->fillItemsOfAllocation(m_selection.allocation);
+    if (m_browser->selectFirstItem())
         ItemViewClick();
-    }
-    m_searchTimer->start();
+    m_browser->searchTimer()->start();
 }
 
 void TMain::CloseBtnClick()
@@ -304,3 +252,5 @@ void TMain::VersionClick()
     m_aboutBox->raise();
     m_aboutBox->activateWindow();
 }
+
+} // namespace velmora

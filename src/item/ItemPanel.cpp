@@ -3,12 +3,11 @@
 #include "common/Look.h"
 #include "data/Catalogue.h"
 #include "data/PictureCatalogue.h"
-#include "common/ViewState.h"
 #include "common/Badges.h"
 #include "common/Rows.h"
 #include "ui_ItemPanel.h"
 
-using namespace velmora;
+namespace velmora {
 
 namespace {
 
@@ -40,13 +39,10 @@ ItemPanel::ItemPanel(QWidget *parent) : QFrame(parent), ui(std::make_unique<Ui::
 
 ItemPanel::~ItemPanel() = default;
 
-void ItemPanel::attach(const Catalogue &catalogue, const PictureCatalogue &pictures, ViewState &state,
-                       QTreeWidget *setsView)
+void ItemPanel::attach(const Catalogue &catalogue, const PictureCatalogue &pictures)
 {
     m_catalogue = &catalogue;
     m_pictures = &pictures;
-    m_state = &state;
-    m_setsView = setsView;
     // The list box draws on the dark frame colour of the panel.
     QPalette palette = ui->ExpeditionAttributesValue->palette();
     palette.setColor(QPalette::Base, Look::FrameColour);
@@ -54,28 +50,47 @@ void ItemPanel::attach(const Catalogue &catalogue, const PictureCatalogue &pictu
     ui->ExpeditionAttributesValue->setPalette(palette);
 }
 
-void ItemPanel::ShowItemHeader(const QString &guid)
+ItemPanel::Shown ItemPanel::showItem(const Item &item)
 {
-    const Item &entry = m_state->CurrentItemEntry;
+    ShowItemHeader(item);
+    ShowAttractivenessRow();
+    ShowThemedExhibitionRow();
+    ShowSetMembershipRow();
+    ShowPriceRows();
+    ShowExpeditionAttributes();
+    ShowDescriptionRow();
+    return m_shown;
+}
+
+void ItemPanel::startRows(Element asset, int top)
+{
+    m_asset = asset;
+    m_rows.restartAt(top);
+}
+
+void ItemPanel::ShowItemHeader(const Item &entry)
+{
+    const QString &guid = entry.guid;
     const QString dlc = entry.dlc;
     ui->AllocationImage->show();
     ui->AllocationPic1->show();
     ui->AllocationPic1->setPixmap(m_pictures->PictureByName(BadgeKey(dlc), 64, 64, devicePixelRatioF()));
     ui->AllocationPic1->adjustSize();
-    velmora::setFittedText(ui->ItemName, m_catalogue->text(guid));
+    setFittedText(ui->ItemName, m_catalogue->text(guid));
     ui->ItemPicture->setPixmap(
         m_pictures->PictureByName(entry.picture, 128, 128, devicePixelRatioF()));
     ui->Rarity->setText(RarityText(entry.rarity));
     ui->AllocationLabel->show();
 
-    m_state->CurrentAllocation = entry.allocation;
     for (const AllocationLook &look : AllocationLooks) {
-        if (m_state->CurrentAllocation == QLatin1String(look.keyword)) {
-            velmora::setFittedText(ui->Allocation, QString::fromUtf8(look.text));
-            ui->AllocationImage->setPixmap(m_pictures->PictureByName(m_state->CurrentAllocation, 128, 128, devicePixelRatioF()));
+        if (entry.allocation == QLatin1String(look.keyword)) {
+            setFittedText(ui->Allocation, QString::fromUtf8(look.text));
+            ui->AllocationImage->setPixmap(
+                m_pictures->PictureByName(entry.allocation, 128, 128, devicePixelRatioF()));
         }
     }
-    m_state->CurrentAssetNode = m_catalogue->asset(guid);
+    m_asset = m_catalogue->asset(guid);
+    m_shown = {entry, std::nullopt};
 }
 
 void ItemPanel::setSelectedGuidLabel(const QString &text)
@@ -94,3 +109,5 @@ void ItemPanel::setAllocationImage(const QPixmap &picture)
 {
     ui->AllocationImage->setPixmap(picture);
 }
+
+} // namespace velmora

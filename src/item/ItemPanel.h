@@ -1,24 +1,23 @@
 #pragma once
 
+#include "common/Rows.h"
+#include "data/Catalogue.h"
+
 #include <QFrame>
 
 #include <memory>
-
-class QTreeWidget;
+#include <optional>
 
 namespace Ui {
 class ItemPanel;
 }
 
 namespace velmora {
-class Catalogue;
 class PictureCatalogue;
-struct ViewState;
-} // namespace velmora
 
 // The third column of the window: the selected item's header and its value
-// rows, stacked from top to bottom at the running position ItemRowTop. A row
-// whose value the item lacks is hidden and takes no room.
+// rows, stacked from top to bottom. A row whose value the item lacks is
+// hidden and takes no room.
 class ItemPanel : public QFrame
 {
     Q_OBJECT
@@ -27,10 +26,21 @@ public:
     explicit ItemPanel(QWidget *parent = nullptr);
     ~ItemPanel() override;
 
-    void attach(const velmora::Catalogue &catalogue, const velmora::PictureCatalogue &pictures,
-                velmora::ViewState &state, QTreeWidget *setsView);
+    void attach(const Catalogue &catalogue, const PictureCatalogue &pictures);
 
-    void ShowItemHeader(const QString &guid);
+    // What showing an item found out about its set.
+    struct Shown
+    {
+        Item setEntry;         // the first index entry of the item's set, or the item's own
+        std::optional<QString> setName; // the set's name when the item's asset names a set
+    };
+    // The header and every row of an item, from the top.
+    Shown showItem(const Item &item);
+
+    // The rows one by one, for a given asset from a given top.
+    void startRows(Element asset, int top);
+    int rowTop() const { return m_rows.top(); }
+    void ShowItemHeader(const Item &item);
     void ShowAttractivenessRow();
     void ShowThemedExhibitionRow();
     void ShowSetMembershipRow();
@@ -45,8 +55,11 @@ public:
 private:
 
     std::unique_ptr<Ui::ItemPanel> ui;
-    const velmora::Catalogue *m_catalogue = nullptr;
-    const velmora::PictureCatalogue *m_pictures = nullptr;
-    velmora::ViewState *m_state = nullptr;
-    QTreeWidget *m_setsView = nullptr;
+    const Catalogue *m_catalogue = nullptr;
+    const PictureCatalogue *m_pictures = nullptr;
+    Element m_asset;    // the shown item's asset
+    RowStack m_rows;
+    Shown m_shown;
 };
+
+} // namespace velmora

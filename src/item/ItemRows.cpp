@@ -1,16 +1,13 @@
-// The value rows of the item panel, each placed at ItemRowTop.
+// The value rows of the item panel, each placed at the running position of its rows.
 #include "data/Catalogue.h"
-#include "common/ViewState.h"
 #include "item/ItemPanel.h"
 #include "common/Rows.h"
 #include "common/ThemedExhibition.h"
-#include "common/Unit2.h"
 #include "ui_ItemPanel.h"
 
 #include <QLocale>
-#include <QTreeWidget>
 
-using namespace velmora;
+namespace velmora {
 
 namespace {
 
@@ -48,6 +45,11 @@ std::optional<QString> expeditionLine(const QString &keyword, const QString &amo
     return std::nullopt;
 }
 
+// Wrapped sentences of the item panel are wider than those of the set panel.
+constexpr int WrapWidth = 265;
+// The rows below a delimiter line start this far below its top.
+constexpr int DelimiterGap = 8;
+
 // Whole number with the user's digit grouping and no decimals.
 QString groupedNumber(qint64 value)
 {
@@ -58,18 +60,18 @@ QString groupedNumber(qint64 value)
 
 void ItemPanel::ShowAttractivenessRow()
 {
-    const Element asset = m_state->CurrentAssetNode;
+    const Element asset = m_asset;
     const bool present = asset.has(Field::Attractiveness);
     if (present)
         ui->AttractivenessValue->setText(QStringLiteral("+") + asset.textOf(Field::AttractivenessValue)
                                          + QLatin1Char('%'));
     setShown({ui->AttractivenessValue, ui->AttractivenessLabel, ui->AttractivenessImage}, present);
-    m_state->ItemRowTop = ui->Delimiter2->y() + 8;
+    m_rows.restartAt(ui->Delimiter2->y() + DelimiterGap);
 }
 
 void ItemPanel::ShowThemedExhibitionRow()
 {
-    const std::optional<ThemedExhibition> bonus = themedExhibitionOf(*m_catalogue, m_state->CurrentAssetNode);
+    const std::optional<ThemedExhibition> bonus = themedExhibitionOf(*m_catalogue, m_asset);
     setShown({ui->EffectedItemTargets, ui->EffectedItemAttractivenessValue, ui->EffectedItemAttractivenessLabel,
               ui->EffectedItemAttractivenessImage},
              bonus.has_value());
@@ -80,34 +82,31 @@ void ItemPanel::ShowThemedExhibitionRow()
     for (QWidget *control : {static_cast<QWidget *>(ui->EffectedItemAttractivenessValue),
                              static_cast<QWidget *>(ui->EffectedItemAttractivenessLabel),
                              static_cast<QWidget *>(ui->EffectedItemAttractivenessImage)})
-        moveToTop(control, m_state->ItemRowTop);
-    m_state->ItemRowTop = ui->EffectedItemAttractivenessImage->y() + 26;
-    ui->EffectedItemTargets->setText(bonus->sentence);
-    fitWrapped(ui->EffectedItemTargets, 265);
-    moveToTop(ui->EffectedItemTargets, m_state->ItemRowTop);
-    m_state->ItemRowTop = ui->EffectedItemTargets->y() + ui->EffectedItemTargets->height() + 10;
+        moveToTop(control, m_rows.top());
+    m_rows.restartAt(ui->EffectedItemAttractivenessImage->y() + RowStack::LineStep);
+    m_rows.placeWrapped(ui->EffectedItemTargets, bonus->sentence, WrapWidth, RowStack::TargetsGap);
 }
 
 void ItemPanel::ShowSetMembershipRow()
 {
-    const Element setOfItem = m_state->CurrentAssetNode.find(Field::ItemSet);
+    const Element setOfItem = m_asset.find(Field::ItemSet);
     setShown({ui->ItemSetNameStr, ui->ItemSetNameLabel, ui->ItemSetNameImage, ui->Delimiter4}, bool(setOfItem));
     if (!setOfItem)
         return;
     // The panel goes on with the set's first entry; the set panel reads its
     // set and extension from it, which all pieces share.
     const QList<Item> pieces = m_catalogue->itemsOfSet(setOfItem.text());
-    m_state->CurrentItemEntry = pieces.isEmpty() ? Item{} : pieces.first();
-    const QString name = m_catalogue->text(m_state->CurrentItemEntry.set);
-    velmora::setFittedText(ui->ItemSetNameStr, name);
-    SelectListRowsByText(m_setsView, name, 1);
+    m_shown.setEntry = pieces.isEmpty() ? Item{} : pieces.first();
+    const QString name = m_catalogue->text(m_shown.setEntry.set);
+    setFittedText(ui->ItemSetNameStr, name);
+    m_shown.setName = name;
 
-    const int top = m_state->ItemRowTop;
+    const int top = m_rows.top();
     moveToTop(ui->ItemSetNameLabel, top);
     moveToTop(ui->ItemSetNameImage, top);
     moveToTop(ui->ItemSetNameStr, ui->ItemSetNameImage->y() + ui->ItemSetNameLabel->height() + 8);
     moveToTop(ui->Delimiter4, ui->ItemSetNameStr->y() + ui->ItemSetNameStr->height() + 8);
-    m_state->ItemRowTop = ui->Delimiter4->y() + 8;
+    m_rows.restartAt(ui->Delimiter4->y() + DelimiterGap);
 }
 
 void ItemPanel::ShowPriceRows()
@@ -115,7 +114,7 @@ void ItemPanel::ShowPriceRows()
     const std::initializer_list<QWidget *> controls = {
         ui->TradePriceLabel, ui->TradePriceValue,     ui->TradePriceValueImage, ui->TradePriceValueLabel,
         ui->SellPriceValue,  ui->SellPriceValueImage, ui->SellPriceValueLabel};
-    const Element tradePrice = m_state->CurrentAssetNode.find(Field::TradePrice);
+    const Element tradePrice = m_asset.find(Field::TradePrice);
     setShown(controls, bool(tradePrice));
     if (!tradePrice)
         return;
@@ -125,7 +124,7 @@ void ItemPanel::ShowPriceRows()
     ui->TradePriceValue->setText(whole ? groupedNumber(price) : QString());
     ui->SellPriceValue->setText(whole ? groupedNumber(price / 4) : QString());
 
-    const int top = m_state->ItemRowTop;
+    const int top = m_rows.top();
     moveToTop(ui->TradePriceLabel, top);
     const int tradeTop = ui->TradePriceLabel->y() + ui->TradePriceLabel->height() + 8;
     for (QWidget *control : {ui->TradePriceValue, ui->TradePriceValueImage, ui->TradePriceValueLabel})
@@ -134,13 +133,13 @@ void ItemPanel::ShowPriceRows()
     for (QWidget *control : {ui->SellPriceValue, ui->SellPriceValueImage, ui->SellPriceValueLabel})
         moveToTop(control, sellTop);
     moveToTop(ui->Delimiter5, ui->SellPriceValueLabel->y() + ui->SellPriceValue->height() + 8);
-    m_state->ItemRowTop = ui->Delimiter5->y() + 8;
+    m_rows.restartAt(ui->Delimiter5->y() + DelimiterGap);
 }
 
 void ItemPanel::ShowExpeditionAttributes()
 {
     ui->ExpeditionAttributesValue->clear();
-    const QList<Element> entries = m_state->CurrentAssetNode.findAll(Field::ExpeditionBonuses);
+    const QList<Element> entries = m_asset.findAll(Field::ExpeditionBonuses);
     setShown({ui->ExpeditionAttributesLabel, ui->ExpeditionAttributesValue, ui->Delimiter3}, !entries.isEmpty());
     if (entries.isEmpty())
         return;
@@ -162,16 +161,16 @@ void ItemPanel::ShowExpeditionAttributes()
     else if (lines > 1)
         box->resize(box->width(), lines * 20 + 2);
 
-    const int top = m_state->ItemRowTop;
+    const int top = m_rows.top();
     moveToTop(ui->ExpeditionAttributesLabel, top);
     moveToTop(box, ui->ExpeditionAttributesLabel->y() + ui->ExpeditionAttributesLabel->height() + 4);
     moveToTop(ui->Delimiter3, box->y() + box->height() + 8);
-    m_state->ItemRowTop = ui->Delimiter3->y() + 8;
+    m_rows.restartAt(ui->Delimiter3->y() + DelimiterGap);
 }
 
 void ItemPanel::ShowDescriptionRow()
 {
-    const Element description = m_state->CurrentAssetNode.find(Field::InfoDescription);
+    const Element description = m_asset.find(Field::InfoDescription);
     if (!description) {
         setShown({ui->LateinLabel, ui->InfoDescription, ui->Delimiter5}, false);
         return;
@@ -183,13 +182,15 @@ void ItemPanel::ShowDescriptionRow()
     ui->LateinLabel->setVisible(!latin.isEmpty());
     if (!latin.isEmpty()) {
         ui->LateinLabel->setText(latin);
-        moveToTop(ui->LateinLabel, m_state->ItemRowTop);
-        m_state->ItemRowTop = ui->LateinLabel->y() + 20;
+        moveToTop(ui->LateinLabel, m_rows.top());
+        m_rows.restartAt(ui->LateinLabel->y() + 20);
         ui->InfoDescription->setText(text.mid(stop + 2, 256));
     } else {
         ui->InfoDescription->setText(text);
     }
     setShown({ui->InfoDescription, ui->Delimiter5}, true);
-    moveToTop(ui->InfoDescription, m_state->ItemRowTop);
-    fitWrapped(ui->InfoDescription, 265);
+    moveToTop(ui->InfoDescription, m_rows.top());
+    fitWrapped(ui->InfoDescription, WrapWidth);
 }
+
+} // namespace velmora

@@ -6,7 +6,6 @@
 
 #include "data/Catalogue.h"
 #include "data/PictureCatalogue.h"
-#include "common/ViewState.h"
 #include "common/Rows.h"
 #include "common/ThemedExhibition.h"
 #include "ui_SetPanel.h"
@@ -16,20 +15,13 @@
 #include <algorithm>
 #include <optional>
 
-using velmora::Element;
-using velmora::Field;
-using velmora::fitWrapped;
-using velmora::moveToTop;
-using velmora::ViewState;
+namespace velmora {
 
 namespace {
 
 const int FirstRowTop = 220;
-const int LineStep = 26; // a line of 20 and a gap of 6
-const int ShortLineStep = 24; // a line of 20 and a gap of 4
-const int WrappedWidth = 220;
-const int TargetsGap = 10;
-const int SentenceGap = 6;
+const int LineStep = RowStack::LineStep;
+const int ShortLineStep = RowStack::ShortLineStep;
 const int DelimiterStep = 8;
 
 enum class Treatment {
@@ -126,43 +118,23 @@ const NumericRow NumericRows[] = {
      &U::MaxHitpoints, &U::MaxHitpointsLabel, &U::MaxHitpointsImage, ShortLineStep},
 };
 
-// Shows the controls of a row's first line at the running position.
-void placeLine(ViewState &state, std::initializer_list<QLabel *> controls, int step)
+void showNumericRow(Ui_SetPanel &ui, RowStack &rows, Element buff, const NumericRow &row)
 {
-    for (QLabel *control : controls) {
-        control->show();
-        moveToTop(control, state.SetRowTop);
-    }
-    state.SetRowTop += step;
-}
-
-// Gives a wrapped label its width and text, and shows it at the running position.
-void placeWrapped(ViewState &state, QLabel *label, const QString &text, int gap)
-{
-    label->setText(text);
-    fitWrapped(label, WrappedWidth);
-    label->show();
-    moveToTop(label, state.SetRowTop);
-    state.SetRowTop = label->y() + label->height() + gap;
-}
-
-void showNumericRow(Ui_SetPanel &ui, ViewState &state, const NumericRow &row)
-{
-    const Element presence = state.CurrentAssetNode.find(row.presence);
+    const Element presence = buff.find(row.presence);
     if (!presence)
         return;
-    const QString value = row.valueField ? state.CurrentAssetNode.textOf(*row.valueField) : presence.text();
+    const QString value = row.valueField ? buff.textOf(*row.valueField) : presence.text();
     (ui.*row.value)->setText(treated(row.treatment, value));
-    placeLine(state, {ui.*row.value, ui.*row.caption, ui.*row.picture}, row.step);
+    rows.placeLine({ui.*row.value, ui.*row.caption, ui.*row.picture}, row.step);
     if (row.sentence)
-        placeWrapped(state, ui.*row.sentence, (ui.*row.sentence)->text(), SentenceGap);
+        rows.placeWrapped(ui.*row.sentence, (ui.*row.sentence)->text());
 }
 
-void showNumericRows(Ui_SetPanel &ui, ViewState &state, Slot slot)
+void showNumericRows(Ui_SetPanel &ui, RowStack &rows, Element buff, Slot slot)
 {
     for (const NumericRow &row : NumericRows) {
         if (row.slot == slot)
-            showNumericRow(ui, state, row);
+            showNumericRow(ui, rows, buff, row);
     }
 }
 
@@ -182,21 +154,21 @@ const ServiceKind ServiceKinds[] = {
 
 } // namespace
 
-void SetPanel::ShowBuffEffects()
+void SetPanel::showBuffs(const SetBuffs &buffs)
 {
-    if (!m_catalogue || !m_state)
+    if (!m_catalogue)
         return;
-    ViewState &state = *m_state;
-    state.SetRowTop = FirstRowTop;
+    m_buffs = buffs;
+    m_rows.restartAt(FirstRowTop);
     hideEffectRows();
-    if (state.SetBuffGuid != u"*") {
-        state.CurrentAssetNode = m_catalogue->asset(state.SetBuffGuid);
+    if (buffs.plain != u"*") {
+        m_buff = m_catalogue->asset(buffs.plain);
         layOutPass(false);
     }
     // The Old-World buff describes the set's regional effects; of the
     // New-World buff only its fertility is shown.
-    if (state.ModerateBuffGuid != u"*") {
-        state.CurrentAssetNode = m_catalogue->asset(state.ModerateBuffGuid);
+    if (buffs.moderate != u"*") {
+        m_buff = m_catalogue->asset(buffs.moderate);
         layOutPass(true);
     }
 }
@@ -215,19 +187,19 @@ void SetPanel::hideEffectRows()
 void SetPanel::layOutPass(bool regional)
 {
     ShowEffectTargetsRow();
-    showNumericRows(*ui, *m_state, Slot::FollowTargets);
+    showNumericRows(*ui, m_rows, m_buff, Slot::FollowTargets);
     if (regional) {
         ShowModerateFertilityRow();
         ShowColonyFertilityRow();
     }
     ShowDivingBellRow();
     ShowGoodConsumptionRow();
-    showNumericRows(*ui, *m_state, Slot::FollowGoodConsumption);
+    showNumericRows(*ui, m_rows, m_buff, Slot::FollowGoodConsumption);
     ShowResolverUnitCountRow();
     ShowDamageFactorRow();
     ShowHitpointDamageRow();
     ShowSetThemedExhibitionRow();
-    showNumericRows(*ui, *m_state, Slot::FollowThemedExhibition);
+    showNumericRows(*ui, m_rows, m_buff, Slot::FollowThemedExhibition);
     ShowSetDescriptionRow();
 }
 
@@ -235,31 +207,29 @@ void SetPanel::layOutPass(bool regional)
 // last name stays in LastTargetName for the resolver unit row.
 void SetPanel::ShowEffectTargetsRow()
 {
-    ViewState &state = *m_state;
     // A buff without targets must not inherit the last target of an earlier buff.
-    state.LastTargetName.clear();
-    if (!state.CurrentAssetNode.has(Field::EffectTargets))
+    m_lastTargetName.clear();
+    if (!m_buff.has(Field::EffectTargets))
         return;
     QString names;
-    for (const Element &target : state.CurrentAssetNode.findAll(Field::EffectTargetItems)) {
-        state.LastTargetName = m_catalogue->text(target.text()) + QStringLiteral(", ");
-        names += state.LastTargetName;
+    for (const Element &target : m_buff.findAll(Field::EffectTargetItems)) {
+        m_lastTargetName = m_catalogue->text(target.text()) + QStringLiteral(", ");
+        names += m_lastTargetName;
     }
     names.chop(2);
-    placeWrapped(state, ui->EffectedTargets, QStringLiteral("Beeinflußt ") + names, TargetsGap);
+    m_rows.placeWrapped(ui->EffectedTargets, QStringLiteral("Beeinflußt ") + names, RowStack::WrapWidth, RowStack::TargetsGap);
 }
 
 // Extra fire fighters, doctors or police officers; the kind of unit follows
 // from the buff's last effect target.
 void SetPanel::ShowResolverUnitCountRow()
 {
-    ViewState &state = *m_state;
-    const Element count = state.CurrentAssetNode.find(Field::ResolverUnitCountValue);
+    const Element count = m_buff.find(Field::ResolverUnitCountValue);
     if (!count)
         return;
     ui->ResolverUnitCount->setText(treated(Treatment::SignedNumber, count.text()));
 
-    const QString target = state.LastTargetName.left(std::max<qsizetype>(0, state.LastTargetName.size() - 2));
+    const QString target = m_lastTargetName.left(std::max<qsizetype>(0, m_lastTargetName.size() - 2));
     ui->ResolverUnitCountLabel->setText(m_resolverFormCaption);
     ui->ResolverUnitCountImage->setPixmap(m_resolverFormPicture);
     for (const ServiceKind &kind : ServiceKinds) {
@@ -268,24 +238,22 @@ void SetPanel::ShowResolverUnitCountRow()
             ui->ResolverUnitCountImage->setPixmap(m_pictures->PictureByName(kind.picture.toString(), 48, 48, devicePixelRatioF()));
         }
     }
-    placeLine(state, {ui->ResolverUnitCount, ui->ResolverUnitCountLabel, ui->ResolverUnitCountImage}, LineStep);
+    m_rows.placeLine({ui->ResolverUnitCount, ui->ResolverUnitCountLabel, ui->ResolverUnitCountImage}, LineStep);
 }
 
 // The bonus that the buff gives to the items of other sets.
 void SetPanel::ShowSetThemedExhibitionRow()
 {
-    ViewState &state = *m_state;
-    const std::optional<velmora::ThemedExhibition> bonus =
-        velmora::themedExhibitionOf(*m_catalogue, state.CurrentAssetNode);
+    const std::optional<ThemedExhibition> bonus =
+        themedExhibitionOf(*m_catalogue, m_buff);
     if (!bonus)
         return;
     ui->EffectedSetAttractivenessLabel->setText(QStringLiteral("Thematische Austellungen"));
     ui->EffectedSetAttractivenessValue->setText(bonus->value);
-    placeLine(state,
-              {ui->EffectedSetAttractivenessValue, ui->EffectedSetAttractivenessLabel,
+    m_rows.placeLine({ui->EffectedSetAttractivenessValue, ui->EffectedSetAttractivenessLabel,
                ui->EffectedSetAttractivenessImage},
               LineStep);
-    placeWrapped(state, ui->EffectedSetTargets, bonus->sentence, TargetsGap);
+    m_rows.placeWrapped(ui->EffectedSetTargets, bonus->sentence, RowStack::WrapWidth, RowStack::TargetsGap);
 }
 
 // The buff's description under a separator line; the last row of a pass.
@@ -293,10 +261,11 @@ void SetPanel::ShowSetThemedExhibitionRow()
 // plain and a regional buff lays out its second pass under the first.
 void SetPanel::ShowSetDescriptionRow()
 {
-    ViewState &state = *m_state;
-    const Element description = state.CurrentAssetNode.find(Field::InfoDescription);
+    const Element description = m_buff.find(Field::InfoDescription);
     if (!description)
         return;
-    placeLine(state, {ui->Delimiter7}, DelimiterStep);
-    placeWrapped(state, ui->InfoSetDescription, m_catalogue->text(description.text()), SentenceGap);
+    m_rows.placeLine({ui->Delimiter7}, DelimiterStep);
+    m_rows.placeWrapped(ui->InfoSetDescription, m_catalogue->text(description.text()));
 }
+
+} // namespace velmora

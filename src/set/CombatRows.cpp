@@ -3,21 +3,16 @@
 #include "set/SetPanel.h"
 
 #include "data/Catalogue.h"
-#include "common/ViewState.h"
 #include "common/Rows.h"
 #include "ui_SetPanel.h"
 
 #include <QStringView>
 
-using velmora::Element;
-using velmora::Field;
+namespace velmora {
 
 namespace {
 
-const int LineStep = 26;
-const int SentenceWidth = 220;
 const int SentenceOffset = 20; // the sentence stands on the line below the caption
-const int SentenceGap = 6;
 // The text of the hit-point damage effect, "Unerschütterlich".
 const QString HitpointDamageText = QStringLiteral("21585");
 
@@ -49,8 +44,7 @@ QString percentDigit(const QString &factor)
 // Factor, has nothing to show and takes no room.
 void SetPanel::ShowDamageFactorRow()
 {
-    velmora::ViewState &state = *m_state;
-    const Element damage = state.CurrentAssetNode.find(Field::DamageFactor);
+    const Element damage = m_buff.find(Field::DamageFactor);
     if (!damage)
         return;
     bool anyKind = false;
@@ -64,28 +58,25 @@ void SetPanel::ShowDamageFactorRow()
     }
     if (!anyKind)
         return;
-    for (QLabel *control :
-         {ui->ShipAttackerDamageFactor, ui->ShipAttackerDamageFactorLabel, ui->ShipAttackerDamageFactorImage}) {
-        control->show();
-        velmora::moveToTop(control, state.SetRowTop);
-    }
-    state.SetRowTop += LineStep;
+    m_rows.placeLine(
+        {ui->ShipAttackerDamageFactor, ui->ShipAttackerDamageFactorLabel, ui->ShipAttackerDamageFactorImage});
 }
 
 // Only the presence of the hit-point damage counts; the row shows a fixed sentence.
 void SetPanel::ShowHitpointDamageRow()
 {
-    velmora::ViewState &state = *m_state;
-    if (!state.CurrentAssetNode.has(Field::HitpointDamage))
+    if (!m_buff.has(Field::HitpointDamage))
         return;
     const std::optional<QString> text = m_catalogue->textIfAny(HitpointDamageText);
     ui->ShipHitpointDamageFactor->setText(text.value_or(QStringLiteral("NoText")));
-    velmora::fitWrapped(ui->ShipHitpointDamageFactor, SentenceWidth);
+    fitWrapped(ui->ShipHitpointDamageFactor, RowStack::WrapWidth);
     for (QLabel *control :
          {ui->ShipHitpointDamageFactor, ui->ShipHitpointDamageFactorLabel, ui->ShipHitpointDamageFactorImage})
         control->show();
-    velmora::moveToTop(ui->ShipHitpointDamageFactorLabel, state.SetRowTop);
-    velmora::moveToTop(ui->ShipHitpointDamageFactorImage, state.SetRowTop);
-    velmora::moveToTop(ui->ShipHitpointDamageFactor, state.SetRowTop + SentenceOffset);
-    state.SetRowTop = ui->ShipHitpointDamageFactor->y() + ui->ShipHitpointDamageFactor->height() + SentenceGap;
+    moveToTop(ui->ShipHitpointDamageFactorLabel, m_rows.top());
+    moveToTop(ui->ShipHitpointDamageFactorImage, m_rows.top());
+    moveToTop(ui->ShipHitpointDamageFactor, m_rows.top() + SentenceOffset);
+    m_rows.continueBelow(ui->ShipHitpointDamageFactor, RowStack::SentenceGap);
 }
+
+} // namespace velmora

@@ -3,21 +3,16 @@
 #include "set/SetPanel.h"
 
 #include "data/Catalogue.h"
-#include "common/ViewState.h"
 #include "common/Rows.h"
 #include "ui_SetPanel.h"
 
 #include <algorithm>
 
-using velmora::Element;
-using velmora::Field;
+namespace velmora {
 
 namespace {
 
-const int LineStep = 26;
 const int ObjectWidth = 180;
-const int RarityWidth = 220;
-const int SentenceGap = 6;
 
 // The highest rarity present decides; each phrase names all rarities from rare upwards.
 QString rarityPhrase(Element rarityWeights)
@@ -43,21 +38,11 @@ QString objectKind(Element allocationWeights)
     return kind;
 }
 
-void placeLine(velmora::ViewState &state, std::initializer_list<QLabel *> controls, int step = LineStep)
-{
-    for (QLabel *control : controls) {
-        control->show();
-        velmora::moveToTop(control, state.SetRowTop);
-    }
-    state.SetRowTop += step;
-}
-
 } // namespace
 
 void SetPanel::ShowDivingBellRow()
 {
-    velmora::ViewState &state = *m_state;
-    const Element bell = state.CurrentAssetNode.find(Field::DivingBell);
+    const Element bell = m_buff.find(Field::DivingBell);
     if (!bell)
         return;
 
@@ -69,24 +54,22 @@ void SetPanel::ShowDivingBellRow()
             allocations ? QStringLiteral("Erhöhte Chance, ") + objectKind(allocations) + QStringLiteral(" zu finden.")
                         : QString());
         // The sentence wraps in its narrow label; the rows below make room for it.
-        velmora::fitWrapped(ui->DivBellObjectStr, ObjectWidth);
-        placeLine(state, {ui->DivBellObjectStr, ui->DivBellObjectStrImage},
-                  std::max(LineStep, ui->DivBellObjectStr->height() + SentenceGap));
+        fitWrapped(ui->DivBellObjectStr, ObjectWidth);
+        m_rows.placeLine({ui->DivBellObjectStr, ui->DivBellObjectStrImage},
+                         std::max(RowStack::LineStep, ui->DivBellObjectStr->height() + RowStack::SentenceGap));
 
         ui->DivBellText->setText(QStringLiteral("Taucherglocke für Raritäten"));
-        placeLine(state, {ui->DivBellText, ui->DivBellTextImage});
+        m_rows.placeLine({ui->DivBellText, ui->DivBellTextImage});
 
-        ui->DivBellRarity->setText(QStringLiteral("Erhöhte Chance, beim Tauchen Items der Rarität ")
-                                   + rarityPhrase(rarities) + QStringLiteral(" zu finden."));
-        velmora::fitWrapped(ui->DivBellRarity, RarityWidth);
-        ui->DivBellRarity->show();
-        velmora::moveToTop(ui->DivBellRarity, state.SetRowTop);
-        state.SetRowTop += ui->DivBellRarity->height() + SentenceGap;
+        m_rows.placeWrapped(ui->DivBellRarity, QStringLiteral("Erhöhte Chance, beim Tauchen Items der Rarität ")
+                                                   + rarityPhrase(rarities) + QStringLiteral(" zu finden."));
     }
 
     // The level is joined with "0 %", not computed: a level of 2 reads "20 %".
     if (const Element scrap = bell.find(Field::ScrapLevel)) {
         ui->DivBellScrapValue->setText(scrap.text() + QStringLiteral("0 %"));
-        placeLine(state, {ui->DivBellScrapValue, ui->DivBellScrapValueImage, ui->DivBellScrapValueText});
+        m_rows.placeLine({ui->DivBellScrapValue, ui->DivBellScrapValueImage, ui->DivBellScrapValueText});
     }
 }
+
+} // namespace velmora

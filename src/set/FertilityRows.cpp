@@ -5,17 +5,14 @@
 
 #include "data/Catalogue.h"
 #include "data/PictureCatalogue.h"
-#include "common/ViewState.h"
 #include "common/Rows.h"
 #include "set/GoodIcon.h"
 #include "ui_SetPanel.h"
 
-using velmora::Element;
-using velmora::Field;
+namespace velmora {
 
 namespace {
 
-const int SentenceWidth = 220;
 const int IconSize = 48;
 const int FertilityStep = 76; // a row of 70 and a gap of 6, however the sentence wraps
 
@@ -23,7 +20,7 @@ const int FertilityStep = 76; // a row of 70 and a gap of 6, however the sentenc
 
 void SetPanel::ShowModerateFertilityRow()
 {
-    showFertilityRow(m_state->ModerateBuffGuid,
+    showFertilityRow(m_buffs.moderate,
                      QStringLiteral("Wenn der Botanische Garten in der Alten Welt oder in Kap Corvenna gesetzt ist, "
                                     "wird auf der Insel "),
                      ui->ModerateAddedFertility, ui->ModerateAddedFertilityImage);
@@ -31,7 +28,7 @@ void SetPanel::ShowModerateFertilityRow()
 
 void SetPanel::ShowColonyFertilityRow()
 {
-    showFertilityRow(m_state->ColonyBuffGuid,
+    showFertilityRow(m_buffs.colony,
                      QStringLiteral("Wenn der Botanische Garten in der Neuen Welt gesetzt ist, wird auf der Insel "),
                      ui->ColonyAddedFertility, ui->ColonyAddedFertilityImage);
 }
@@ -49,14 +46,12 @@ void SetPanel::showFertilityRow(const QString &buffGuid, const QString &sentence
     if (name.isEmpty())
         name = fertility;
     // A name without a known good keeps the sentence and goes without a picture.
-    const QString iconName = velmora::GoodIconName(name);
+    const QString iconName = GoodIconName(name);
     picture->setPixmap(iconName.isEmpty() ? QPixmap() : m_pictures->PictureByName(iconName, IconSize, IconSize, devicePixelRatioF()));
 
     sentence->setText(sentenceStart + name + QStringLiteral(" bereitgestellt"));
-    velmora::fitWrapped(sentence, SentenceWidth);
-    for (QLabel *control : {sentence, picture}) {
-        control->show();
-        velmora::moveToTop(control, m_state->SetRowTop);
-    }
-    m_state->SetRowTop = picture->y() + FertilityStep;
+    fitWrapped(sentence, RowStack::WrapWidth);
+    m_rows.placeLine({sentence, picture}, FertilityStep);
 }
+
+} // namespace velmora

@@ -3,29 +3,23 @@
 #include "set/SetPanel.h"
 
 #include "data/Catalogue.h"
-#include "common/ViewState.h"
 #include "common/Rows.h"
 #include "common/ThemedExhibition.h"
 #include "ui_SetPanel.h"
 
 #include <algorithm>
 
-using velmora::Element;
-using velmora::Field;
+namespace velmora {
 
 namespace {
 
-const int LineStep = 26;
-const int SentenceWidth = 220;
-const int SentenceGap = 6;
 const int FullSupply = 100; // an amount of this size or more supplies the need completely
 
 } // namespace
 
 void SetPanel::ShowGoodConsumptionRow()
 {
-    velmora::ViewState &state = *m_state;
-    const QList<Element> items = state.CurrentAssetNode.findAll(Field::GoodConsumptionNeeds);
+    const QList<Element> items = m_buff.findAll(Field::GoodConsumptionNeeds);
     // Without any need there is nothing to name; such an element shows no row.
     if (items.isEmpty())
         return;
@@ -38,7 +32,7 @@ void SetPanel::ShowGoodConsumptionRow()
     }
     QString names = needs.join(QStringLiteral(", "));
     if (items.size() > 1)
-        names = velmora::joinWithUnd(names, velmora::NeedNameCut);
+        names = joinWithUnd(names, NeedNameCut);
 
     // An amount that is not a whole number counts as a reduction and is shown as it is.
     bool whole = false;
@@ -61,14 +55,16 @@ void SetPanel::ShowGoodConsumptionRow()
         ui->GoodConsumption->show();
     }
     ui->GoodConsumption->setText(amount + QLatin1Char('%'));
-    velmora::fitWrapped(ui->GoodConsumptionText, SentenceWidth);
+    fitWrapped(ui->GoodConsumptionText, RowStack::WrapWidth);
     ui->GoodConsumptionText->show();
     ui->GoodConsumptionLabel->show();
     ui->GoodConsumptionImage->show();
 
-    const int top = state.SetRowTop;
+    const int top = m_rows.top();
     for (QLabel *control : {ui->GoodConsumptionLabel, ui->GoodConsumptionImage, ui->GoodConsumption})
-        velmora::moveToTop(control, top);
-    velmora::moveToTop(ui->GoodConsumptionText, top + LineStep);
-    state.SetRowTop = ui->GoodConsumptionText->y() + ui->GoodConsumptionText->height() + SentenceGap;
+        moveToTop(control, top);
+    moveToTop(ui->GoodConsumptionText, top + RowStack::LineStep);
+    m_rows.continueBelow(ui->GoodConsumptionText, RowStack::SentenceGap);
 }
+
+} // namespace velmora

@@ -2,9 +2,10 @@
 
 #include "data/Catalogue.h"
 #include "data/PictureCatalogue.h"
-#include "common/ViewState.h"
 #include "common/Rows.h"
 #include "ui_SetPanel.h"
+
+namespace velmora {
 
 SetPanel::SetPanel(QWidget *parent) : QFrame(parent), ui(std::make_unique<Ui::SetPanel>())
 {
@@ -18,17 +19,15 @@ SetPanel::SetPanel(QWidget *parent) : QFrame(parent), ui(std::make_unique<Ui::Se
 
 SetPanel::~SetPanel() = default;
 
-void SetPanel::attach(const velmora::Catalogue &catalogue, const velmora::PictureCatalogue &pictures,
-                      velmora::ViewState &state)
+void SetPanel::attach(const Catalogue &catalogue, const PictureCatalogue &pictures)
 {
     m_catalogue = &catalogue;
     m_pictures = &pictures;
-    m_state = &state;
 }
 
 void SetPanel::setSetName(const QString &name)
 {
-    velmora::setFittedText(ui->SetName, name);
+    setFittedText(ui->SetName, name);
     ui->SetName->show();
 }
 
@@ -52,3 +51,5 @@ void SetPanel::setSelectedSetLabel(const QString &text)
     // The label grows with its text but keeps its height at the panel's bottom edge.
     ui->SelectedSetLabel->resize(ui->SelectedSetLabel->sizeHint().width(), ui->SelectedSetLabel->height());
 }
+
+} // namespace velmora

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/Rows.h"
+#include "data/Element.h"
+
 #include <QFrame>
 #include <QPixmap>
 
@@ -14,8 +17,15 @@ class SetPanel;
 namespace velmora {
 class Catalogue;
 class PictureCatalogue;
-struct ViewState;
-} // namespace velmora
+
+// The buffs of a set, by GUID; "*" for none. A set has a plain buff or a
+// pair of regional buffs, one for each region of the game world.
+struct SetBuffs
+{
+    QString plain = QStringLiteral("*");
+    QString moderate = QStringLiteral("*");
+    QString colony = QStringLiteral("*");
+};
 
 // The right-hand column: the set's icon, name and badge, and below them the
 // effects of the set's buff, one row per effect.
@@ -27,12 +37,16 @@ public:
     explicit SetPanel(QWidget *parent = nullptr);
     ~SetPanel() override;
 
-    void attach(const velmora::Catalogue &catalogue, const velmora::PictureCatalogue &pictures,
-                velmora::ViewState &state);
+    void attach(const Catalogue &catalogue, const PictureCatalogue &pictures);
 
-    // Lays out the rows of the set's plain buff and of its regional buff,
-    // starting at the top 220; reads the buff GUIDs of the view state.
-    void ShowBuffEffects();
+    // ShowBuffEffects: lays out the rows of the set's plain buff and of its
+    // regional buff, starting at the top 220.
+    void showBuffs(const SetBuffs &buffs);
+    // Where a further row would go, below the last one laid out.
+    int nextRowTop() const { return m_rows.top(); }
+    // The last effect target's name and its ", ", which decides the units of
+    // the resolver unit row.
+    QString lastTargetName() const { return m_lastTargetName; }
 
     // Header of the panel, written when a set is shown.
     void setSetName(const QString &name);
@@ -44,9 +58,9 @@ private:
     void hideEffectRows();
     void layOutPass(bool regional);
 
-    // Each row reads the buff in CurrentAssetNode (the fertility rows their
-    // own buffs), places itself at SetRowTop and advances it; a row whose
-    // effect the buff lacks takes no room and leaves its controls alone.
+    // Each row reads the buff being laid out (the fertility rows their own
+    // buffs), places itself at the running position and advances it; a row
+    // whose effect the buff lacks takes no room and leaves its controls alone.
     void ShowEffectTargetsRow();
     void ShowModerateFertilityRow();
     void ShowColonyFertilityRow();
@@ -60,11 +74,16 @@ private:
     void ShowSetDescriptionRow();
 
     std::unique_ptr<Ui::SetPanel> ui;
-    const velmora::Catalogue *m_catalogue = nullptr;
-    const velmora::PictureCatalogue *m_pictures = nullptr;
-    velmora::ViewState *m_state = nullptr;
+    const Catalogue *m_catalogue = nullptr;
+    const PictureCatalogue *m_pictures = nullptr;
+    SetBuffs m_buffs;
+    Element m_buff; // the buff being laid out
+    RowStack m_rows;
+    QString m_lastTargetName;
     // The resolver unit row names its units only for a few kinds of service
     // building; for any other target it falls back to the form's caption and picture.
     QString m_resolverFormCaption;
     QPixmap m_resolverFormPicture;
 };
+
+} // namespace velmora

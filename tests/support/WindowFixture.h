@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "data/DocumentStore.h"
 #include "platform/MessageBox.h"
+#include "set/PieceBoard.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -39,13 +40,13 @@ struct Window
     QList<velmora::MessageBox::Message> messages;
     velmora::MessageBox::ScopedHandler messageGuard{
         [this](const velmora::MessageBox::Message &m) { messages.append(m); }};
-    std::unique_ptr<TMain> main;
+    std::unique_ptr<velmora::TMain> main;
 
     explicit Window(const QString &dataFolder)
     {
         if (!installData(dataFolder, dir))
             return;
-        main = std::make_unique<TMain>(velmora::StartOptions{dir.path(), false, false});
+        main = std::make_unique<velmora::TMain>(velmora::StartOptions{dir.path(), false, false});
         if (main->FormCreate()) {
             main.reset();
             return;
@@ -66,6 +67,9 @@ struct Window
         return found;
     }
     QTreeWidget *list(const char *name) const { return control<QTreeWidget>(name); }
+    velmora::PieceBoard *board() const { return control<velmora::PieceBoard>("PanelPicture"); }
+    // The GUID of the item in a slot of the board, such as "Set2Pic5".
+    QString pieceIn(const QString &slot) const { return board()->pieceIn(slot); }
 
     // Clicks a row where a user would click it.
     void clickRow(const char *listName, int row) const

@@ -1,0 +1,293 @@
+#include "browse/Browser.h"
+
+#include "common/DrawingSuspender.h"
+#include "common/ListRows.h"
+#include "common/Unit2.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace velmora {
+
+namespace {
+
+// Rows of AllocationView in order; the captions and pictures live in the form.
+constexpr const char *AllocationRows[] = {"Zoo", "Botanica", "Museum", "Pavilion"};
+
+constexpr int SearchInterval = 500; // ms
+
+bool isNavigationKey(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown
+           || key == Qt::Key_Home || key == Qt::Key_End;
+}
+
+QAbstractItemView *viewOfViewport(QObject *watched)
+{
+    auto *view = qobject_cast<QAbstractItemView *>(watched->parent());
+    return view && view->viewport() == watched ? view : nullptr;
+}
+
+bool hitsRow(const QAbstractItemView *view, const QEvent *event)
+{
+    return view->indexAt(static_cast<const QMouseEvent *>(event)->position().toPoint()).isValid();
+}
+
+QTreeWidgetItem *selectedRow(const QTreeWidget *view)
+{
+    const QList<QTreeWidgetItem *> selected = view->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+} // namespace
+
+Browser::Browser(Views views, const Catalogue &catalogue, const PictureCatalogue &pictures, QObject *parent)
+    : QObject(parent), m_views(views), m_catalogue(catalogue), m_itemPictures(pictures), m_setPictures(pictures),
+      m_searchTimer(new QTimer(this))
+{
+    m_searchTimer->setObjectName(QStringLiteral("SearchTimer"));
+    m_searchTimer->setInterval(SearchInterval);
+    connect(m_searchTimer, &QTimer::timeout, this, &Browser::onSearchTimer);
+    connect(m_views.search, &QLineEdit::textChanged, this, &Browser::searchTextChanged);
+    m_views.search->installEventFilter(this);
+    for (QTreeWidget *view : {m_views.allocations, m_views.items, m_views.sets}) {
+        view->viewport()->installEventFilter(this);
+        view->installEventFilter(this);
+    }
+}
+
+QString Browser::allocationKeyword(int row)
+{
+    return row >= 0 && row < int(std::size(AllocationRows)) ? QLatin1String(AllocationRows[row]) : QString();
+}
+
+int Browser::allocationRowOf(const QString &keyword)
+{
+    for (int row = 0; row < int(std::size(AllocationRows)); ++row) {
+        if (keyword == QLatin1String(AllocationRows[row]))
+            return row;
+    }
+    return -1;
+}
+
+// Clicks on the rows of the three lists and on the search box; a list also
+// reacts to the keys that move its selection, as users expect.
+bool Browser::eventFilter(QObject *watched, QEvent *event)
+{
+    QAbstractItemView *viewport = viewOfViewport(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // The view would drop its selection, which a click beside the rows leaves alone.
+        return viewport && !hitsRow(viewport, event);
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            break;
+        if (watched == m_views.search) {
+            // SearchBoxClick: the search is over all places, so none is selected.
+            m_views.allocations->clearSelection();
+        } else if (viewport) {
+            // The handlers act on the selection, which a click beside the rows
+            // leaves as it was; such a click only brings the panels back.
+            if (hitsRow(viewport, event))
+                chooseFrom(qobject_cast<QTreeWidget *>(viewport));
+            else if (viewport != m_views.items)
+                Q_EMIT besideRowsClicked();
+        }
+        break;
+    case QEvent::KeyRelease:
+        if (isNavigationKey(static_cast<QKeyEvent *>(event)->key()))
+            chooseFrom(qobject_cast<QTreeWidget *>(watched));
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Browser::chooseFrom(const QTreeWidget *view)
+{
+    if (view == m_views.items) {
+        Q_EMIT itemChosen();
+        return;
+    }
+    if (view != m_views.allocations && view != m_views.sets)
+        return;
+    QTreeWidgetItem *row = selectedRow(view);
+    if (!row)
+        Q_EMIT besideRowsClicked();
+    else if (view == m_views.allocations)
+        Q_EMIT allocationChosen(allocationKeyword(view->indexOfTopLevelItem(row)));
+    else
+        Q_EMIT setChosen(row->text(0));
+}
+
+bool Browser::isSearching() const
+{
+    return !m_views.search->text().isEmpty();
+}
+
+void Browser::clearSearch()
+{
+    m_views.search->clear();
+}
+
+void Browser::selectAllocation(const QString &keyword)
+{
+    if (const int row = allocationRowOf(keyword); row >= 0)
+        m_views.allocations->setCurrentItem(m_views.allocations->topLevelItem(row));
+}
+
+void Browser::fillSetList(const QString &allocation)
+{
+    m_setPictures.clear();
+    m_views.sets->clear();
+    const DrawingSuspender suspend(m_views.sets->window());
+    const QList<ItemSet> entries = m_catalogue.setsOfAllocation(allocation);
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(entries.size());
+    for (const ItemSet &entry : entries) {
+        m_setPictures.add(entry.icon);
+        auto *row = new QTreeWidgetItem({entry.guid, entry.name, QString()});
+        row->setIcon(0, m_setPictures.icon(int(rows.size())));
+        rows.append(row);
+    }
+    m_views.sets->addTopLevelItems(rows);
+}
+
+void Browser::fillItemsOfAllocation(const QString &allocation)
+{
+    fillItemRows(m_catalogue.itemsOfAllocation(allocation), false);
+}
+
+void Browser::fillItemsOfSet(const QString &set)
+{
+    fillItemRows(m_catalogue.itemsOfSet(set), false);
+}
+
+void Browser::clearItemList()
+{
+    fillItemRows({}, false);
+}
+
+// Case is folded for every letter, umlauts included, so that "östliche"
+// finds "Östliche Riesenschnecke".
+bool Browser::fillSearchResults(const QString &text)
+{
+    QList<Item> matches;
+    for (const Item &entry : m_catalogue.items()) {
+        if (entry.name.contains(text, Qt::CaseInsensitive))
+            matches.append(entry);
+    }
+    fillItemRows(matches, true);
+    return !matches.isEmpty();
+}
+
+// One row per entry: caption the GUID, then the name and the set text, whose
+// gold marker is the last picture of the list. A list refill writes the set's
+// GUID as set text, the search writes "*".
+void Browser::fillItemRows(const QList<Item> &entries, bool searchMarkers)
+{
+    QTreeWidget *view = m_views.items;
+    view->clear();
+    m_itemPictures.clear();
+    const DrawingSuspender suspend(view->window());
+    for (const Item &entry : entries)
+        m_itemPictures.add(entry.picture);
+    m_itemPictures.add(QStringLiteral("Gold"));
+    const QIcon gold = m_itemPictures.icon(int(entries.size()));
+
+    // A name too long for its column is cut with "…" by the view and shown
+    // whole as the row's tooltip.
+    const QFontMetrics metrics(view->font());
+    const int textMargin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const int nameRoom = view->columnWidth(1) - 2 * textMargin;
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(entries.size());
+    for (const Item &entry : entries) {
+        const QString setText =
+            entry.set == QLatin1String("*") ? QString() : searchMarkers ? QStringLiteral("*") : entry.set;
+        auto *row = new QTreeWidgetItem({entry.guid, entry.name, setText});
+        row->setIcon(0, m_itemPictures.icon(int(rows.size())));
+        if (metrics.horizontalAdvance(row->text(1)) > nameRoom)
+            row->setToolTip(1, row->text(1));
+        if (!setText.isEmpty())
+            row->setIcon(2, gold);
+        rows.append(row);
+    }
+    view->addTopLevelItems(rows);
+}
+
+bool Browser::selectFirstItem()
+{
+    if (m_views.items->topLevelItemCount() == 0)
+        return false;
+    m_views.items->setCurrentItem(m_views.items->topLevelItem(0));
+    return true;
+}
+
+QString Browser::selectedItemGuid() const
+{
+    const QTreeWidgetItem *row = selectedRow(m_views.items);
+    return row ? row->text(0) : QString();
+}
+
+QString Browser::selectedItemSetText() const
+{
+    const QTreeWidgetItem *row = selectedRow(m_views.items);
+    return row ? row->text(2) : QString();
+}
+
+void Browser::selectItemRows(const QString &guid)
+{
+    selectRowsByCaption(m_views.items, guid);
+}
+
+void Browser::selectSetRows(const QString &guid)
+{
+    selectRowsByCaption(m_views.sets, guid);
+}
+
+void Browser::selectSetByName(const QString &name)
+{
+    SelectListRowsByText(m_views.sets, name, 1);
+}
+
+void Browser::clearSetSelection()
+{
+    m_views.sets->clearSelection();
+}
+
+// By the selected row less the first visible row less half the rows that fit.
+void Browser::centreSelectedSet()
+{
+    QTreeWidget *view = m_views.sets;
+    if (view->topLevelItemCount() == 0)
+        return;
+    QTreeWidgetItem *selected = selectedRow(view);
+    const int selectedIndex = selected ? view->indexOfTopLevelItem(selected) : -1;
+    const QModelIndex first = view->indexAt(QPoint(1, 1));
+    const int firstVisible = first.isValid() ? first.row() : 0;
+    const int rowHeight = std::max(1, view->sizeHintForRow(0));
+    const int fitting = view->viewport()->height() / rowHeight;
+    const int rows = selectedIndex - firstVisible - (fitting + 1) / 2;
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + rows);
+}
+
+// SearchTimerTimer: an emptied search leaves nothing to show.
+void Browser::onSearchTimer()
+{
+    if (m_views.search->window()->focusWidget() != m_views.search || isSearching())
+        return;
+    m_views.sets->clear();
+    m_views.items->clear();
+    Q_EMIT searchEmptied();
+}
+
+} // namespace velmora
