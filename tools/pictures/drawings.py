@@ -629,6 +629,438 @@ def flytrap(x, y, s):
     return _grid(x, y, s, body)
 
 
+# --- plants of the botanical garden that no icon shows ---------------------------
+# Same 48 x 48 grid as the objects above; flat greens, one accent colour each.
+
+LEAF = "#4f9a34"
+LEAF_DARK = "#2f6a22"
+LEAF_LIGHT = "#8cc04a"
+
+
+def _leaf(cx, cy, length, width, angle, fill=LEAF, vein=LEAF_DARK):
+    """A pointed leaf whose base is at (cx, cy), pointing along `angle`
+    degrees (0 = right, -90 = up)."""
+    return (f'<g transform="translate({cx:.2f} {cy:.2f}) rotate({angle:.1f})">'
+            f'<path d="M0 0 Q{length * 0.45:.2f} {-width:.2f} {length:.2f} 0 '
+            f'Q{length * 0.45:.2f} {width:.2f} 0 0Z" fill="{fill}"/>'
+            f'<path d="M0.5 0 H{length * 0.85:.2f}" stroke="{vein}" stroke-width="0.6" opacity="0.7"/></g>')
+
+
+def _stem(d, colour=LEAF_DARK, width=1.4):
+    return f'<path d="{d}" stroke="{colour}" stroke-width="{width}" fill="none" stroke-linecap="round"/>'
+
+
+def water_lily(x, y, s):
+    """A white water lily: pointed petals around a golden heart, on a round
+    lily pad with its notch, floating on a patch of water."""
+    petals = []
+    for ring, (count, length, width, colour, lift) in enumerate(
+            ((8, 15, 4.6, "#e8eef2", 0), (6, 12, 4.2, "#ffffff", -1.5))):
+        for i in range(count):
+            a = -180 + (i + 0.5 * ring) * 180 / (count - 1) if ring == 0 else -160 + i * 140 / (count - 1)
+            petals.append(_leaf(24, 25 + lift, length, width, a, colour, "#c8d4dc"))
+    body = ('<ellipse cx="24" cy="34" rx="22" ry="9" fill="#5aa0c8"/>'
+            '<path d="M24 30 L7 24.5 A19 7.8 0 1 0 15 23.2Z" fill="#3f8f3a"/>'
+            '<path d="M24 30 L12 34 M24 30 L24 40 M24 30 L36 35 M24 30 L40 28" stroke="#2f6a22" stroke-width="0.7"/>'
+            + "".join(petals) +
+            '<circle cx="24" cy="24" r="4" fill="#f2c230" stroke="#c8901a" stroke-width="0.8"/>')
+    return _grid(x, y, s, body)
+
+
+def marsh_marigold(x, y, s):
+    """Marsh marigold: glossy golden five-petalled cups over round,
+    heart-shaped leaves."""
+    def flower(cx, cy, r):
+        petals = "".join(f'<ellipse cx="{cx:.2f}" cy="{cy - r * 0.55:.2f}" rx="{r * 0.42:.2f}" ry="{r * 0.55:.2f}" '
+                         f'transform="rotate({a} {cx:.2f} {cy:.2f})" fill="#ffd21e" stroke="#d89a10" stroke-width="0.6"/>'
+                         for a in range(0, 360, 72))
+        return (petals + f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r * 0.3:.2f}" fill="#f09a10"/>'
+                + f'<path d="M{cx - r * 0.55:.2f} {cy - r * 0.75:.2f} q{r * 0.2:.2f} -{r * 0.25:.2f} {r * 0.4:.2f} -{r * 0.2:.2f}" '
+                  f'stroke="#fff6b0" stroke-width="0.9" fill="none"/>')
+    def heart_leaf(cx, cy, r, fill):
+        return (f'<path d="M{cx:.2f} {cy + r:.2f} C{cx - r * 1.5:.2f} {cy + r * 0.2:.2f} {cx - r * 1.1:.2f} {cy - r * 1.1:.2f} '
+                f'{cx:.2f} {cy - r * 0.5:.2f} C{cx + r * 1.1:.2f} {cy - r * 1.1:.2f} {cx + r * 1.5:.2f} {cy + r * 0.2:.2f} '
+                f'{cx:.2f} {cy + r:.2f}Z" fill="{fill}"/>')
+    body = (heart_leaf(12, 36, 9, "#3f8a2e") + heart_leaf(36, 37, 9, "#4f9a34") + heart_leaf(24, 40, 7, "#2f6a22")
+            + _stem("M24 40 Q22 30 15 20 M24 40 Q27 28 33 16 M24 40 Q24 34 25 30")
+            + flower(14, 18, 9) + flower(33, 15, 10) + flower(25, 29, 7))
+    return _grid(x, y, s, body)
+
+
+def water_hyacinth(x, y, s):
+    """Water hyacinth: glossy round leaves on swollen, air-filled stalks,
+    floating on water, and a spike of pale violet flowers with a yellow
+    eye."""
+    flowers = "".join(
+        f'<g transform="translate({fx} {fy})">'
+        + "".join(f'<ellipse cx="0" cy="-2.4" rx="1.9" ry="2.6" transform="rotate({a})" fill="#b89ae0"/>' for a in range(0, 360, 60))
+        + '<circle r="1.1" fill="#f2c230"/></g>'
+        for fx, fy in ((24, 6), (20, 10), (28, 10), (23, 14), (29, 16), (19, 17), (25, 20)))
+    def float_leaf(cx, cy, r, tilt, flip=1):
+        return (f'<g transform="translate({cx} {cy}) rotate({tilt})">'
+                f'<ellipse cx="0" cy="{-r}" rx="{r * 0.95:.2f}" ry="{r:.2f}" fill="#4fa034"/>'
+                f'<ellipse cx="{-r * 0.3:.2f}" cy="{-r * 1.3:.2f}" rx="{r * 0.3:.2f}" ry="{r * 0.18:.2f}" fill="#b8e07a" opacity="0.8"/>'
+                f'<ellipse cx="0" cy="{r * 0.45:.2f}" rx="{r * 0.55:.2f}" ry="{r * 0.7:.2f}" fill="#8cc04a"/></g>')
+    body = ('<ellipse cx="24" cy="41" rx="23" ry="5.5" fill="#5aa0c8"/>'
+            + _stem("M24 36 Q24 28 24 8", "#4f8a2a", 1.8)
+            + float_leaf(11, 32, 6.5, -25) + float_leaf(37, 32, 6.5, 25) + float_leaf(17, 36, 5.5, -10) + float_leaf(31, 36, 5.5, 10)
+            + flowers)
+    return _grid(x, y, s, body)
+
+
+def horsetail(x, y, s):
+    """Field horsetail: jointed green stems with whorls of thin, needle-like
+    branches, and a pale brown fertile shoot with its cone."""
+    def shoot(x0, top, lean):
+        parts = [f'<path d="M{x0} 46 L{x0 + lean} {top}" stroke="#5e9c34" stroke-width="2.4" stroke-linecap="round"/>']
+        n = 7
+        for i in range(1, n):
+            t = i / n
+            px, py = x0 + lean * t, 46 - (46 - top) * t
+            reach = 9 * (1 - t * 0.6)
+            for side in (-1, 1):
+                parts.append(f'<path d="M{px:.2f} {py:.2f} Q{px + side * reach * 0.6:.2f} {py - 1:.2f} '
+                             f'{px + side * reach:.2f} {py - reach * 0.55:.2f}" stroke="#7ab83e" stroke-width="0.9" fill="none"/>')
+            parts.append(f'<path d="M{px - 1.4:.2f} {py:.2f} h2.8" stroke="#2f5e1a" stroke-width="1.1"/>')
+        return "".join(parts)
+    body = (shoot(17, 4, -2) + shoot(31, 9, 3)
+            + '<path d="M41 46 L41 30" stroke="#d8b890" stroke-width="2"/>'
+            + '<path d="M40 33 h2 M40 38 h2 M40 43 h2" stroke="#8a5a30" stroke-width="1"/>'
+            + '<ellipse cx="41" cy="25" rx="2.6" ry="5.5" fill="#a8743a" stroke="#6a4218" stroke-width="0.6"/>'
+            + '<path d="M38.6 23 h4.8 M38.5 26 h5 M38.8 29 h4.4" stroke="#6a4218" stroke-width="0.5"/>')
+    return _grid(x, y, s, body)
+
+
+def heather(x, y, s):
+    """Heather: a low shrub of woody twigs densely set with small purple
+    bells."""
+    parts = ['<path d="M10 46 Q22 42 38 46Z" fill="#6a4a2a"/>']
+    twigs = ((24, 46, 24, 6), (22, 45, 12, 10), (26, 45, 36, 9), (20, 45, 5, 20), (28, 45, 43, 20))
+    for x0, y0, x1, y1 in twigs:
+        parts.append(_stem(f"M{x0} {y0} Q{(x0 + x1) / 2} {(y0 + y1) / 2 + 4} {x1} {y1}", "#6a4a2a", 1.4))
+    for x0, y0, x1, y1 in twigs:
+        for i in range(3, 11):
+            t = i / 11
+            mx, my = (x0 + x1) / 2, (y0 + y1) / 2 + 4
+            px = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * mx + t ** 2 * x1
+            py = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * my + t ** 2 * y1
+            for side in (-1, 1):
+                colour = "#b8408a" if (i + side) % 2 else "#e07ab8"
+                parts.append(f'<ellipse cx="{px + side * 1.9:.2f}" cy="{py + 0.6:.2f}" rx="1.6" ry="2" fill="{colour}"/>')
+        parts.append(f'<circle cx="{x1}" cy="{y1}" r="1.5" fill="#e07ab8"/>')
+    parts.append('<path d="M14 44 l-3 -4 M34 44 l3 -4 M18 44 l-1 -5 M30 44 l1 -5" stroke="#3f6a22" stroke-width="1.2"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def sundew(x, y, s):
+    """Round-leaved sundew: a rosette of round leaves on stalks, fringed
+    with red hairs, each hair tipped with a glistening drop."""
+    parts = []
+    for angle, length in ((-160, 15), (-118, 19), (-62, 19), (-20, 15)):
+        a = math.radians(angle)
+        ex, ey = 24 + length * math.cos(a), 40 + length * math.sin(a)
+        parts.append(f'<path d="M24 40 L{ex:.2f} {ey:.2f}" stroke="#8ab040" stroke-width="1.3"/>')
+        for k in range(12):
+            h = 2 * math.pi * k / 12
+            hx, hy = ex + 8 * math.cos(h), ey + 8 * math.sin(h)
+            parts.append(f'<path d="M{ex:.2f} {ey:.2f} L{hx:.2f} {hy:.2f}" stroke="#c8302a" stroke-width="0.7"/>'
+                         f'<circle cx="{hx:.2f}" cy="{hy:.2f}" r="1.05" fill="#f0f8ff" stroke="#d84040" stroke-width="0.35"/>')
+        parts.append(f'<circle cx="{ex:.2f}" cy="{ey:.2f}" r="5.2" fill="#d8483a"/>'
+                     f'<circle cx="{ex:.2f}" cy="{ey:.2f}" r="3" fill="#9ab84a"/>')
+    parts.append('<ellipse cx="24" cy="41" rx="6" ry="2.2" fill="#5e8a2e"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def cotton_grass(x, y, s):
+    """Cotton grass: slender stalks, each carrying a white woolly tuft."""
+    parts = ['<path d="M8 46 Q14 34 12 24 M40 46 Q34 36 37 26 M18 46 Q20 40 16 34 M30 46 Q28 40 32 34" '
+             'stroke="#5e9c34" stroke-width="1.6" fill="none" stroke-linecap="round"/>']
+    for x0, top, bend in ((12, 16, -3), (20, 9, -1), (28, 11, 2), (36, 17, 3), (24, 22, 0)):
+        parts.append(_stem(f"M{24 + (x0 - 24) * 0.3:.1f} 46 Q{x0 - bend} {(46 + top) / 2} {x0} {top}", "#6a8a3a", 1.1))
+    for x0, top, bend in ((12, 16, -3), (20, 9, -1), (28, 11, 2), (36, 17, 3), (24, 22, 0)):
+        tuft = "".join(f'<circle cx="{x0 + dx:.2f}" cy="{top - 3 + dy:.2f}" r="{r}" fill="#ffffff"/>'
+                       for dx, dy, r in ((0, 0, 4.2), (-3, 1.5, 3), (3, 1.5, 3), (-2, -2.5, 2.8), (2.2, -2.5, 2.8), (0, 3, 2.6)))
+        parts.append(tuft + f'<path d="M{x0 - 2} {top - 4} q1 -1 2 0" stroke="#d8dce0" stroke-width="0.6" fill="none"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def peat_moss(x, y, s):
+    """Peat moss: a soaked green cushion of small star-shaped moss heads,
+    with water pressed out at its foot."""
+    parts = ['<ellipse cx="24" cy="42" rx="22" ry="4" fill="#5aa0c8"/>',
+             '<path d="M3 41 C3 20 14 12 24 12 C34 12 45 20 45 41Z" fill="#6aa83a"/>']
+    rows = ((14, (19, 29)), (19, (12, 21, 30, 37)), (25, (8, 16, 24, 32, 40)), (31, (6, 13, 20, 27, 34, 41)),
+            (37, (5, 11, 18, 24, 30, 37, 43)))
+    for cy, xs in rows:
+        for cx in xs:
+            parts.append(f'<polygon points="{star_points(cx, cy, 3.6, 1.4, 6)}" fill="#9ad04e"/>'
+                         f'<circle cx="{cx}" cy="{cy}" r="1" fill="#c8e87a"/>')
+    parts.append('<circle cx="14" cy="17" r="1.4" fill="#e8f6ff" opacity="0.9"/><circle cx="34" cy="22" r="1.2" fill="#e8f6ff" opacity="0.9"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def cranberry(x, y, s):
+    """Bog cranberry: round red berries on thread-thin stalks, lying on a
+    cushion of moss."""
+    parts = ['<path d="M2 44 C4 32 14 28 24 28 C34 28 44 32 46 44Z" fill="#6aa83a"/>']
+    for cx, cy in ((8, 38), (15, 33), (24, 31), (33, 33), (40, 38), (20, 40), (30, 40)):
+        parts.append(f'<polygon points="{star_points(cx, cy, 3, 1.2, 6)}" fill="#9ad04e"/>')
+    parts.append(_stem("M6 30 Q16 14 30 16 Q38 17 42 24", "#8a4a2a", 1))
+    for px, py, a in ((12, 22, -140), (20, 17, -120), (28, 16, -60), (36, 19, -40)):
+        parts.append(_leaf(px, py, 4, 1.4, a, "#3f7a2a"))
+    for bx, by, r, sx, sy in ((14, 31, 5.5, 13, 20), (26, 27, 6.5, 24, 16), (37, 31, 5.5, 38, 20)):
+        parts.append(_stem(f"M{sx} {sy} Q{bx} {by - r - 3} {bx} {by - r}", "#8a4a2a", 0.7))
+        parts.append(f'<circle cx="{bx}" cy="{by}" r="{r}" fill="#c8202e"/>'
+                     f'<circle cx="{bx - r * 0.35:.2f}" cy="{by - r * 0.35:.2f}" r="{r * 0.25:.2f}" fill="#ff9a9a" opacity="0.9"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def butterwort(x, y, s):
+    """Common butterwort: a flat star of shiny yellow-green leaves with
+    rolled edges, and one violet, spurred flower on a thin stalk."""
+    parts = ['<ellipse cx="24" cy="41" rx="20" ry="4" fill="#6a4a2a" opacity="0.5"/>']
+    for angle, length in ((-175, 18), (-145, 17), (-35, 17), (-5, 18), (160, 14), (20, 14), (-110, 12), (-70, 12)):
+        parts.append(f'<g transform="translate(24 39) scale(1 0.5) rotate({angle})">'
+                     f'<path d="M0 -4 Q{length * 0.6:.1f} -6 {length} 0 Q{length * 0.6:.1f} 6 0 4Z" fill="#a8d04a" stroke="#6a9a2a" stroke-width="1.4"/>'
+                     f'<ellipse cx="{length * 0.45:.1f}" cy="-1" rx="{length * 0.2:.1f}" ry="1.2" fill="#e8f6b0" opacity="0.8"/></g>')
+    parts.append(_stem("M24 38 Q23 24 26 14", "#6a8a3a", 1.1))
+    parts.append('<g transform="translate(26 12) rotate(-15)">'
+                 '<path d="M0 0 Q-6 -6 -3 -9 Q0 -7 0 -3 Q1 -8 5 -8 Q6 -4 1 0Z" fill="#8a4ad0"/>'
+                 '<path d="M-1 0 Q-9 2 -8 8 Q-2 7 0 2 Q3 8 9 7 Q9 1 1 0Z" fill="#7a3ac0"/>'
+                 '<path d="M6 -2 Q12 -2 13 2" stroke="#7a3ac0" stroke-width="1.6" fill="none" stroke-linecap="round"/>'
+                 '<circle cx="0" cy="1" r="1.2" fill="#ffffff"/></g>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def lavender(x, y, s):
+    """Lavender: a bunch of thin stalks, each ending in a spike of small
+    purple buds, over narrow grey-green leaves."""
+    parts = []
+    stalks = ((24, 4, 0), (16, 7, -1), (32, 7, 1), (9, 13, -2), (39, 13, 2))
+    for x1, y1, lean in stalks:
+        parts.append(_stem(f"M24 44 Q{(24 + x1) / 2 + lean} 28 {x1} {y1 + 10}", "#7a9a6a", 1.1))
+    for x1, y1, lean in stalks:
+        for i in range(7):
+            by = y1 + i * 2.2
+            w = 2.1 - i * 0.08
+            parts.append(f'<ellipse cx="{x1 - w * 0.55:.2f}" cy="{by:.2f}" rx="{w * 0.7:.2f}" ry="1.6" fill="#7a4ac8"/>'
+                         f'<ellipse cx="{x1 + w * 0.55:.2f}" cy="{by + 1:.2f}" rx="{w * 0.7:.2f}" ry="1.6" fill="#9a6ae0"/>')
+    for angle in (-150, -120, -100, -80, -60, -30):
+        parts.append(_leaf(24, 45, 13, 1.6, angle, "#8aa88a", "#5a7a5a"))
+    return _grid(x, y, s, "".join(parts))
+
+
+def sequoia(x, y, s):
+    """A coast redwood: a tall, straight red-brown trunk and a narrow
+    spire of dark needles reaching above the mist."""
+    gid, grad = _gradient("bark", "#a8502a", "#6a2a12", horizontal=True)
+    parts = [f'<path d="M20 47 L22.5 8 H25.5 L28 47Z" fill="url(#{gid})"/>',
+             '<path d="M23 14 L22 44 M26 14 L26.5 44" stroke="#4a1a08" stroke-width="0.6"/>']
+    for i, (cy, half) in enumerate(((4, 3), (9, 6), (14, 8), (19, 10), (24, 11), (29, 12))):
+        for side in (-1, 1):
+            parts.append(f'<path d="M24 {cy} Q{24 + side * half * 0.6:.1f} {cy + 1} {24 + side * half} {cy + 5} '
+                         f'Q{24 + side * half * 0.4:.1f} {cy + 4} 24 {cy + 4.5}Z" fill="{"#2f6a3a" if side < 0 else "#3f7a44"}"/>')
+    parts.append('<polygon points="24,1 26.5,7 21.5,7" fill="#2f6a3a"/>')
+    parts.append('<path d="M4 40 Q14 36 24 40 T44 40 M8 44 Q18 41 28 44 T46 43" stroke="#e8eef2" stroke-width="2.4" '
+                 'fill="none" stroke-linecap="round" opacity="0.85"/>')
+    return _grid(x, y, s, "".join(parts), f"<defs>{grad}</defs>")
+
+
+def dragon_tree(x, y, s):
+    """A dragon tree: a stout trunk forking again and again into an
+    umbrella, each branch ending in a dense tuft of stiff blue-green
+    blades."""
+    parts = ['<path d="M20 47 L21 32 Q14 26 8 20 L10 18 Q16 23 22 27 L23 20 Q20 14 16 10 L18 9 Q22 13 24 17 '
+             'Q26 13 30 9 L32 10 Q28 14 25 20 L26 27 Q32 23 38 18 L40 20 Q34 26 27 32 L28 47Z" fill="#8a6a4a"/>',
+             '<path d="M22 46 L23 33 M26 46 L25.5 33" stroke="#5a4028" stroke-width="0.7"/>',
+             '<path d="M14 47 Q24 44 34 47Z" fill="#8a6a4a"/>']
+    for cx, cy, r in ((9, 18, 8), (17, 9, 8), (31, 9, 8), (39, 18, 8), (24, 14, 7)):
+        for k in range(13):
+            a = -180 + k * 15
+            parts.append(_leaf(cx, cy + 1, r + (k % 2) * 1.5, 1.1, a, "#4f8a5a" if k % 2 else "#3a7048", "#2a5a38"))
+    return _grid(x, y, s, "".join(parts))
+
+
+def coffee_plant(x, y, s):
+    """A coffee branch: pairs of glossy dark leaves and clusters of red
+    cherries close along the twig."""
+    parts = [_stem("M4 40 Q24 30 44 10", "#6a5030", 1.8)]
+    for t, side in ((0.15, 1), (0.4, 1), (0.65, 1), (0.9, 1)):
+        px, py = 4 + 40 * t, 40 - 30 * t - 4 * math.sin(t * math.pi)
+        parts.append(_leaf(px, py, 15 - t * 5, 4, -100 - 20 * t, "#2f7a34", "#1e5022"))
+        parts.append(_leaf(px, py, 15 - t * 5, 4, 30 - 20 * t, "#3f8a3a", "#1e5022"))
+    for t in (0.28, 0.53, 0.78):
+        px, py = 4 + 40 * t, 40 - 30 * t - 4 * math.sin(t * math.pi)
+        for dx, dy, colour in ((-2.4, -1.2, "#c8202e"), (2.2, -0.8, "#d83a2a"), (0, 2, "#a8141e"), (-2, 3, "#e85a2a")):
+            parts.append(f'<circle cx="{px + dx:.2f}" cy="{py + dy:.2f}" r="2.6" fill="{colour}"/>'
+                         f'<circle cx="{px + dx - 0.8:.2f}" cy="{py + dy - 0.9:.2f}" r="0.6" fill="#ffb0a0"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def passion_flower(x, y, s):
+    """A blue passion flower seen from the front: ten pale petals, a ring
+    of blue, white and purple threads, five stamens and three styles."""
+    parts = []
+    for i in range(10):
+        parts.append(_leaf(24, 24, 21, 5, i * 36 + 18, "#e8f0f4" if i % 2 else "#c8dce8", "#a8bcc8"))
+    for i in range(48):
+        a = math.radians(i * 7.5)
+        parts.append(f'<path d="M{24 + 4 * math.cos(a):.2f} {24 + 4 * math.sin(a):.2f} L{24 + 16 * math.cos(a):.2f} {24 + 16 * math.sin(a):.2f}" '
+                     f'stroke="#4a5ac8" stroke-width="1"/>')
+    parts.append('<circle cx="24" cy="24" r="11" fill="none" stroke="#ffffff" stroke-width="2.2"/>'
+                 '<circle cx="24" cy="24" r="7" fill="none" stroke="#7a2a8a" stroke-width="3"/>'
+                 '<circle cx="24" cy="24" r="4.5" fill="#9ac85a"/>')
+    for i in range(5):
+        a = math.radians(i * 72 - 90)
+        parts.append(f'<ellipse cx="{24 + 5.5 * math.cos(a):.2f}" cy="{24 + 5.5 * math.sin(a):.2f}" rx="2.6" ry="1.3" '
+                     f'transform="rotate({i * 72} {24 + 5.5 * math.cos(a):.2f} {24 + 5.5 * math.sin(a):.2f})" fill="#d8c830"/>')
+    for i in range(3):
+        a = math.radians(i * 120 - 90)
+        parts.append(f'<path d="M24 24 L{24 + 4 * math.cos(a):.2f} {24 + 4 * math.sin(a):.2f}" stroke="#5a2a6a" stroke-width="1.2"/>'
+                     f'<circle cx="{24 + 4 * math.cos(a):.2f}" cy="{24 + 4 * math.sin(a):.2f}" r="1.1" fill="#5a2a6a"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def cocoa_tree(x, y, s):
+    """A cocoa tree: a leafy crown, and the big ribbed pods growing right
+    out of its trunk."""
+    parts = ['<path d="M21 47 L22 20 H26 L27 47Z" fill="#7a5232"/>',
+             '<path d="M22 20 Q14 16 10 12 M26 20 Q34 16 38 12" stroke="#7a5232" stroke-width="2" fill="none"/>']
+    for cx, cy, a in ((8, 14, -160), (12, 8, -120), (20, 5, -95), (28, 5, -85), (36, 8, -60), (40, 14, -20),
+                      (16, 12, -150), (32, 12, -30), (24, 10, -90), (6, 18, 160), (42, 18, 20)):
+        parts.append(_leaf(24 + (cx - 24) * 0.55, 16, 13, 3.4, a, "#3f8a3a" if a % 20 else "#2f7030", "#1e5022"))
+    for cx, cy, rot, colour in ((16.5, 30, 20, "#e8a02a"), (31.5, 27, -20, "#d8582a"), (17.5, 41, 10, "#c8c02a"), (31, 39, -15, "#e88a2a")):
+        parts.append(f'<g transform="translate({cx} {cy}) rotate({rot})">'
+                     f'<ellipse rx="4.4" ry="7" fill="{colour}"/>'
+                     f'<path d="M-2 -6 Q-3.5 0 -2 6 M0 -7 V7 M2 -6 Q3.5 0 2 6" stroke="#8a4a10" stroke-width="0.6" fill="none"/>'
+                     f'<path d="M0 -7 V-9" stroke="#5a3a1a" stroke-width="1"/></g>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def banana_plant(x, y, s):
+    """A banana plant: a thick green false stem, huge torn paddle leaves
+    and a hanging bunch of green bananas with its purple bud."""
+    parts = ['<path d="M20 47 L21.5 22 H26.5 L28 47Z" fill="#7a9a3a"/>',
+             '<path d="M22.5 46 L23 24 M25.5 46 L25.3 24" stroke="#4a6a22" stroke-width="0.7"/>']
+    for a, length in ((-165, 22), (-122, 23), (-68, 23), (-20, 22)):
+        rad = math.radians(a)
+        parts.append(f'<g transform="translate(24 23) rotate({a})">'
+                     f'<ellipse cx="{length * 0.55:.1f}" cy="-1" rx="{length * 0.5:.1f}" ry="5.2" fill="#4fa034"/>'
+                     f'<path d="M0 0 Q{length * 0.5:.1f} -1 {length} -1" stroke="#b8d86a" stroke-width="0.9" fill="none"/>'
+                     f'<path d="M{length * 0.45:.1f} -6.2 l0.5 3 M{length * 0.75:.1f} 4.2 l0.5 -3" stroke="#2f6a22" stroke-width="0.7"/></g>')
+    parts.append(_stem("M26 24 Q34 26 34 30", "#5a7a2a", 1.4))
+    for i in range(4):
+        for j in range(3):
+            bx, by = 30 + j * 2.6, 29 + i * 3.2
+            parts.append(f'<path d="M{bx:.1f} {by:.1f} q-2.5 2 -1 4.5 q2 -1 2.4 -4Z" fill="#9ac83a" stroke="#5a8a22" stroke-width="0.4"/>')
+    parts.append('<path d="M34 42 Q31 46 34 48 Q37 46 34 42Z" fill="#7a2a5a"/>')
+    parts.append(_stem("M34 41 V43", "#5a7a2a", 1))
+    return _grid(x, y, s, "".join(parts))
+
+
+def magnolia(x, y, s):
+    """A purple magnolia: a bare brown branch with upright goblet-shaped
+    flowers, purple outside and pale inside, before any leaf."""
+    parts = [_stem("M6 46 Q16 36 22 26 Q26 20 24 14", "#6a4a32", 2.8),
+             _stem("M18 32 Q30 30 39 22", "#6a4a32", 2), _stem("M12 40 Q6 32 9 27", "#6a4a32", 1.7)]
+    def goblet(cx, cy, h):
+        w = h * 0.45
+        return (f'<path d="M{cx:.1f} {cy:.1f} Q{cx - w * 1.2:.1f} {cy - h * 0.5:.1f} {cx - w * 0.7:.1f} {cy - h:.1f} '
+                f'Q{cx - w * 0.2:.1f} {cy - h * 0.75:.1f} {cx:.1f} {cy - h * 1.05:.1f} Q{cx + w * 0.2:.1f} {cy - h * 0.75:.1f} '
+                f'{cx + w * 0.7:.1f} {cy - h:.1f} Q{cx + w * 1.2:.1f} {cy - h * 0.5:.1f} {cx:.1f} {cy:.1f}Z" fill="#8a2a7a"/>'
+                f'<path d="M{cx:.1f} {cy - h * 0.15:.1f} Q{cx - w * 0.35:.1f} {cy - h * 0.6:.1f} {cx:.1f} {cy - h * 1.05:.1f} '
+                f'Q{cx + w * 0.35:.1f} {cy - h * 0.6:.1f} {cx:.1f} {cy - h * 0.15:.1f}Z" fill="#c85aa8"/>'
+                f'<path d="M{cx - w * 0.7:.1f} {cy - h:.1f} Q{cx - w * 0.3:.1f} {cy - h * 0.85:.1f} {cx - w * 0.15:.1f} {cy - h * 0.6:.1f}" '
+                f'stroke="#f0d8ea" stroke-width="0.9" fill="none"/>'
+                f'<path d="M{cx - 2:.1f} {cy + 1:.1f} h4 l-1 2 h-2Z" fill="#5a3a22"/>')
+    parts += [goblet(24, 18, 15), goblet(39, 24, 13), goblet(9, 29, 12)]
+    return _grid(x, y, s, "".join(parts))
+
+
+def mimosa(x, y, s):
+    """Silver wattle: a twig with feathery silver-green leaves and sprays
+    of fluffy golden balls."""
+    parts = [_stem("M6 46 Q20 30 40 8", "#7a6a4a", 1.6), _stem("M16 35 Q10 22 12 10", "#7a6a4a", 1.1),
+             _stem("M26 26 Q36 28 44 24", "#7a6a4a", 1.1)]
+    for x0, y0, a in ((10, 40, -170), (20, 30, -10), (30, 20, -170), (14, 24, -30)):
+        rad = math.radians(a)
+        for k in range(7):
+            px, py = x0 + k * 1.6 * math.cos(rad), y0 + k * 1.6 * math.sin(rad)
+            for side in (-1, 1):
+                parts.append(f'<path d="M{px:.2f} {py:.2f} l{side * 1.3 + 0.6:.2f} {side * 2.6:.2f}" stroke="#8aa8a0" stroke-width="0.9"/>')
+    balls = ((40, 8), (37, 11), (41, 13), (34, 8), (12, 10), (9, 13), (15, 13), (11, 17), (44, 24), (40, 27), (43, 29),
+             (36, 23), (29, 14), (32, 16), (26, 31), (23, 35))
+    for bx, by in balls:
+        parts.append(f'<circle cx="{bx}" cy="{by}" r="2.9" fill="#f2c81e"/>'
+                     f'<circle cx="{bx - 0.8}" cy="{by - 0.9}" r="1.1" fill="#fff0a0"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def gentian(x, y, s):
+    """A stemless gentian: one big deep-blue trumpet flower, almost without
+    a stalk, over a small rosette of leaves."""
+    parts = []
+    for a in (-170, -150, -30, -10, 160, 20):
+        parts.append(_leaf(24, 42, 14, 4, a, "#3f8a3a"))
+    parts.append('<path d="M20 42 Q16 26 9 10 Q16 5 24 7 Q32 5 39 10 Q32 26 28 42Z" fill="#1e3aa8"/>'
+                 '<path d="M9 10 Q12 4 17 5 Q20 3 24 7 Q28 3 31 5 Q36 4 39 10 Q32 13 24 12 Q16 13 9 10Z" fill="#2a52d0"/>'
+                 '<path d="M14 10 Q24 17 34 10 Q24 12 14 10Z" fill="#0e1e6a"/>'
+                 '<path d="M18 16 Q20 28 22 40 M30 16 Q28 28 26 40" stroke="#3a6ae8" stroke-width="0.9" fill="none"/>'
+                 '<path d="M22 14 l-1 6 M26 14 l1 6" stroke="#7ab040" stroke-width="1"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def tea_plant(x, y, s):
+    """A tea shrub branch: glossy serrated leaves, the young tip of one bud
+    and two leaves, and a small white flower with a golden heart."""
+    parts = [_stem("M24 47 Q22 32 24 6", "#6a5030", 1.8), _stem("M23 34 Q14 28 8 24", "#6a5030", 1.3),
+             _stem("M23 26 Q32 22 38 16", "#6a5030", 1.3)]
+    for px, py, a, length in ((24, 42, -160, 14), (24, 38, -20, 14), (14, 29, -150, 11), (10, 26, -100, 10),
+                              (30, 23, -30, 11), (35, 19, -80, 10), (23, 18, -150, 11), (24, 14, -30, 11)):
+        parts.append(_leaf(px, py, length, 3.6, a, "#2f7a34", "#1e5022"))
+    parts.append('<path d="M24 7 Q22 2 24 0 Q26 2 24 7Z" fill="#b8e07a"/>')
+    parts.append(_leaf(24, 8, 7, 2.2, -130, "#8cc04a") + _leaf(24, 8, 7, 2.2, -50, "#8cc04a"))
+    parts.append("".join(f'<circle cx="{9 + 3.2 * math.cos(math.radians(a)):.2f}" cy="{38 + 3.2 * math.sin(math.radians(a)):.2f}" r="3" fill="#ffffff"/>'
+                         for a in range(0, 360, 72)))
+    parts.append(_stem("M12 36 Q17 34 22 36", "#6a5030", 1) + '<circle cx="9" cy="38" r="2.2" fill="#f2c230"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def vanilla_orchid(x, y, s):
+    """Vanilla: a climbing vine with fleshy leaves, a pale greenish-yellow
+    orchid flower with its rolled lip, and long green pods hanging down."""
+    parts = [_stem("M10 47 Q6 30 16 20 Q26 10 22 2", "#5e9c34", 2)]
+    for px, py, a in ((8, 36, -10), (10, 26, -160), (18, 18, -20), (22, 8, -150)):
+        parts.append(_leaf(px, py, 11, 3.6, a, "#3f8a3a"))
+    for i, (px, length) in enumerate(((30, 20), (33, 24), (36, 21), (39, 17))):
+        parts.append(f'<path d="M{px} 22 Q{px + 1} {22 + length / 2} {px - 0.5} {22 + length}" stroke="{"#4a7a2a" if i % 2 else "#5e8a2e"}" '
+                     f'stroke-width="2.2" fill="none" stroke-linecap="round"/>')
+    parts.append(_stem("M16 20 Q26 18 36 21", "#5e9c34", 1.2))
+    for a in (-150, -90, -30, 150, 30):
+        parts.append(_leaf(30, 12, 10, 2.6, a, "#f0eab0", "#c8c080"))
+    parts.append('<path d="M27 13 Q30 22 34 15 Q32 12 30 11Z" fill="#f6d86a" stroke="#c8a02a" stroke-width="0.5"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def papyrus(x, y, s):
+    """Papyrus: tall three-edged stalks, each crowned with a round
+    spray of thread-fine rays."""
+    parts = []
+    heads = ((24, 10, 11), (12, 16, 8.5), (37, 15, 9))
+    for hx, hy, r in heads:
+        parts.append(_stem(f"M24 47 Q{(24 + hx) / 2} 30 {hx} {hy}", "#5e9c34", 1.6))
+    for hx, hy, r in heads:
+        for k in range(19):
+            a = math.radians(-180 + k * 10)
+            ex, ey = hx + r * math.cos(a), hy + r * 0.95 * math.sin(a) + r * 0.25
+            parts.append(f'<path d="M{hx} {hy} Q{(hx + ex) / 2:.2f} {(hy + ey) / 2 - 1:.2f} {ex:.2f} {ey:.2f}" '
+                         f'stroke="{"#7ab83e" if k % 2 else "#5e9c34"}" stroke-width="0.9" fill="none"/>'
+                         f'<circle cx="{ex:.2f}" cy="{ey:.2f}" r="0.9" fill="#a8c85a"/>')
+        parts.append(f'<path d="M{hx - 2} {hy + 1} L{hx} {hy - 1} L{hx + 2} {hy + 1}Z" fill="#4a7a2a"/>')
+    parts.append('<path d="M16 47 Q24 42 32 47Z" fill="#4a7a2a"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
 def feather_headdress(x, y, s):
     """A headdress of feathers fanned out on a beaded band."""
     feathers = []
