@@ -806,6 +806,201 @@ def fur_pelt(x, y, s):
     return _grid(x, y, s, body, defs)
 
 
+# --- museum pieces that no icon set shows as described ---------------------------
+# Same 48 x 48 grid as the objects above.
+
+def hoplite_shield(x, y, s):
+    """A round Greek shield: wide bronze rim, painted field with a leaping lion."""
+    gid, grad = _gradient("aspis", "#f4cf7a", "#8a5a1a")
+    rivets = "".join(f'<circle cx="{24 + 19.5 * math.cos(math.radians(a)):.2f}" '
+                     f'cy="{24 + 19.5 * math.sin(math.radians(a)):.2f}" r="0.9" fill="#6a4410"/>'
+                     for a in range(0, 360, 30))
+    body = (f'<circle cx="24" cy="24" r="22.5" fill="url(#{gid})" stroke="#5a3a0a" stroke-width="1.2"/>'
+            f'{rivets}'
+            f'<circle cx="24" cy="24" r="17" fill="#c0402a" stroke="#5a3a0a" stroke-width="1"/>'
+            f'<path d="M11 31 Q14 25 21 24 Q26 23 28 19 L31 14 Q35 11 37 14 L36.5 16.5 L39 18.5 L36 19.5 '
+            f'L38.5 23 L34.5 21.5 Q31 27 27 28.5 L32 32.5 L30.5 34.5 L24 30.5 Q19 31 16.5 35 L14.2 34 '
+            f'Q15.5 31.5 13.5 31 Q10 33 8.5 29 Q10.5 30 11 31Z" fill="#1c1410"/>'
+            f'<path d="M33 12 Q30 13 29.5 17" stroke="#1c1410" stroke-width="2.6" fill="none"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def wax_tablet(x, y, s):
+    """A wooden writing tablet filled with dark wax, lines scratched in it, and its stylus."""
+    gid, grad = _gradient("wood", "#d9a066", "#9a6430")
+    lines = "".join(f'<path d="M11 {y0} q1.5 -1.6 3 0 t3 0 t3 0 t3 0 t3 0 t3 0 t3 0" stroke="#e8d8a8" '
+                    f'stroke-width="0.9" fill="none"/>' for y0 in (13, 19, 25, 31, 37))
+    body = (f'<rect x="5" y="4" width="34" height="41" rx="2" fill="url(#{gid})" stroke="#4a2a10" stroke-width="1.2"/>'
+            f'<rect x="9" y="8" width="26" height="33" fill="#3c2e22" stroke="#2a1a0a" stroke-width="0.8"/>'
+            f'{lines}'
+            f'<path d="M42.5 5 L44.5 43" stroke="#c8ccd2" stroke-width="2" stroke-linecap="round"/>'
+            f'<path d="M41.6 4 h2 l0.3 5 h-2Z" fill="#8a8e96"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def _globe(sphere_top, sphere_bottom, marks):
+    gid, grad = _gradient("globe", sphere_top, sphere_bottom)
+    brass, brass_grad = _gradient("mer", "#ffe08a", "#9a6a0a", horizontal=True)
+    body = (f'<path d="M13 45 H35 L32 41 H16Z" fill="#7a4a1c" stroke="#3b2208" stroke-width="1"/>'
+            f'<rect x="22.2" y="36" width="3.6" height="6" fill="#8a5326" stroke="#3b2208" stroke-width="0.8"/>'
+            f'<circle cx="24" cy="20" r="15" fill="url(#{gid})" stroke="#1a2030" stroke-width="1"/>'
+            f'{marks}'
+            f'<path d="M24 20 m-17.5 0 a17.5 17.5 0 1 1 35 0 a17.5 17.5 0 0 1 -12 16.6" fill="none" '
+            f'stroke="url(#{brass})" stroke-width="2.4"/>'
+            f'<path d="M19 2.5 L29 37.5" stroke="#7a5208" stroke-width="1.2"/>')
+    return body, grad + brass_grad
+
+
+def celestial_globe(x, y, s):
+    """A star globe on a wooden stand: dark blue sphere, gold stars joined into figures."""
+    stars = [(17, 12), (22, 15), (27, 11), (31, 17), (15, 22), (20, 27), (27, 25), (33, 27), (25, 32)]
+    lines = ('<path d="M17 12 L22 15 L27 11 L31 17 M15 22 L20 27 L27 25 L33 27 M27 25 L25 32" '
+             'stroke="#e8d080" stroke-width="0.7" fill="none" opacity="0.9"/>')
+    dots = "".join(f'<path d="{_star_path(cx, cy, 2.2, 0.9)}" fill="#ffd84a"/>' for cx, cy in stars)
+    band = '<path d="M9.5 23 Q24 29 38.5 23" stroke="#d9b45a" stroke-width="0.8" fill="none" opacity="0.8"/>'
+    body, defs = _globe("#3f62b0", "#101c44", lines + dots + band)
+    return _grid(x, y, s, body, f"<defs>{defs}</defs>")
+
+
+def earth_globe(x, y, s):
+    """An old globe of the earth on a wooden stand, sepia sea and brown lands."""
+    lands = ('<path d="M14 10 Q19 8 21 12 Q19 16 21 20 Q18 25 19 30 Q15 27 14 21 Q11 16 14 10Z" fill="#9a6a3a"/>'
+             '<path d="M26 9 Q32 8 34 13 Q31 15 33 19 Q35 24 30 30 Q27 24 28 19 Q25 16 26 9Z" fill="#8a7a3a"/>'
+             '<path d="M10 20 Q24 24 38 20" stroke="#7a5a3a" stroke-width="0.6" fill="none"/>'
+             '<path d="M24 5 Q18 20 24 35 M24 5 Q30 20 24 35" stroke="#7a5a3a" stroke-width="0.5" fill="none"/>')
+    body, defs = _globe("#f4e6c0", "#b89868", lands)
+    return _grid(x, y, s, body, f"<defs>{defs}</defs>")
+
+
+def _star_path(cx, cy, outer, inner):
+    return "M" + star_points(cx, cy, outer, inner).replace(" ", " L") + "Z"
+
+
+def tide_clock(x, y, s):
+    """A wooden table clock whose dial shows waves and the moon instead of hours."""
+    wood, wood_grad = _gradient("case", "#b8743a", "#6b3d14")
+    ticks = "".join(f'<path d="M{24 + 11 * math.cos(math.radians(a)):.2f} {20 + 11 * math.sin(math.radians(a)):.2f} '
+                    f'L{24 + 13 * math.cos(math.radians(a)):.2f} {20 + 13 * math.sin(math.radians(a)):.2f}" '
+                    f'stroke="#3a2a1a" stroke-width="1"/>' for a in range(0, 360, 30))
+    body = (f'<path d="M6 44 V18 Q6 2 24 2 Q42 2 42 18 V44Z" fill="url(#{wood})" stroke="#3b2208" stroke-width="1.2"/>'
+            f'<rect x="4" y="42" width="40" height="4" rx="1" fill="#4a2a10"/>'
+            f'<circle cx="24" cy="20" r="15" fill="#d9b45a" stroke="#7a5208" stroke-width="1"/>'
+            f'<circle cx="24" cy="20" r="13" fill="#f4ecd0"/>'
+            f'<path d="M11.2 21 Q14.5 17.5 18 21 T24.5 21 T31 21 T37 20.5 A13 13 0 0 1 11.2 21Z" fill="#2f7fbf"/>'
+            f'<path d="M12.5 25.5 Q16 22.5 19 25.5 T25 25.5 T31 25.5 T35.5 25" stroke="#cfe8f8" stroke-width="1" fill="none"/>'
+            f'<path d="M27.5 9.5 A4 4 0 1 0 27.5 16.5 A3 3 0 1 1 27.5 9.5Z" fill="#c8a030"/>'
+            f'{ticks}'
+            f'<path d="M24 20 L16 13" stroke="#1c1c1c" stroke-width="1.6" stroke-linecap="round"/>'
+            f'<path d="M24 20 L30 27" stroke="#1c1c1c" stroke-width="1.1" stroke-linecap="round"/>'
+            f'<circle cx="24" cy="20" r="1.4" fill="#1c1c1c"/>'
+            f'<path d="M14 39 Q19 35 24 39 Q29 35 34 39" stroke="#d9b45a" stroke-width="1.4" fill="none"/>')
+    return _grid(x, y, s, body, f"<defs>{wood_grad}</defs>")
+
+
+def column_drum(x, y, s):
+    """One fluted marble drum of a column, a band of wave scrolls carved round it."""
+    gid, grad = _gradient("marble", "#fbf8f0", "#b8b0a0", horizontal=True)
+    flutes = "".join(f'<path d="M{fx} 15 V38" stroke="#a8a090" stroke-width="1.1"/>'
+                     for fx in (9, 13.5, 18, 22.5, 27, 31.5, 36, 40))
+    waves = ('<path d="M4 27 q2.5 -5 5 -1.5 q1 2 -1 2 M9 27 q2.5 -5 5 -1.5 q1 2 -1 2 M14 27 q2.5 -5 5 -1.5 q1 2 -1 2 '
+             'M19 27 q2.5 -5 5 -1.5 q1 2 -1 2 M24 27 q2.5 -5 5 -1.5 q1 2 -1 2 M29 27 q2.5 -5 5 -1.5 q1 2 -1 2 '
+             'M34 27 q2.5 -5 5 -1.5 q1 2 -1 2 M39 27 q2.5 -5 5 -1.5" stroke="#3f6f9a" stroke-width="1.3" fill="none"/>')
+    body = (f'<path d="M4 14 V38 Q24 48 44 38 V14Z" fill="url(#{gid})" stroke="#6a6458" stroke-width="1.2"/>'
+            f'{flutes}'
+            f'<rect x="4" y="23" width="40" height="6" fill="#eee8da"/>'
+            f'<path d="M4 23 H44 M4 29 H44" stroke="#8a8478" stroke-width="0.8"/>'
+            f'{waves}'
+            f'<ellipse cx="24" cy="14" rx="20" ry="7" fill="#f2eee4" stroke="#6a6458" stroke-width="1.2"/>'
+            f'<path d="M34 8 L31 12 L35 15 L33 20" stroke="#8a8478" stroke-width="0.8" fill="none"/>'
+            f'<path d="M40 10.5 L44 14 V19 L40 16Z" fill="#d8d0c0"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def cutlass(x, y, s):
+    """A cutlass: short, broad, curved blade and a brass shell guard."""
+    steel, grad = _gradient("blade", "#f2f4f6", "#8a9098")
+    body = (f'<path d="M15 33 Q31 28 44 4 Q46 16 39 25 Q30 36 18 38Z" fill="url(#{steel})" stroke="#3a4448" stroke-width="1.2"/>'
+            f'<path d="M18 34 Q31 29 42 9" stroke="#fff" stroke-width="0.9" fill="none" opacity="0.8"/>'
+            f'<path d="M12.5 39 L5.5 45.5" stroke="#5a3414" stroke-width="4" stroke-linecap="round"/>'
+            f'<path d="M12 35 Q17 31 21 35 Q20 40 14 42 Q11 40 12 35Z" fill="#d9a830" stroke="#6a4a08" stroke-width="1"/>'
+            f'<path d="M19 39 Q17 47 6 46" stroke="#d9a830" stroke-width="2" fill="none"/>'
+            f'<circle cx="5" cy="46" r="1.8" fill="#d9a830" stroke="#6a4a08" stroke-width="0.6"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def dividers(x, y, s):
+    """A pair of brass-hinged steel dividers, legs spread as if measuring on a chart."""
+    steel, grad = _gradient("steel", "#e8ecf0", "#7a8088", horizontal=True)
+    body = (f'<path d="M21.5 9 L9 46 L11.5 46 L25.5 10Z" fill="url(#{steel})" stroke="#3a4448" stroke-width="1"/>'
+            f'<path d="M26.5 9 L39 46 L36.5 46 L22.5 10Z" fill="url(#{steel})" stroke="#3a4448" stroke-width="1"/>'
+            f'<path d="M14.5 30 Q24 25.5 33.5 30" stroke="#b8862a" stroke-width="1.6" fill="none"/>'
+            f'<circle cx="24" cy="9" r="5" fill="#d9a830" stroke="#6a4a08" stroke-width="1.1"/>'
+            f'<circle cx="24" cy="9" r="1.6" fill="#6a4a08"/>'
+            f'<rect x="22.3" y="1" width="3.4" height="4" rx="1" fill="#d9a830" stroke="#6a4a08" stroke-width="0.8"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def hand_axe(x, y, s):
+    """A flint hand axe: one teardrop-shaped stone, flaked all over."""
+    gid, grad = _gradient("flint", "#c8a47a", "#6a4a30")
+    scars = ''.join(f'<path d="{d}" fill="{c}" opacity="0.55"/>' for d, c in (
+        ("M24 4 L20 16 L27 18Z", "#e0c49c"), ("M12 28 L21 24 L17 36Z", "#8a6444"),
+        ("M36 28 L27 22 L31 35Z", "#e0c49c"), ("M21 24 L27 22 L28 32 L20 33Z", "#b08a62"),
+        ("M17 16 L24 18 L21 24 L13 24Z", "#9a7452"), ("M31 14 L35 26 L27 22Z", "#8a6444"),
+        ("M14 37 L22 38 L18 43Z", "#e0c49c"), ("M33 37 L26 38 L30 43Z", "#8a6444")))
+    body = (f'<path d="M24 3 C31 9 39 24 38 35 C37 44 11 44 10 35 C9 24 17 9 24 3Z" fill="url(#{gid})" '
+            f'stroke="#3a2818" stroke-width="1.2"/>'
+            f'{scars}'
+            f'<path d="M24 3 C31 9 39 24 38 35 C37 44 11 44 10 35 C9 24 17 9 24 3Z" fill="none" stroke="#3a2818" stroke-width="1.2"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def arrowhead(x, y, s):
+    """A finely flaked flint arrowhead with barbs and a tang, edges showing light."""
+    gid, grad = _gradient("flint2", "#eee4cc", "#8a8070", horizontal=True)
+    flakes = "".join(f'<path d="M{24 + side * 2} {fy} L{24 + side * w} {fy - 4} L{24 + side * (w + 1.5)} {fy + 3}Z" '
+                     f'fill="{("#b8ae98", "#fff8e8")[(i + (side > 0)) % 2]}" opacity="0.7"/>'
+                     for i, (fy, w) in enumerate(((13, 3.5), (20, 6), (27, 8), (33, 9.5))) for side in (-1, 1))
+    body = (f'<path d="M24 2 C28 10 37 24 38 38 L31 36 L27 39 V44 H21 V39 L17 36 L10 38 C11 24 20 10 24 2Z" '
+            f'fill="url(#{gid})" stroke="#4a4034" stroke-width="1.2"/>'
+            f'{flakes}'
+            f'<path d="M27 38 V42 H21 V38" fill="none" stroke="#4a4034" stroke-width="0.8"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def music_box(x, y, s):
+    """An open wooden music box: painted lid raised, brass cylinder and crank, a note rising."""
+    wood, grad = _gradient("mbox", "#c8844a", "#7a4a1c")
+    pins = "".join(f'<circle cx="{12 + i * 2.6:.1f}" cy="{27.2 + (i % 2) * 1.2:.1f}" r="0.5" fill="#6a4a08"/>' for i in range(8))
+    body = (f'<path d="M6 24 L10 6 H38 L42 24Z" fill="#8a5326" stroke="#3b2208" stroke-width="1.1"/>'
+            f'<path d="M11 21 L13.5 9 H34.5 L37 21Z" fill="#2f5fa8" stroke="#d9b45a" stroke-width="1"/>'
+            f'<circle cx="24" cy="15" r="3.2" fill="#f2ead8"/>'
+            f'<path d="M4 25 H44 V43 H4Z" fill="url(#{wood})" stroke="#3b2208" stroke-width="1.2"/>'
+            f'<path d="M6 25 H42 V31 H6Z" fill="#3b2208"/>'
+            f'<rect x="10" y="26" width="22" height="4" rx="2" fill="#e8c050" stroke="#7a5208" stroke-width="0.6"/>{pins}'
+            f'<path d="M33 27 H40" stroke="#c8ccd2" stroke-width="1.6"/>'
+            f'<path d="M8 35 H40" stroke="#d9b45a" stroke-width="1"/>'
+            f'<path d="M44 34 H47 V40" stroke="#d9a830" stroke-width="1.6" fill="none" stroke-linecap="round"/>'
+            f'<path d="M40 3 V12.5 M40 3 L45 5" stroke="#1c1c1c" stroke-width="1.4" fill="none"/>'
+            f'<ellipse cx="38.5" cy="13" rx="2.2" ry="1.6" fill="#1c1c1c"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def pince_nez(x, y, s):
+    """A pince-nez: two oval lenses held by a spring bridge, no arms, a thin chain."""
+    lens = "#dff0f8"
+    body = ('<path d="M6 26 Q3 40 16 44 Q30 47 42 38" stroke="#c8a030" stroke-width="1" '
+            'stroke-dasharray="1.4 0.9" fill="none"/>'
+            f'<ellipse cx="13" cy="22" rx="9" ry="8" fill="{lens}" fill-opacity="0.6" stroke="#b8862a" stroke-width="1.6"/>'
+            f'<ellipse cx="35" cy="22" rx="9" ry="8" fill="{lens}" fill-opacity="0.6" stroke="#b8862a" stroke-width="1.6"/>'
+            '<path d="M21 18 Q24 9 27 18" stroke="#b8862a" stroke-width="1.8" fill="none"/>'
+            '<path d="M20 22 L22.5 24.5 M28 22 L25.5 24.5" stroke="#b8862a" stroke-width="1.4"/>'
+            '<path d="M9 17.5 L13 16" stroke="#fff" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M31 17.5 L35 16" stroke="#fff" stroke-width="1.4" stroke-linecap="round"/>'
+            '<circle cx="4.5" cy="24" r="1.2" fill="#b8862a"/>')
+    return _grid(x, y, s, body)
+
+
 # --- window pieces -----------------------------------------------------------------
 
 def delimiter(width, height):
