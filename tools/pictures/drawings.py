@@ -1001,6 +1001,245 @@ def pince_nez(x, y, s):
     return _grid(x, y, s, body)
 
 
+
+def timpani(x, y, s):
+    """A kettle drum: copper bowl on three legs, calfskin head, tuning screws, two mallets."""
+    gid, grad = _gradient("copper", "#f0a070", "#8a3a14", horizontal=True)
+    screws = "".join(f'<path d="M{sx} 17 V23" stroke="#3a3a40" stroke-width="1.6"/>' for sx in (7, 15, 24, 33, 41))
+    body = (f'<path d="M10 36 L6 46 M24 38 V46 M38 36 L42 46" stroke="#3a3a40" stroke-width="2" stroke-linecap="round"/>'
+            f'<path d="M4 18 Q4 40 24 40 Q44 40 44 18Z" fill="url(#{gid})" stroke="#5a2208" stroke-width="1.2"/>'
+            f'<path d="M10 26 Q24 31 38 26" stroke="#ffd0a8" stroke-width="1" fill="none" opacity="0.7"/>'
+            f'{screws}'
+            f'<ellipse cx="24" cy="17" rx="20.5" ry="5.5" fill="#f2e8d0" stroke="#5a4a3a" stroke-width="1.2"/>'
+            f'<path d="M12 16 L28 4 M36 16 L20 4" stroke="#8a5326" stroke-width="1.4" stroke-linecap="round"/>'
+            f'<circle cx="28" cy="4" r="2.4" fill="#f2ead8" stroke="#5a4a3a" stroke-width="0.8"/>'
+            f'<circle cx="20" cy="4" r="2.4" fill="#f2ead8" stroke="#5a4a3a" stroke-width="0.8"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def flute(x, y, s):
+    """A silver concert flute lying across the picture, its keys along the tube."""
+    gid, grad = _gradient("silver", "#ffffff", "#8a9098")
+    keys = "".join(f'<circle cx="{kx}" cy="0" r="2.1" fill="#e8ecf0" stroke="#5a6068" stroke-width="0.7"/>'
+                   for kx in (22, 27, 32, 37, 43, 48))
+    rods = '<path d="M21 2.8 H50" stroke="#6a7078" stroke-width="0.8"/>'
+    body = (f'<g transform="rotate(-40 24 24) translate(-3 24)">'
+            f'<rect x="0" y="-4" width="54" height="8" rx="2.4" fill="url(#{gid})" stroke="#4a5058" stroke-width="0.9"/>'
+            f'<rect x="9" y="-4.8" width="2.6" height="9.6" fill="#c8ccd2" stroke="#4a5058" stroke-width="0.5"/>'
+            f'<rect x="17" y="-4.8" width="2.6" height="9.6" fill="#c8ccd2" stroke="#4a5058" stroke-width="0.5"/>'
+            f'<ellipse cx="5" cy="-1" rx="2" ry="1.4" fill="#3a3a40"/>'
+            f'{rods}{keys}</g>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def tower_shield(x, y, s):
+    """A coat of arms: a silver tower on a blue shield."""
+    body = ('<path d="M6 4 H42 V22 Q42 38 24 46 Q6 38 6 22Z" fill="#2f4fa8" stroke="#d9b45a" stroke-width="2.4"/>'
+            '<path d="M16 38 V20 H32 V38Z" fill="#e8ecf0" stroke="#5a6068" stroke-width="1"/>'
+            '<path d="M15 20 V13 H18.5 V16 H21.7 V13 H26.3 V16 H29.5 V13 H33 V20Z" fill="#e8ecf0" stroke="#5a6068" stroke-width="1"/>'
+            '<path d="M21 38 V32 Q24 28 27 32 V38Z" fill="#1c2440"/>'
+            '<rect x="22.6" y="22" width="2.8" height="4.5" rx="1.2" fill="#1c2440"/>'
+            '<path d="M16 28 H32" stroke="#a8b0b8" stroke-width="0.6"/>')
+    return _grid(x, y, s, body)
+
+
+def sea_chart(x, y, s):
+    """A chart of a bay on parchment: coast, soundings, a lone rock marked, a compass rose."""
+    gid, grad = _gradient("parch", "#fbf0d0", "#d8c090")
+    body = (f'<path d="M4 6 Q14 3 24 6 T44 6 V42 Q34 45 24 42 T4 42Z" fill="url(#{gid})" stroke="#7a5a30" stroke-width="1.1"/>'
+            f'<path d="M4 6 Q14 3 24 6 T44 6 V18 Q36 14 32 20 Q28 30 20 28 Q12 26 10 34 Q8 40 4 40Z" fill="#a8c070" '
+            f'stroke="#5a6a2a" stroke-width="0.9"/>'
+            f'<path d="M44 22 Q37 19 35 24 Q31 33 21 32 Q14 31 13 38 Q12 42 9 43" stroke="#2f6fa0" stroke-width="0.8" '
+            f'stroke-dasharray="1.5 1" fill="none"/>'
+            f'<path d="M44 28 Q39 27 37 31 Q33 38 24 37" stroke="#2f6fa0" stroke-width="0.8" stroke-dasharray="1.5 1" fill="none"/>'
+            f'<path d="M26 21 l4 4 m0 -4 l-4 4" stroke="#c8342a" stroke-width="1.6"/>'
+            f'<path d="{_star_path(36, 36, 5, 1.4)}" fill="#2b2420"/>'
+            f'<circle cx="36" cy="36" r="3" fill="none" stroke="#2b2420" stroke-width="0.6"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def signet_ring(x, y, s):
+    """A gold signet ring: a broad oval face with a coat of arms cut into it."""
+    gid, grad = _gradient("gold", "#ffe890", "#a87410")
+    body = (f'<ellipse cx="24" cy="31" rx="14" ry="12" fill="none" stroke="#6a4a08" stroke-width="6.4"/>'
+            f'<ellipse cx="24" cy="31" rx="14" ry="12" fill="none" stroke="url(#{gid})" stroke-width="4.4"/>'
+            f'<ellipse cx="24" cy="15" rx="13" ry="10" fill="url(#{gid})" stroke="#6a4a08" stroke-width="1.2"/>'
+            f'<ellipse cx="24" cy="15" rx="9.5" ry="7" fill="#c89420" stroke="#8a5a08" stroke-width="0.8"/>'
+            f'<path d="M20 10 H28 V15 Q28 19 24 21 Q20 19 20 15Z" fill="#7a5208"/>'
+            f'<path d="M24 11 V19 M21 14 H27" stroke="#e8c050" stroke-width="0.9"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def scepter(x, y, s):
+    """A sceptre of gilded silver crowned with a clear rock crystal."""
+    gid, grad = _gradient("staff", "#ffe890", "#a87410", horizontal=True)
+    body = (f'<g transform="rotate(35 24 24)">'
+            f'<rect x="22" y="14" width="4" height="32" rx="1.5" fill="url(#{gid})" stroke="#6a4a08" stroke-width="0.9"/>'
+            f'<ellipse cx="24" cy="26" rx="3.6" ry="1.8" fill="#e8c050" stroke="#6a4a08" stroke-width="0.8"/>'
+            f'<ellipse cx="24" cy="36" rx="3.6" ry="1.8" fill="#e8c050" stroke="#6a4a08" stroke-width="0.8"/>'
+            f'<circle cx="24" cy="46" r="2.6" fill="#e8c050" stroke="#6a4a08" stroke-width="0.8"/>'
+            f'<path d="M17 12 Q24 20 31 12 L29 16 Q24 19 19 16Z" fill="#e8c050" stroke="#6a4a08" stroke-width="0.9"/>'
+            f'<path d="M24 -1 L30 6 L27 14 H21 L18 6Z" fill="#e4f4ff" stroke="#5a7a9a" stroke-width="1"/>'
+            f'<path d="M24 -1 L24 14 M18 6 H30 M21 14 L24 6 L27 14" stroke="#a8c8e0" stroke-width="0.6" fill="none"/>'
+            f'<path d="M21 4 L22.5 2" stroke="#fff" stroke-width="1.2" stroke-linecap="round"/></g>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def snow_goggles(x, y, s):
+    """Snow goggles carved from bone: one curved band with two narrow slits, on a sinew cord."""
+    gid, grad = _gradient("bone", "#fbf4e0", "#c8b890")
+    body = (f'<path d="M6 26 Q4 44 24 44 Q44 44 42 26" stroke="#7a4a2a" stroke-width="1.6" fill="none"/>'
+            f'<path d="M3 20 Q24 10 45 20 L44 29 Q35 31 27 27.5 Q24 25.5 21 27.5 Q13 31 4 29Z" fill="url(#{gid})" '
+            f'stroke="#6a5a3a" stroke-width="1.2"/>'
+            f'<path d="M9 22.5 Q15 20.5 19.5 22" stroke="#1c1410" stroke-width="1.8" stroke-linecap="round"/>'
+            f'<path d="M28.5 22 Q33 20.5 39 22.5" stroke="#1c1410" stroke-width="1.8" stroke-linecap="round"/>'
+            f'<path d="M8 26 L10 24 M12 27 L14 25 M34 25 L36 27 M38 24 L40 26" stroke="#a89870" stroke-width="0.7"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def blubber_lamp(x, y, s):
+    """A flat half-moon dish of soapstone, a row of small flames along its straight edge."""
+    gid, grad = _gradient("soap", "#a8aaa0", "#5a5c54")
+    flames = "".join(f'<path d="M{fx} 23 Q{fx - 2.4} 18 {fx} 12 Q{fx + 2.4} 18 {fx} 23Z" fill="#f08a20"/>'
+                     f'<path d="M{fx} 23 Q{fx - 1.2} 20 {fx} 16.5 Q{fx + 1.2} 20 {fx} 23Z" fill="#ffe070"/>'
+                     for fx in (10, 16, 22, 28, 34, 40))
+    body = (f'<path d="M3 23 H45 Q44 42 24 42 Q4 42 3 23Z" fill="url(#{gid})" stroke="#2e302a" stroke-width="1.2"/>'
+            f'<path d="M7 25 H41 Q39 36 24 36 Q9 36 7 25Z" fill="#c8a040" stroke="#4a4a40" stroke-width="0.8"/>'
+            f'<path d="M7 25 H41" stroke="#5a8a3a" stroke-width="1.6"/>'
+            f'{flames}')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def hammer_amulet(x, y, s):
+    """A small silver hammer amulet on a leather cord."""
+    gid, grad = _gradient("silv", "#ffffff", "#8a9098", horizontal=True)
+    body = (f'<path d="M24 10 C12 8 6 4 10 1 M24 10 C36 8 42 4 38 1" stroke="#7a4a2a" stroke-width="1.8" fill="none"/>'
+            f'<circle cx="24" cy="11.5" r="2.6" fill="none" stroke="#8a9098" stroke-width="1.4"/>'
+            f'<rect x="21" y="14" width="6" height="14" rx="1" fill="url(#{gid})" stroke="#4a5058" stroke-width="1"/>'
+            f'<path d="M13 27 H35 L41 43 Q36 41 34 45 Q24 42 14 45 Q12 41 7 43Z" fill="url(#{gid})" stroke="#4a5058" stroke-width="1.2"/>'
+            f'<path d="M16 31 Q24 34 32 31 M15 37 Q24 40 33 37" stroke="#6a7078" stroke-width="0.9" fill="none"/>'
+            f'<circle cx="24" cy="20" r="1.2" fill="#6a7078"/><circle cx="24" cy="24.5" r="1.2" fill="#6a7078"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def tea_bowl(x, y, s):
+    """A wide tea bowl of dark glaze, its crack mended with a seam of gold."""
+    gid, grad = _gradient("glaze", "#6a4a3a", "#2a1c16", horizontal=True)
+    body = (f'<path d="M3 16 Q5 40 24 42 Q43 40 45 16Z" fill="url(#{gid})" stroke="#1a100c" stroke-width="1.2"/>'
+            f'<rect x="17" y="40" width="14" height="4" rx="1" fill="#8a6a50" stroke="#1a100c" stroke-width="1"/>'
+            f'<ellipse cx="24" cy="16" rx="21" ry="5.5" fill="#8a6a50" stroke="#1a100c" stroke-width="1.2"/>'
+            f'<ellipse cx="24" cy="16.6" rx="18" ry="4" fill="#5a8a3a"/>'
+            f'<path d="M29 20.5 L27 25 L31 28 L28 32 L30 37 L27 41" stroke="#ffd24a" stroke-width="1.8" fill="none" '
+            f'stroke-linejoin="round"/>'
+            f'<path d="M31 28 L36 30" stroke="#ffd24a" stroke-width="1.3"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def porcelain_vase(x, y, s):
+    """A white porcelain vase painted in cobalt blue."""
+    gid, grad = _gradient("porc", "#ffffff", "#d8dce4", horizontal=True)
+    blue = "#1f4aa0"
+    body = (f'<path d="M18 3 H30 V8 Q30 12 34 16 Q42 24 38 36 Q35 43 30 45 H18 Q13 43 10 36 Q6 24 14 16 Q18 12 18 8Z" '
+            f'fill="url(#{gid})" stroke="#3a4a6a" stroke-width="1.2"/>'
+            f'<path d="M18 6 H30 M13 17.5 H35 M11 38 H37" stroke="{blue}" stroke-width="1.6"/>'
+            f'<path d="M17 10 q2 2 4 0 t4 0 t4 0" stroke="{blue}" stroke-width="1" fill="none"/>'
+            f'<path d="M16 30 Q14 24 19 22 Q24 21 23 27 Q22 31 27 30 Q32 28 30 23" stroke="{blue}" stroke-width="1.6" fill="none"/>'
+            f'<circle cx="19" cy="22" r="2.4" fill="{blue}"/><circle cx="30" cy="24" r="2" fill="{blue}"/>'
+            f'<path d="M24 28 l2 -3 l2 3 l-2 3Z M12 33 l2 -2 l2 2 l-2 2Z M32 33 l2 -2 l2 2 l-2 2Z" fill="{blue}"/>'
+            f'<path d="M14 41 q2.5 -2 5 0 t5 0 t5 0 t5 0" stroke="{blue}" stroke-width="1" fill="none"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def coconut_cup(x, y, s):
+    """A drinking cup of coconut shell set in engraved silver on a silver foot."""
+    nut, nut_grad = _gradient("nut", "#a8703c", "#4a2a10")
+    silver, silver_grad = _gradient("cupsil", "#ffffff", "#8a9098", horizontal=True)
+    body = (f'<path d="M14 46 H34 L30 41 H18Z" fill="url(#{silver})" stroke="#4a5058" stroke-width="1"/>'
+            f'<path d="M22 41 V33 H26 V41Z" fill="url(#{silver})" stroke="#4a5058" stroke-width="0.9"/>'
+            f'<ellipse cx="24" cy="35" rx="3.6" ry="1.6" fill="#c8ccd2" stroke="#4a5058" stroke-width="0.8"/>'
+            f'<path d="M7 12 Q5 32 24 34 Q43 32 41 12Z" fill="url(#{nut})" stroke="#2a1808" stroke-width="1.1"/>'
+            f'<path d="M11 20 q3 2 5 0 M29 24 q3 2 5 0 M18 28 q3 2 5 0" stroke="#2a1808" stroke-width="0.7" fill="none"/>'
+            f'<path d="M15 12 Q13 26 20 33 M33 12 Q35 26 28 33" stroke="url(#{silver})" stroke-width="2.2" fill="none"/>'
+            f'<path d="M6 9 H42 V13 H6Z" fill="url(#{silver})" stroke="#4a5058" stroke-width="1"/>'
+            f'<path d="M9 11 q2 -1.5 4 0 t4 0 t4 0 t4 0 t4 0 t4 0 t4 0 t4 0" stroke="#6a7078" stroke-width="0.6" fill="none"/>')
+    return _grid(x, y, s, body, f"<defs>{nut_grad}{silver_grad}</defs>")
+
+
+BEAD_COLOURS = ("#c8342a", "#e8b04a", "#2f7fbf", "#3f9f4a", "#8a3aa0", "#f08a20", "#20a0a0", "#e8e0f0")
+
+
+def bead_necklace(x, y, s):
+    """A necklace of round glass beads, each of another colour."""
+    beads = []
+    for i in range(15):
+        a = math.radians(190 - i * 200 / 14)
+        cx, cy = 24 + 19 * math.cos(a), 18 - 24 * math.sin(a) * -1 if False else 18 + 24 * math.sin(math.radians(i * 180 / 14))
+        cx = 5 + i * 38 / 14
+        colour = BEAD_COLOURS[i % len(BEAD_COLOURS)]
+        r = 3.6 if i == 7 else 2.7
+        beads.append(f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r}" fill="{colour}" stroke="#2b2420" stroke-width="0.7"/>'
+                     f'<circle cx="{cx - r * 0.35:.2f}" cy="{cy - r * 0.35:.2f}" r="{r * 0.3:.2f}" fill="#fff" opacity="0.8"/>')
+    body = ('<path d="M5 18 Q2 6 12 4 Q24 2 36 4 Q46 6 43 18" stroke="#7a5a30" stroke-width="1" fill="none"/>'
+            + "".join(beads))
+    return _grid(x, y, s, body)
+
+
+def tricorn_hat(x, y, s):
+    """An admiral's three-cornered hat, black felt edged with gold braid, one small hole."""
+    body = ('<path d="M12 22 Q12 6 24 6 Q36 6 36 22Z" fill="#2a2a34" stroke="#101014" stroke-width="1"/>'
+            '<path d="M2 13 Q13 24 24 21 Q35 24 46 13 L26 43 Q24 45 22 43Z" fill="#3a3a46" '
+            'stroke="#d9b030" stroke-width="2.4" stroke-linejoin="round"/>'
+            '<path d="M8 19 L24 40 L40 19" stroke="#22222a" stroke-width="1.1" fill="none"/>'
+            '<circle cx="30" cy="11" r="1.7" fill="#a8a090" stroke="#101014" stroke-width="0.6"/>'
+            '<circle cx="24" cy="24" r="2.4" fill="#d9b030" stroke="#7a5208" stroke-width="0.6"/>')
+    return _grid(x, y, s, body)
+
+
+def canopic_jar(x, y, s):
+    """A canopic jar of pale stone, its lid the head of a jackal."""
+    gid, grad = _gradient("alab", "#fbf2dc", "#c8b088", horizontal=True)
+    body = (f'<path d="M12 22 Q8 34 14 44 H34 Q40 34 36 22Z" fill="url(#{gid})" stroke="#6a5a3a" stroke-width="1.2"/>'
+            f'<path d="M22 28 V40 M26 28 V40" stroke="#2f5fa8" stroke-width="1"/>'
+            f'<path d="M20 29 H28 M20 33 H28 M20 37 H28" stroke="#2f5fa8" stroke-width="0.8"/>'
+            f'<path d="M11 21 H37 V24 H11Z" fill="#d9b45a" stroke="#6a4a08" stroke-width="0.9"/>'
+            f'<path d="M14 21 Q13 12 18 10 L16 1 L22 8 H26 L32 1 L30 10 Q34 12 36 14 L46 17 Q45 20 40 21Z" '
+            f'fill="#2a2a30" stroke="#101014" stroke-width="1"/>'
+            f'<path d="M18 4 L21 9 M30 4 L27 9" stroke="#d9b45a" stroke-width="0.8"/>'
+            f'<circle cx="31" cy="14" r="1.3" fill="#f2e8c0"/>'
+            f'<path d="M14 16 Q20 20 26 19" stroke="#d9b45a" stroke-width="1.2" fill="none"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def lur(x, y, s):
+    """A bronze lur: a long tube curved like an S, ending in a round ornamented disc."""
+    gid, grad = _gradient("lur", "#f4cf7a", "#8a5a1a", horizontal=True)
+    path = "M10 46 Q4 34 14 28 Q26 22 22 12 Q20 6 28 5"
+    body = (f'<path d="{path}" stroke="#4a2e08" stroke-width="5.2" fill="none" stroke-linecap="round"/>'
+            f'<path d="{path}" stroke="url(#{gid})" stroke-width="3.4" fill="none" stroke-linecap="round"/>'
+            f'<path d="M9 38 L12 37 M13 29 L15 31.5 M22 20 L25 21" stroke="#4a2e08" stroke-width="1.2"/>'
+            f'<circle cx="35" cy="8" r="8.5" fill="url(#{gid})" stroke="#4a2e08" stroke-width="1.2"/>'
+            f'<circle cx="35" cy="8" r="5" fill="none" stroke="#8a5a1a" stroke-width="0.9"/>'
+            f'<circle cx="35" cy="8" r="2" fill="#8a5a1a"/>'
+            + "".join(f'<circle cx="{35 + 7 * math.cos(math.radians(a)):.2f}" cy="{8 + 7 * math.sin(math.radians(a)):.2f}" '
+                      f'r="0.8" fill="#6a4410"/>' for a in range(0, 360, 45))
+            + f'<rect x="7" y="44" width="6" height="3" rx="1" fill="#8a5a1a" stroke="#4a2e08" stroke-width="0.8"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def beer_stein(x, y, s):
+    """A salt-glazed stoneware stein with cobalt bands, a pewter lid and thumb lift."""
+    gid, grad = _gradient("stone", "#d8d8d0", "#8a8e90", horizontal=True)
+    pewter, pew_grad = _gradient("pewter", "#e8ecf0", "#7a8088", horizontal=True)
+    body = (f'<path d="M31 16 Q45 16 44 28 Q43 38 31 38" stroke="#5a5e60" stroke-width="4.2" fill="none"/>'
+            f'<path d="M8 14 H32 V42 Q20 45 8 42Z" fill="url(#{gid})" stroke="#3a3e40" stroke-width="1.2"/>'
+            f'<path d="M8 19 H32 M8 37 H32" stroke="#2f4fa0" stroke-width="2"/>'
+            f'<path d="M12 24 q4 6 8 0 t8 0 M12 32 q4 -6 8 0 t8 0" stroke="#2f4fa0" stroke-width="1.2" fill="none"/>'
+            f'<path d="M6 14 Q6 5 20 5 Q34 5 34 14Z" fill="url(#{pewter})" stroke="#3a3e40" stroke-width="1.2"/>'
+            f'<ellipse cx="20" cy="4.5" rx="3" ry="1.6" fill="#c8ccd2" stroke="#3a3e40" stroke-width="0.8"/>'
+            f'<path d="M33 12 L39 4 L41 6 L35 14Z" fill="url(#{pewter})" stroke="#3a3e40" stroke-width="0.9"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}{pew_grad}</defs>")
+
+
 # --- window pieces -----------------------------------------------------------------
 
 def delimiter(width, height):
