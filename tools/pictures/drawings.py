@@ -630,13 +630,13 @@ def flytrap(x, y, s):
 
 
 def feather_headdress(x, y, s):
-    """A headdress of feathers fanned out on a beaded band."""
+    """A headdress of shimmering green quetzal feathers fanned out on a beaded band."""
     feathers = []
     for i, a in enumerate(range(-70, 71, 20)):
-        colour = ("#f2ead8", "#c8342a", "#f2ead8", "#2f7fbf", "#f2ead8", "#e8b04a", "#f2ead8", "#c8342a")[i]
+        colour = ("#1f8a4a", "#2fae5a", "#178068", "#3fc06a", "#3fc06a", "#178068", "#2fae5a", "#1f8a4a")[i]
         feathers.append(f'<g transform="rotate({a} 24 38)">'
                         f'<path d="M24 36 Q20 22 24 6 Q28 22 24 36Z" fill="{colour}" stroke="#5a4a3a" stroke-width="0.8"/>'
-                        f'<path d="M24 7 Q22.5 11 24 14 Q25.5 11 24 7Z" fill="#1c1c1c"/>'
+                        f'<path d="M24 7 Q22.5 11 24 14 Q25.5 11 24 7Z" fill="#1a5aa0"/>'
                         f'<path d="M24 14 V35" stroke="#8a7a6a" stroke-width="0.6"/></g>')
     beads = "".join(f'<rect x="{9 + i * 3.75:.2f}" y="37" width="3.2" height="5" fill="{("#c8342a", "#2f7fbf", "#f2d024")[i % 3]}"/>'
                     for i in range(8))
