@@ -1062,13 +1062,13 @@ def papyrus(x, y, s):
 
 
 def feather_headdress(x, y, s):
-    """A headdress of feathers fanned out on a beaded band."""
+    """A headdress of shimmering green quetzal feathers fanned out on a beaded band."""
     feathers = []
     for i, a in enumerate(range(-70, 71, 20)):
-        colour = ("#f2ead8", "#c8342a", "#f2ead8", "#2f7fbf", "#f2ead8", "#e8b04a", "#f2ead8", "#c8342a")[i]
+        colour = ("#1f8a4a", "#2fae5a", "#178068", "#3fc06a", "#3fc06a", "#178068", "#2fae5a", "#1f8a4a")[i]
         feathers.append(f'<g transform="rotate({a} 24 38)">'
                         f'<path d="M24 36 Q20 22 24 6 Q28 22 24 36Z" fill="{colour}" stroke="#5a4a3a" stroke-width="0.8"/>'
-                        f'<path d="M24 7 Q22.5 11 24 14 Q25.5 11 24 7Z" fill="#1c1c1c"/>'
+                        f'<path d="M24 7 Q22.5 11 24 14 Q25.5 11 24 7Z" fill="#1a5aa0"/>'
                         f'<path d="M24 14 V35" stroke="#8a7a6a" stroke-width="0.6"/></g>')
     beads = "".join(f'<rect x="{9 + i * 3.75:.2f}" y="37" width="3.2" height="5" fill="{("#c8342a", "#2f7fbf", "#f2d024")[i % 3]}"/>'
                     for i in range(8))
@@ -1236,6 +1236,440 @@ def fur_pelt(x, y, s):
             f'<path d="M24 8 Q23 24 24 40" stroke="#5a3312" stroke-width="2.4" opacity="0.5" fill="none"/>'
             f'{tufts}')
     return _grid(x, y, s, body, defs)
+
+
+# --- museum pieces that no icon set shows as described ---------------------------
+# Same 48 x 48 grid as the objects above.
+
+def hoplite_shield(x, y, s):
+    """A round Greek shield: wide bronze rim, painted field with a leaping lion."""
+    gid, grad = _gradient("aspis", "#f4cf7a", "#8a5a1a")
+    rivets = "".join(f'<circle cx="{24 + 19.5 * math.cos(math.radians(a)):.2f}" '
+                     f'cy="{24 + 19.5 * math.sin(math.radians(a)):.2f}" r="0.9" fill="#6a4410"/>'
+                     for a in range(0, 360, 30))
+    body = (f'<circle cx="24" cy="24" r="22.5" fill="url(#{gid})" stroke="#5a3a0a" stroke-width="1.2"/>'
+            f'{rivets}'
+            f'<circle cx="24" cy="24" r="17" fill="#c0402a" stroke="#5a3a0a" stroke-width="1"/>'
+            f'<path d="M11 31 Q14 25 21 24 Q26 23 28 19 L31 14 Q35 11 37 14 L36.5 16.5 L39 18.5 L36 19.5 '
+            f'L38.5 23 L34.5 21.5 Q31 27 27 28.5 L32 32.5 L30.5 34.5 L24 30.5 Q19 31 16.5 35 L14.2 34 '
+            f'Q15.5 31.5 13.5 31 Q10 33 8.5 29 Q10.5 30 11 31Z" fill="#1c1410"/>'
+            f'<path d="M33 12 Q30 13 29.5 17" stroke="#1c1410" stroke-width="2.6" fill="none"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def wax_tablet(x, y, s):
+    """A wooden writing tablet filled with dark wax, lines scratched in it, and its stylus."""
+    gid, grad = _gradient("wood", "#d9a066", "#9a6430")
+    lines = "".join(f'<path d="M11 {y0} q1.5 -1.6 3 0 t3 0 t3 0 t3 0 t3 0 t3 0 t3 0" stroke="#e8d8a8" '
+                    f'stroke-width="0.9" fill="none"/>' for y0 in (13, 19, 25, 31, 37))
+    body = (f'<rect x="5" y="4" width="34" height="41" rx="2" fill="url(#{gid})" stroke="#4a2a10" stroke-width="1.2"/>'
+            f'<rect x="9" y="8" width="26" height="33" fill="#3c2e22" stroke="#2a1a0a" stroke-width="0.8"/>'
+            f'{lines}'
+            f'<path d="M42.5 5 L44.5 43" stroke="#c8ccd2" stroke-width="2" stroke-linecap="round"/>'
+            f'<path d="M41.6 4 h2 l0.3 5 h-2Z" fill="#8a8e96"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def _globe(sphere_top, sphere_bottom, marks):
+    gid, grad = _gradient("globe", sphere_top, sphere_bottom)
+    brass, brass_grad = _gradient("mer", "#ffe08a", "#9a6a0a", horizontal=True)
+    body = (f'<path d="M13 45 H35 L32 41 H16Z" fill="#7a4a1c" stroke="#3b2208" stroke-width="1"/>'
+            f'<rect x="22.2" y="36" width="3.6" height="6" fill="#8a5326" stroke="#3b2208" stroke-width="0.8"/>'
+            f'<circle cx="24" cy="20" r="15" fill="url(#{gid})" stroke="#1a2030" stroke-width="1"/>'
+            f'{marks}'
+            f'<path d="M24 20 m-17.5 0 a17.5 17.5 0 1 1 35 0 a17.5 17.5 0 0 1 -12 16.6" fill="none" '
+            f'stroke="url(#{brass})" stroke-width="2.4"/>'
+            f'<path d="M19 2.5 L29 37.5" stroke="#7a5208" stroke-width="1.2"/>')
+    return body, grad + brass_grad
+
+
+def celestial_globe(x, y, s):
+    """A star globe on a wooden stand: dark blue sphere, gold stars joined into figures."""
+    stars = [(17, 12), (22, 15), (27, 11), (31, 17), (15, 22), (20, 27), (27, 25), (33, 27), (25, 32)]
+    lines = ('<path d="M17 12 L22 15 L27 11 L31 17 M15 22 L20 27 L27 25 L33 27 M27 25 L25 32" '
+             'stroke="#e8d080" stroke-width="0.7" fill="none" opacity="0.9"/>')
+    dots = "".join(f'<path d="{_star_path(cx, cy, 2.2, 0.9)}" fill="#ffd84a"/>' for cx, cy in stars)
+    band = '<path d="M9.5 23 Q24 29 38.5 23" stroke="#d9b45a" stroke-width="0.8" fill="none" opacity="0.8"/>'
+    body, defs = _globe("#3f62b0", "#101c44", lines + dots + band)
+    return _grid(x, y, s, body, f"<defs>{defs}</defs>")
+
+
+def earth_globe(x, y, s):
+    """An old globe of the earth on a wooden stand, sepia sea and brown lands."""
+    lands = ('<path d="M14 10 Q19 8 21 12 Q19 16 21 20 Q18 25 19 30 Q15 27 14 21 Q11 16 14 10Z" fill="#9a6a3a"/>'
+             '<path d="M26 9 Q32 8 34 13 Q31 15 33 19 Q35 24 30 30 Q27 24 28 19 Q25 16 26 9Z" fill="#8a7a3a"/>'
+             '<path d="M10 20 Q24 24 38 20" stroke="#7a5a3a" stroke-width="0.6" fill="none"/>'
+             '<path d="M24 5 Q18 20 24 35 M24 5 Q30 20 24 35" stroke="#7a5a3a" stroke-width="0.5" fill="none"/>')
+    body, defs = _globe("#f4e6c0", "#b89868", lands)
+    return _grid(x, y, s, body, f"<defs>{defs}</defs>")
+
+
+def _star_path(cx, cy, outer, inner):
+    return "M" + star_points(cx, cy, outer, inner).replace(" ", " L") + "Z"
+
+
+def tide_clock(x, y, s):
+    """A wooden table clock whose dial shows waves and the moon instead of hours."""
+    wood, wood_grad = _gradient("case", "#b8743a", "#6b3d14")
+    ticks = "".join(f'<path d="M{24 + 11 * math.cos(math.radians(a)):.2f} {20 + 11 * math.sin(math.radians(a)):.2f} '
+                    f'L{24 + 13 * math.cos(math.radians(a)):.2f} {20 + 13 * math.sin(math.radians(a)):.2f}" '
+                    f'stroke="#3a2a1a" stroke-width="1"/>' for a in range(0, 360, 30))
+    body = (f'<path d="M6 44 V18 Q6 2 24 2 Q42 2 42 18 V44Z" fill="url(#{wood})" stroke="#3b2208" stroke-width="1.2"/>'
+            f'<rect x="4" y="42" width="40" height="4" rx="1" fill="#4a2a10"/>'
+            f'<circle cx="24" cy="20" r="15" fill="#d9b45a" stroke="#7a5208" stroke-width="1"/>'
+            f'<circle cx="24" cy="20" r="13" fill="#f4ecd0"/>'
+            f'<path d="M11.2 21 Q14.5 17.5 18 21 T24.5 21 T31 21 T37 20.5 A13 13 0 0 1 11.2 21Z" fill="#2f7fbf"/>'
+            f'<path d="M12.5 25.5 Q16 22.5 19 25.5 T25 25.5 T31 25.5 T35.5 25" stroke="#cfe8f8" stroke-width="1" fill="none"/>'
+            f'<path d="M27.5 9.5 A4 4 0 1 0 27.5 16.5 A3 3 0 1 1 27.5 9.5Z" fill="#c8a030"/>'
+            f'{ticks}'
+            f'<path d="M24 20 L16 13" stroke="#1c1c1c" stroke-width="1.6" stroke-linecap="round"/>'
+            f'<path d="M24 20 L30 27" stroke="#1c1c1c" stroke-width="1.1" stroke-linecap="round"/>'
+            f'<circle cx="24" cy="20" r="1.4" fill="#1c1c1c"/>'
+            f'<path d="M14 39 Q19 35 24 39 Q29 35 34 39" stroke="#d9b45a" stroke-width="1.4" fill="none"/>')
+    return _grid(x, y, s, body, f"<defs>{wood_grad}</defs>")
+
+
+def column_drum(x, y, s):
+    """One fluted marble drum of a column, a band of wave scrolls carved round it."""
+    gid, grad = _gradient("marble", "#fbf8f0", "#b8b0a0", horizontal=True)
+    flutes = "".join(f'<path d="M{fx} 15 V38" stroke="#a8a090" stroke-width="1.1"/>'
+                     for fx in (9, 13.5, 18, 22.5, 27, 31.5, 36, 40))
+    waves = ('<path d="M4 27 q2.5 -5 5 -1.5 q1 2 -1 2 M9 27 q2.5 -5 5 -1.5 q1 2 -1 2 M14 27 q2.5 -5 5 -1.5 q1 2 -1 2 '
+             'M19 27 q2.5 -5 5 -1.5 q1 2 -1 2 M24 27 q2.5 -5 5 -1.5 q1 2 -1 2 M29 27 q2.5 -5 5 -1.5 q1 2 -1 2 '
+             'M34 27 q2.5 -5 5 -1.5 q1 2 -1 2 M39 27 q2.5 -5 5 -1.5" stroke="#3f6f9a" stroke-width="1.3" fill="none"/>')
+    body = (f'<path d="M4 14 V38 Q24 48 44 38 V14Z" fill="url(#{gid})" stroke="#6a6458" stroke-width="1.2"/>'
+            f'{flutes}'
+            f'<rect x="4" y="23" width="40" height="6" fill="#eee8da"/>'
+            f'<path d="M4 23 H44 M4 29 H44" stroke="#8a8478" stroke-width="0.8"/>'
+            f'{waves}'
+            f'<ellipse cx="24" cy="14" rx="20" ry="7" fill="#f2eee4" stroke="#6a6458" stroke-width="1.2"/>'
+            f'<path d="M34 8 L31 12 L35 15 L33 20" stroke="#8a8478" stroke-width="0.8" fill="none"/>'
+            f'<path d="M40 10.5 L44 14 V19 L40 16Z" fill="#d8d0c0"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def cutlass(x, y, s):
+    """A cutlass: short, broad, curved blade and a brass shell guard."""
+    steel, grad = _gradient("blade", "#f2f4f6", "#8a9098")
+    body = (f'<path d="M15 33 Q31 28 44 4 Q46 16 39 25 Q30 36 18 38Z" fill="url(#{steel})" stroke="#3a4448" stroke-width="1.2"/>'
+            f'<path d="M18 34 Q31 29 42 9" stroke="#fff" stroke-width="0.9" fill="none" opacity="0.8"/>'
+            f'<path d="M12.5 39 L5.5 45.5" stroke="#5a3414" stroke-width="4" stroke-linecap="round"/>'
+            f'<path d="M12 35 Q17 31 21 35 Q20 40 14 42 Q11 40 12 35Z" fill="#d9a830" stroke="#6a4a08" stroke-width="1"/>'
+            f'<path d="M19 39 Q17 47 6 46" stroke="#d9a830" stroke-width="2" fill="none"/>'
+            f'<circle cx="5" cy="46" r="1.8" fill="#d9a830" stroke="#6a4a08" stroke-width="0.6"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def dividers(x, y, s):
+    """A pair of brass-hinged steel dividers, legs spread as if measuring on a chart."""
+    steel, grad = _gradient("steel", "#e8ecf0", "#7a8088", horizontal=True)
+    body = (f'<path d="M21.5 9 L9 46 L11.5 46 L25.5 10Z" fill="url(#{steel})" stroke="#3a4448" stroke-width="1"/>'
+            f'<path d="M26.5 9 L39 46 L36.5 46 L22.5 10Z" fill="url(#{steel})" stroke="#3a4448" stroke-width="1"/>'
+            f'<path d="M14.5 30 Q24 25.5 33.5 30" stroke="#b8862a" stroke-width="1.6" fill="none"/>'
+            f'<circle cx="24" cy="9" r="5" fill="#d9a830" stroke="#6a4a08" stroke-width="1.1"/>'
+            f'<circle cx="24" cy="9" r="1.6" fill="#6a4a08"/>'
+            f'<rect x="22.3" y="1" width="3.4" height="4" rx="1" fill="#d9a830" stroke="#6a4a08" stroke-width="0.8"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def hand_axe(x, y, s):
+    """A flint hand axe: one teardrop-shaped stone, flaked all over."""
+    gid, grad = _gradient("flint", "#c8a47a", "#6a4a30")
+    scars = ''.join(f'<path d="{d}" fill="{c}" opacity="0.55"/>' for d, c in (
+        ("M24 4 L20 16 L27 18Z", "#e0c49c"), ("M12 28 L21 24 L17 36Z", "#8a6444"),
+        ("M36 28 L27 22 L31 35Z", "#e0c49c"), ("M21 24 L27 22 L28 32 L20 33Z", "#b08a62"),
+        ("M17 16 L24 18 L21 24 L13 24Z", "#9a7452"), ("M31 14 L35 26 L27 22Z", "#8a6444"),
+        ("M14 37 L22 38 L18 43Z", "#e0c49c"), ("M33 37 L26 38 L30 43Z", "#8a6444")))
+    body = (f'<path d="M24 3 C31 9 39 24 38 35 C37 44 11 44 10 35 C9 24 17 9 24 3Z" fill="url(#{gid})" '
+            f'stroke="#3a2818" stroke-width="1.2"/>'
+            f'{scars}'
+            f'<path d="M24 3 C31 9 39 24 38 35 C37 44 11 44 10 35 C9 24 17 9 24 3Z" fill="none" stroke="#3a2818" stroke-width="1.2"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def arrowhead(x, y, s):
+    """A finely flaked flint arrowhead with barbs and a tang, edges showing light."""
+    gid, grad = _gradient("flint2", "#eee4cc", "#8a8070", horizontal=True)
+    flakes = "".join(f'<path d="M{24 + side * 2} {fy} L{24 + side * w} {fy - 4} L{24 + side * (w + 1.5)} {fy + 3}Z" '
+                     f'fill="{("#b8ae98", "#fff8e8")[(i + (side > 0)) % 2]}" opacity="0.7"/>'
+                     for i, (fy, w) in enumerate(((13, 3.5), (20, 6), (27, 8), (33, 9.5))) for side in (-1, 1))
+    body = (f'<path d="M24 2 C28 10 37 24 38 38 L31 36 L27 39 V44 H21 V39 L17 36 L10 38 C11 24 20 10 24 2Z" '
+            f'fill="url(#{gid})" stroke="#4a4034" stroke-width="1.2"/>'
+            f'{flakes}'
+            f'<path d="M27 38 V42 H21 V38" fill="none" stroke="#4a4034" stroke-width="0.8"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def music_box(x, y, s):
+    """An open wooden music box: painted lid raised, brass cylinder and crank, a note rising."""
+    wood, grad = _gradient("mbox", "#c8844a", "#7a4a1c")
+    pins = "".join(f'<circle cx="{12 + i * 2.6:.1f}" cy="{27.2 + (i % 2) * 1.2:.1f}" r="0.5" fill="#6a4a08"/>' for i in range(8))
+    body = (f'<path d="M6 24 L10 6 H38 L42 24Z" fill="#8a5326" stroke="#3b2208" stroke-width="1.1"/>'
+            f'<path d="M11 21 L13.5 9 H34.5 L37 21Z" fill="#2f5fa8" stroke="#d9b45a" stroke-width="1"/>'
+            f'<circle cx="24" cy="15" r="3.2" fill="#f2ead8"/>'
+            f'<path d="M4 25 H44 V43 H4Z" fill="url(#{wood})" stroke="#3b2208" stroke-width="1.2"/>'
+            f'<path d="M6 25 H42 V31 H6Z" fill="#3b2208"/>'
+            f'<rect x="10" y="26" width="22" height="4" rx="2" fill="#e8c050" stroke="#7a5208" stroke-width="0.6"/>{pins}'
+            f'<path d="M33 27 H40" stroke="#c8ccd2" stroke-width="1.6"/>'
+            f'<path d="M8 35 H40" stroke="#d9b45a" stroke-width="1"/>'
+            f'<path d="M44 34 H47 V40" stroke="#d9a830" stroke-width="1.6" fill="none" stroke-linecap="round"/>'
+            f'<path d="M40 3 V12.5 M40 3 L45 5" stroke="#1c1c1c" stroke-width="1.4" fill="none"/>'
+            f'<ellipse cx="38.5" cy="13" rx="2.2" ry="1.6" fill="#1c1c1c"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def pince_nez(x, y, s):
+    """A pince-nez: two oval lenses held by a spring bridge, no arms, a thin chain."""
+    lens = "#dff0f8"
+    body = ('<path d="M6 26 Q3 40 16 44 Q30 47 42 38" stroke="#c8a030" stroke-width="1" '
+            'stroke-dasharray="1.4 0.9" fill="none"/>'
+            f'<ellipse cx="13" cy="22" rx="9" ry="8" fill="{lens}" fill-opacity="0.6" stroke="#b8862a" stroke-width="1.6"/>'
+            f'<ellipse cx="35" cy="22" rx="9" ry="8" fill="{lens}" fill-opacity="0.6" stroke="#b8862a" stroke-width="1.6"/>'
+            '<path d="M21 18 Q24 9 27 18" stroke="#b8862a" stroke-width="1.8" fill="none"/>'
+            '<path d="M20 22 L22.5 24.5 M28 22 L25.5 24.5" stroke="#b8862a" stroke-width="1.4"/>'
+            '<path d="M9 17.5 L13 16" stroke="#fff" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M31 17.5 L35 16" stroke="#fff" stroke-width="1.4" stroke-linecap="round"/>'
+            '<circle cx="4.5" cy="24" r="1.2" fill="#b8862a"/>')
+    return _grid(x, y, s, body)
+
+
+
+def timpani(x, y, s):
+    """A kettle drum: copper bowl on three legs, calfskin head, tuning screws, two mallets."""
+    gid, grad = _gradient("copper", "#f0a070", "#8a3a14", horizontal=True)
+    screws = "".join(f'<path d="M{sx} 17 V23" stroke="#3a3a40" stroke-width="1.6"/>' for sx in (7, 15, 24, 33, 41))
+    body = (f'<path d="M10 36 L6 46 M24 38 V46 M38 36 L42 46" stroke="#3a3a40" stroke-width="2" stroke-linecap="round"/>'
+            f'<path d="M4 18 Q4 40 24 40 Q44 40 44 18Z" fill="url(#{gid})" stroke="#5a2208" stroke-width="1.2"/>'
+            f'<path d="M10 26 Q24 31 38 26" stroke="#ffd0a8" stroke-width="1" fill="none" opacity="0.7"/>'
+            f'{screws}'
+            f'<ellipse cx="24" cy="17" rx="20.5" ry="5.5" fill="#f2e8d0" stroke="#5a4a3a" stroke-width="1.2"/>'
+            f'<path d="M12 16 L28 4 M36 16 L20 4" stroke="#8a5326" stroke-width="1.4" stroke-linecap="round"/>'
+            f'<circle cx="28" cy="4" r="2.4" fill="#f2ead8" stroke="#5a4a3a" stroke-width="0.8"/>'
+            f'<circle cx="20" cy="4" r="2.4" fill="#f2ead8" stroke="#5a4a3a" stroke-width="0.8"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def flute(x, y, s):
+    """A silver concert flute lying across the picture, its keys along the tube."""
+    gid, grad = _gradient("silver", "#ffffff", "#8a9098")
+    keys = "".join(f'<circle cx="{kx}" cy="0" r="2.1" fill="#e8ecf0" stroke="#5a6068" stroke-width="0.7"/>'
+                   for kx in (22, 27, 32, 37, 43, 48))
+    rods = '<path d="M21 2.8 H50" stroke="#6a7078" stroke-width="0.8"/>'
+    body = (f'<g transform="rotate(-40 24 24) translate(-3 24)">'
+            f'<rect x="0" y="-4" width="54" height="8" rx="2.4" fill="url(#{gid})" stroke="#4a5058" stroke-width="0.9"/>'
+            f'<rect x="9" y="-4.8" width="2.6" height="9.6" fill="#c8ccd2" stroke="#4a5058" stroke-width="0.5"/>'
+            f'<rect x="17" y="-4.8" width="2.6" height="9.6" fill="#c8ccd2" stroke="#4a5058" stroke-width="0.5"/>'
+            f'<ellipse cx="5" cy="-1" rx="2" ry="1.4" fill="#3a3a40"/>'
+            f'{rods}{keys}</g>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def tower_shield(x, y, s):
+    """A coat of arms: a silver tower on a blue shield."""
+    body = ('<path d="M6 4 H42 V22 Q42 38 24 46 Q6 38 6 22Z" fill="#2f4fa8" stroke="#d9b45a" stroke-width="2.4"/>'
+            '<path d="M16 38 V20 H32 V38Z" fill="#e8ecf0" stroke="#5a6068" stroke-width="1"/>'
+            '<path d="M15 20 V13 H18.5 V16 H21.7 V13 H26.3 V16 H29.5 V13 H33 V20Z" fill="#e8ecf0" stroke="#5a6068" stroke-width="1"/>'
+            '<path d="M21 38 V32 Q24 28 27 32 V38Z" fill="#1c2440"/>'
+            '<rect x="22.6" y="22" width="2.8" height="4.5" rx="1.2" fill="#1c2440"/>'
+            '<path d="M16 28 H32" stroke="#a8b0b8" stroke-width="0.6"/>')
+    return _grid(x, y, s, body)
+
+
+def sea_chart(x, y, s):
+    """A chart of a bay on parchment: coast, soundings, a lone rock marked, a compass rose."""
+    gid, grad = _gradient("parch", "#fbf0d0", "#d8c090")
+    body = (f'<path d="M4 6 Q14 3 24 6 T44 6 V42 Q34 45 24 42 T4 42Z" fill="url(#{gid})" stroke="#7a5a30" stroke-width="1.1"/>'
+            f'<path d="M4 6 Q14 3 24 6 T44 6 V18 Q36 14 32 20 Q28 30 20 28 Q12 26 10 34 Q8 40 4 40Z" fill="#a8c070" '
+            f'stroke="#5a6a2a" stroke-width="0.9"/>'
+            f'<path d="M44 22 Q37 19 35 24 Q31 33 21 32 Q14 31 13 38 Q12 42 9 43" stroke="#2f6fa0" stroke-width="0.8" '
+            f'stroke-dasharray="1.5 1" fill="none"/>'
+            f'<path d="M44 28 Q39 27 37 31 Q33 38 24 37" stroke="#2f6fa0" stroke-width="0.8" stroke-dasharray="1.5 1" fill="none"/>'
+            f'<path d="M26 21 l4 4 m0 -4 l-4 4" stroke="#c8342a" stroke-width="1.6"/>'
+            f'<path d="{_star_path(36, 36, 5, 1.4)}" fill="#2b2420"/>'
+            f'<circle cx="36" cy="36" r="3" fill="none" stroke="#2b2420" stroke-width="0.6"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def signet_ring(x, y, s):
+    """A gold signet ring: a broad oval face with a coat of arms cut into it."""
+    gid, grad = _gradient("gold", "#ffe890", "#a87410")
+    body = (f'<ellipse cx="24" cy="31" rx="14" ry="12" fill="none" stroke="#6a4a08" stroke-width="6.4"/>'
+            f'<ellipse cx="24" cy="31" rx="14" ry="12" fill="none" stroke="url(#{gid})" stroke-width="4.4"/>'
+            f'<ellipse cx="24" cy="15" rx="13" ry="10" fill="url(#{gid})" stroke="#6a4a08" stroke-width="1.2"/>'
+            f'<ellipse cx="24" cy="15" rx="9.5" ry="7" fill="#c89420" stroke="#8a5a08" stroke-width="0.8"/>'
+            f'<path d="M20 10 H28 V15 Q28 19 24 21 Q20 19 20 15Z" fill="#7a5208"/>'
+            f'<path d="M24 11 V19 M21 14 H27" stroke="#e8c050" stroke-width="0.9"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def scepter(x, y, s):
+    """A sceptre of gilded silver crowned with a clear rock crystal."""
+    gid, grad = _gradient("staff", "#ffe890", "#a87410", horizontal=True)
+    body = (f'<g transform="rotate(35 24 24)">'
+            f'<rect x="22" y="14" width="4" height="32" rx="1.5" fill="url(#{gid})" stroke="#6a4a08" stroke-width="0.9"/>'
+            f'<ellipse cx="24" cy="26" rx="3.6" ry="1.8" fill="#e8c050" stroke="#6a4a08" stroke-width="0.8"/>'
+            f'<ellipse cx="24" cy="36" rx="3.6" ry="1.8" fill="#e8c050" stroke="#6a4a08" stroke-width="0.8"/>'
+            f'<circle cx="24" cy="46" r="2.6" fill="#e8c050" stroke="#6a4a08" stroke-width="0.8"/>'
+            f'<path d="M17 12 Q24 20 31 12 L29 16 Q24 19 19 16Z" fill="#e8c050" stroke="#6a4a08" stroke-width="0.9"/>'
+            f'<path d="M24 -1 L30 6 L27 14 H21 L18 6Z" fill="#e4f4ff" stroke="#5a7a9a" stroke-width="1"/>'
+            f'<path d="M24 -1 L24 14 M18 6 H30 M21 14 L24 6 L27 14" stroke="#a8c8e0" stroke-width="0.6" fill="none"/>'
+            f'<path d="M21 4 L22.5 2" stroke="#fff" stroke-width="1.2" stroke-linecap="round"/></g>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def snow_goggles(x, y, s):
+    """Snow goggles carved from bone: one curved band with two narrow slits, on a sinew cord."""
+    gid, grad = _gradient("bone", "#fbf4e0", "#c8b890")
+    body = (f'<path d="M6 26 Q4 44 24 44 Q44 44 42 26" stroke="#7a4a2a" stroke-width="1.6" fill="none"/>'
+            f'<path d="M3 20 Q24 10 45 20 L44 29 Q35 31 27 27.5 Q24 25.5 21 27.5 Q13 31 4 29Z" fill="url(#{gid})" '
+            f'stroke="#6a5a3a" stroke-width="1.2"/>'
+            f'<path d="M9 22.5 Q15 20.5 19.5 22" stroke="#1c1410" stroke-width="1.8" stroke-linecap="round"/>'
+            f'<path d="M28.5 22 Q33 20.5 39 22.5" stroke="#1c1410" stroke-width="1.8" stroke-linecap="round"/>'
+            f'<path d="M8 26 L10 24 M12 27 L14 25 M34 25 L36 27 M38 24 L40 26" stroke="#a89870" stroke-width="0.7"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def blubber_lamp(x, y, s):
+    """A flat half-moon dish of soapstone, a row of small flames along its straight edge."""
+    gid, grad = _gradient("soap", "#a8aaa0", "#5a5c54")
+    flames = "".join(f'<path d="M{fx} 23 Q{fx - 2.4} 18 {fx} 12 Q{fx + 2.4} 18 {fx} 23Z" fill="#f08a20"/>'
+                     f'<path d="M{fx} 23 Q{fx - 1.2} 20 {fx} 16.5 Q{fx + 1.2} 20 {fx} 23Z" fill="#ffe070"/>'
+                     for fx in (10, 16, 22, 28, 34, 40))
+    body = (f'<path d="M3 23 H45 Q44 42 24 42 Q4 42 3 23Z" fill="url(#{gid})" stroke="#2e302a" stroke-width="1.2"/>'
+            f'<path d="M7 25 H41 Q39 36 24 36 Q9 36 7 25Z" fill="#c8a040" stroke="#4a4a40" stroke-width="0.8"/>'
+            f'<path d="M7 25 H41" stroke="#5a8a3a" stroke-width="1.6"/>'
+            f'{flames}')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def hammer_amulet(x, y, s):
+    """A small silver hammer amulet on a leather cord."""
+    gid, grad = _gradient("silv", "#ffffff", "#8a9098", horizontal=True)
+    body = (f'<path d="M24 10 C12 8 6 4 10 1 M24 10 C36 8 42 4 38 1" stroke="#7a4a2a" stroke-width="1.8" fill="none"/>'
+            f'<circle cx="24" cy="11.5" r="2.6" fill="none" stroke="#8a9098" stroke-width="1.4"/>'
+            f'<rect x="21" y="14" width="6" height="14" rx="1" fill="url(#{gid})" stroke="#4a5058" stroke-width="1"/>'
+            f'<path d="M13 27 H35 L41 43 Q36 41 34 45 Q24 42 14 45 Q12 41 7 43Z" fill="url(#{gid})" stroke="#4a5058" stroke-width="1.2"/>'
+            f'<path d="M16 31 Q24 34 32 31 M15 37 Q24 40 33 37" stroke="#6a7078" stroke-width="0.9" fill="none"/>'
+            f'<circle cx="24" cy="20" r="1.2" fill="#6a7078"/><circle cx="24" cy="24.5" r="1.2" fill="#6a7078"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def tea_bowl(x, y, s):
+    """A wide tea bowl of dark glaze, its crack mended with a seam of gold."""
+    gid, grad = _gradient("glaze", "#6a4a3a", "#2a1c16", horizontal=True)
+    body = (f'<path d="M3 16 Q5 40 24 42 Q43 40 45 16Z" fill="url(#{gid})" stroke="#1a100c" stroke-width="1.2"/>'
+            f'<rect x="17" y="40" width="14" height="4" rx="1" fill="#8a6a50" stroke="#1a100c" stroke-width="1"/>'
+            f'<ellipse cx="24" cy="16" rx="21" ry="5.5" fill="#8a6a50" stroke="#1a100c" stroke-width="1.2"/>'
+            f'<ellipse cx="24" cy="16.6" rx="18" ry="4" fill="#5a8a3a"/>'
+            f'<path d="M29 20.5 L27 25 L31 28 L28 32 L30 37 L27 41" stroke="#ffd24a" stroke-width="1.8" fill="none" '
+            f'stroke-linejoin="round"/>'
+            f'<path d="M31 28 L36 30" stroke="#ffd24a" stroke-width="1.3"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def porcelain_vase(x, y, s):
+    """A white porcelain vase painted in cobalt blue."""
+    gid, grad = _gradient("porc", "#ffffff", "#d8dce4", horizontal=True)
+    blue = "#1f4aa0"
+    body = (f'<path d="M18 3 H30 V8 Q30 12 34 16 Q42 24 38 36 Q35 43 30 45 H18 Q13 43 10 36 Q6 24 14 16 Q18 12 18 8Z" '
+            f'fill="url(#{gid})" stroke="#3a4a6a" stroke-width="1.2"/>'
+            f'<path d="M18 6 H30 M13 17.5 H35 M11 38 H37" stroke="{blue}" stroke-width="1.6"/>'
+            f'<path d="M17 10 q2 2 4 0 t4 0 t4 0" stroke="{blue}" stroke-width="1" fill="none"/>'
+            f'<path d="M16 30 Q14 24 19 22 Q24 21 23 27 Q22 31 27 30 Q32 28 30 23" stroke="{blue}" stroke-width="1.6" fill="none"/>'
+            f'<circle cx="19" cy="22" r="2.4" fill="{blue}"/><circle cx="30" cy="24" r="2" fill="{blue}"/>'
+            f'<path d="M24 28 l2 -3 l2 3 l-2 3Z M12 33 l2 -2 l2 2 l-2 2Z M32 33 l2 -2 l2 2 l-2 2Z" fill="{blue}"/>'
+            f'<path d="M14 41 q2.5 -2 5 0 t5 0 t5 0 t5 0" stroke="{blue}" stroke-width="1" fill="none"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def coconut_cup(x, y, s):
+    """A drinking cup of coconut shell set in engraved silver on a silver foot."""
+    nut, nut_grad = _gradient("nut", "#a8703c", "#4a2a10")
+    silver, silver_grad = _gradient("cupsil", "#ffffff", "#8a9098", horizontal=True)
+    body = (f'<path d="M14 46 H34 L30 41 H18Z" fill="url(#{silver})" stroke="#4a5058" stroke-width="1"/>'
+            f'<path d="M22 41 V33 H26 V41Z" fill="url(#{silver})" stroke="#4a5058" stroke-width="0.9"/>'
+            f'<ellipse cx="24" cy="35" rx="3.6" ry="1.6" fill="#c8ccd2" stroke="#4a5058" stroke-width="0.8"/>'
+            f'<path d="M7 12 Q5 32 24 34 Q43 32 41 12Z" fill="url(#{nut})" stroke="#2a1808" stroke-width="1.1"/>'
+            f'<path d="M11 20 q3 2 5 0 M29 24 q3 2 5 0 M18 28 q3 2 5 0" stroke="#2a1808" stroke-width="0.7" fill="none"/>'
+            f'<path d="M15 12 Q13 26 20 33 M33 12 Q35 26 28 33" stroke="url(#{silver})" stroke-width="2.2" fill="none"/>'
+            f'<path d="M6 9 H42 V13 H6Z" fill="url(#{silver})" stroke="#4a5058" stroke-width="1"/>'
+            f'<path d="M9 11 q2 -1.5 4 0 t4 0 t4 0 t4 0 t4 0 t4 0 t4 0 t4 0" stroke="#6a7078" stroke-width="0.6" fill="none"/>')
+    return _grid(x, y, s, body, f"<defs>{nut_grad}{silver_grad}</defs>")
+
+
+BEAD_COLOURS = ("#c8342a", "#e8b04a", "#2f7fbf", "#3f9f4a", "#8a3aa0", "#f08a20", "#20a0a0", "#e8e0f0")
+
+
+def bead_necklace(x, y, s):
+    """A necklace of round glass beads, each of another colour."""
+    beads = []
+    for i in range(15):
+        a = math.radians(190 - i * 200 / 14)
+        cx, cy = 24 + 19 * math.cos(a), 18 - 24 * math.sin(a) * -1 if False else 18 + 24 * math.sin(math.radians(i * 180 / 14))
+        cx = 5 + i * 38 / 14
+        colour = BEAD_COLOURS[i % len(BEAD_COLOURS)]
+        r = 3.6 if i == 7 else 2.7
+        beads.append(f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r}" fill="{colour}" stroke="#2b2420" stroke-width="0.7"/>'
+                     f'<circle cx="{cx - r * 0.35:.2f}" cy="{cy - r * 0.35:.2f}" r="{r * 0.3:.2f}" fill="#fff" opacity="0.8"/>')
+    body = ('<path d="M5 18 Q2 6 12 4 Q24 2 36 4 Q46 6 43 18" stroke="#7a5a30" stroke-width="1" fill="none"/>'
+            + "".join(beads))
+    return _grid(x, y, s, body)
+
+
+def tricorn_hat(x, y, s):
+    """An admiral's three-cornered hat, black felt edged with gold braid, one small hole."""
+    body = ('<path d="M12 22 Q12 6 24 6 Q36 6 36 22Z" fill="#2a2a34" stroke="#101014" stroke-width="1"/>'
+            '<path d="M2 13 Q13 24 24 21 Q35 24 46 13 L26 43 Q24 45 22 43Z" fill="#3a3a46" '
+            'stroke="#d9b030" stroke-width="2.4" stroke-linejoin="round"/>'
+            '<path d="M8 19 L24 40 L40 19" stroke="#22222a" stroke-width="1.1" fill="none"/>'
+            '<circle cx="30" cy="11" r="1.7" fill="#a8a090" stroke="#101014" stroke-width="0.6"/>'
+            '<circle cx="24" cy="24" r="2.4" fill="#d9b030" stroke="#7a5208" stroke-width="0.6"/>')
+    return _grid(x, y, s, body)
+
+
+def canopic_jar(x, y, s):
+    """A canopic jar of pale stone, its lid the head of a jackal."""
+    gid, grad = _gradient("alab", "#fbf2dc", "#c8b088", horizontal=True)
+    body = (f'<path d="M12 22 Q8 34 14 44 H34 Q40 34 36 22Z" fill="url(#{gid})" stroke="#6a5a3a" stroke-width="1.2"/>'
+            f'<path d="M22 28 V40 M26 28 V40" stroke="#2f5fa8" stroke-width="1"/>'
+            f'<path d="M20 29 H28 M20 33 H28 M20 37 H28" stroke="#2f5fa8" stroke-width="0.8"/>'
+            f'<path d="M11 21 H37 V24 H11Z" fill="#d9b45a" stroke="#6a4a08" stroke-width="0.9"/>'
+            f'<path d="M14 21 Q13 12 18 10 L16 1 L22 8 H26 L32 1 L30 10 Q34 12 36 14 L46 17 Q45 20 40 21Z" '
+            f'fill="#2a2a30" stroke="#101014" stroke-width="1"/>'
+            f'<path d="M18 4 L21 9 M30 4 L27 9" stroke="#d9b45a" stroke-width="0.8"/>'
+            f'<circle cx="31" cy="14" r="1.3" fill="#f2e8c0"/>'
+            f'<path d="M14 16 Q20 20 26 19" stroke="#d9b45a" stroke-width="1.2" fill="none"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def lur(x, y, s):
+    """A bronze lur: a long tube curved like an S, ending in a round ornamented disc."""
+    gid, grad = _gradient("lur", "#f4cf7a", "#8a5a1a", horizontal=True)
+    path = "M10 46 Q4 34 14 28 Q26 22 22 12 Q20 6 28 5"
+    body = (f'<path d="{path}" stroke="#4a2e08" stroke-width="5.2" fill="none" stroke-linecap="round"/>'
+            f'<path d="{path}" stroke="url(#{gid})" stroke-width="3.4" fill="none" stroke-linecap="round"/>'
+            f'<path d="M9 38 L12 37 M13 29 L15 31.5 M22 20 L25 21" stroke="#4a2e08" stroke-width="1.2"/>'
+            f'<circle cx="35" cy="8" r="8.5" fill="url(#{gid})" stroke="#4a2e08" stroke-width="1.2"/>'
+            f'<circle cx="35" cy="8" r="5" fill="none" stroke="#8a5a1a" stroke-width="0.9"/>'
+            f'<circle cx="35" cy="8" r="2" fill="#8a5a1a"/>'
+            + "".join(f'<circle cx="{35 + 7 * math.cos(math.radians(a)):.2f}" cy="{8 + 7 * math.sin(math.radians(a)):.2f}" '
+                      f'r="0.8" fill="#6a4410"/>' for a in range(0, 360, 45))
+            + f'<rect x="7" y="44" width="6" height="3" rx="1" fill="#8a5a1a" stroke="#4a2e08" stroke-width="0.8"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def beer_stein(x, y, s):
+    """A salt-glazed stoneware stein with cobalt bands, a pewter lid and thumb lift."""
+    gid, grad = _gradient("stone", "#d8d8d0", "#8a8e90", horizontal=True)
+    pewter, pew_grad = _gradient("pewter", "#e8ecf0", "#7a8088", horizontal=True)
+    body = (f'<path d="M31 16 Q45 16 44 28 Q43 38 31 38" stroke="#5a5e60" stroke-width="4.2" fill="none"/>'
+            f'<path d="M8 14 H32 V42 Q20 45 8 42Z" fill="url(#{gid})" stroke="#3a3e40" stroke-width="1.2"/>'
+            f'<path d="M8 19 H32 M8 37 H32" stroke="#2f4fa0" stroke-width="2"/>'
+            f'<path d="M12 24 q4 6 8 0 t8 0 M12 32 q4 -6 8 0 t8 0" stroke="#2f4fa0" stroke-width="1.2" fill="none"/>'
+            f'<path d="M6 14 Q6 5 20 5 Q34 5 34 14Z" fill="url(#{pewter})" stroke="#3a3e40" stroke-width="1.2"/>'
+            f'<ellipse cx="20" cy="4.5" rx="3" ry="1.6" fill="#c8ccd2" stroke="#3a3e40" stroke-width="0.8"/>'
+            f'<path d="M33 12 L39 4 L41 6 L35 14Z" fill="url(#{pewter})" stroke="#3a3e40" stroke-width="0.9"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}{pew_grad}</defs>")
 
 
 # --- window pieces -----------------------------------------------------------------
