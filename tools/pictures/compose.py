@@ -93,6 +93,22 @@ SQUARE_DRAWINGS = {
     "puffin": drawings.puffin,
     "living_stones": drawings.living_stones,
     "aloe": drawings.aloe,
+    "lion": drawings.lion,
+    "giant_panda": drawings.giant_panda,
+    "spotted_hyena": drawings.spotted_hyena,
+    "walrus": drawings.walrus,
+    "moose": drawings.moose,
+    "grey_wolf": drawings.grey_wolf,
+    "manatee": drawings.manatee,
+    "goblin_shark": drawings.goblin_shark,
+    "man_o_war": drawings.man_o_war,
+    "giant_isopod": drawings.giant_isopod,
+    "mudskipper": drawings.mudskipper,
+    "sargassum_fish": drawings.sargassum_fish,
+    "blue_footed_booby": drawings.blue_footed_booby,
+    "frigatebird": drawings.frigatebird,
+    "lynx": drawings.lynx,
+    "humphead_parrotfish": drawings.humphead_parrotfish,
 }
 
 # Drawings made for a whole canvas (width, height).

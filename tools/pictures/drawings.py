@@ -1308,3 +1308,287 @@ def aloe(x, y, s):
                    f'<circle cx="21.4" cy="32" r="0.8" fill="#eef4e6"/><circle cx="22.8" cy="26" r="0.7" fill="#eef4e6"/>'
                    f'<circle cx="21.6" cy="20" r="0.6" fill="#eef4e6"/></g>')
     return _grid(x, y, s, "".join(out))
+
+
+# --- whole animals that the icon sets show only as heads --------------------------
+# Side views facing left on the 48 x 48 grid, flat colours with a darker rim,
+# sized to fill the square like the emoji animals beside them.
+
+def _legs(colour, rim, feet, top=30, bottom=42, width=3.6):
+    return "".join(f'<rect x="{fx:.1f}" y="{top}" width="{width}" height="{bottom - top}" rx="1.4" '
+                   f'fill="{colour}" stroke="{rim}" stroke-width="0.9"/>' for fx in feet)
+
+
+def lion(x, y, s):
+    """A male lion standing: tawny body, a dark shaggy mane round the head,
+    a long tail ending in a dark tuft."""
+    body = ('<path d="M38 24 C43 22 46 17 45 12" fill="none" stroke="#b8862e" stroke-width="2.2" stroke-linecap="round"/>'
+            '<path d="M45 12 C42 9 46 6 47.5 9 C48 12 46 13 45 12Z" fill="#6a3a14"/>'
+            + _legs("#d8a448", "#7a5220", (14, 19, 32, 37), top=30, bottom=43, width=4.2) +
+            '<path d="M12 22 C14 17 34 16 40 20 C43 24 42 31 38 33 C30 35 18 35 13 32Z" fill="#e0ae52" stroke="#7a5220" stroke-width="1"/>'
+            '<path d="M14 10 C6 9 2 16 3 23 C4 30 10 34 16 32 C22 31 24 24 22 16 C21 12 18 10 14 10Z" '
+            'fill="#8a4a1a" stroke="#4a2a0e" stroke-width="1"/>'
+            '<path d="M6 14 L3 12 M4 20 L1 20 M5 27 L2 29 M10 32 L9 35 M17 32 L19 35 M22 26 L25 28" stroke="#8a4a1a" stroke-width="2.2" stroke-linecap="round"/>'
+            '<path d="M8 16 C8 12 16 12 17 17 C18 22 16 27 12 27 C9 27 7 24 6 22 C5 20 7 18 8 16Z" fill="#e8b860" stroke="#7a5220" stroke-width="0.8"/>'
+            '<path d="M4.5 21 C6 20 8 20 9 22 C8 24 6 25 4.5 24Z" fill="#f0cc88"/>'
+            '<path d="M4.4 20.6 C5 19.8 6 19.8 6.2 20.8Z" fill="#3a2010"/>'
+            '<circle cx="10.5" cy="17.5" r="1.1" fill="#2a1a08"/>'
+            '<path d="M14 13 C15 11 17 12 16.5 14Z" fill="#c8904a"/>')
+    return _grid(x, y, s, body)
+
+
+def giant_panda(x, y, s):
+    """A giant panda sitting: white head and body, black ears, eye patches,
+    legs and shoulder band, chewing a bamboo stalk."""
+    k = "#1e1e22"
+    body = ('<path d="M38 6 L34 46" stroke="#5a9a3a" stroke-width="2.4"/>'
+            '<path d="M37 12 L43 8 M36 22 L42 19" stroke="#5a9a3a" stroke-width="1.4"/>'
+            '<ellipse cx="42.5" cy="7.5" rx="3" ry="1.3" fill="#7ac04a" transform="rotate(-30 42.5 7.5)"/>'
+            '<ellipse cx="41.5" cy="18.5" rx="3" ry="1.3" fill="#7ac04a" transform="rotate(-25 41.5 18.5)"/>'
+            f'<path d="M10 44 C5 40 6 28 12 24 C18 20 30 20 34 26 C38 32 37 42 32 45Z" fill="#f6f6f2" stroke="{k}" stroke-width="1"/>'
+            f'<path d="M11 25 C16 22 30 21 34 26 L33 31 C28 27 16 28 10 31Z" fill="{k}"/>'
+            f'<ellipse cx="12" cy="42" rx="7" ry="4.5" fill="{k}"/><ellipse cx="30" cy="42" rx="7" ry="4.5" fill="{k}"/>'
+            f'<path d="M28 30 C33 28 37 26 38 22 L40 24 C39 30 34 34 29 35Z" fill="{k}"/>'
+            f'<circle cx="12" cy="7" r="4" fill="{k}"/><circle cx="30" cy="7" r="4" fill="{k}"/>'
+            f'<ellipse cx="21" cy="15" rx="11.5" ry="10" fill="#f6f6f2" stroke="{k}" stroke-width="1"/>'
+            f'<ellipse cx="16" cy="14" rx="3" ry="4" fill="{k}" transform="rotate(25 16 14)"/>'
+            f'<ellipse cx="26" cy="14" rx="3" ry="4" fill="{k}" transform="rotate(-25 26 14)"/>'
+            '<circle cx="16.5" cy="13.5" r="1" fill="#fff"/><circle cx="25.5" cy="13.5" r="1" fill="#fff"/>'
+            f'<ellipse cx="21" cy="19" rx="2" ry="1.4" fill="{k}"/>'
+            f'<path d="M19 22 Q21 23.5 23 22" fill="none" stroke="{k}" stroke-width="0.8"/>')
+    return _grid(x, y, s, body)
+
+
+def spotted_hyena(x, y, s):
+    """A spotted hyena: sloping back from high shoulders to low hips, a big
+    head with round ears, sandy coat with dark spots, short dark tail."""
+    body = (_legs("#c8a870", "#5a4424", (9, 14), top=26, bottom=43, width=3.8)
+            + _legs("#c8a870", "#5a4424", (33, 38), top=30, bottom=43, width=3.6) +
+            '<path d="M41 30 C44 32 45 36 44 39" fill="none" stroke="#3a2a14" stroke-width="2.4" stroke-linecap="round"/>'
+            '<path d="M8 22 C9 15 18 13 26 17 C34 21 41 25 42 30 C42 34 38 35 34 34 C26 33 16 32 10 30Z" '
+            'fill="#d2b27a" stroke="#5a4424" stroke-width="1"/>'
+            '<path d="M12 15 C14 12 20 12 24 15" fill="none" stroke="#5a4424" stroke-width="1.6"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="1.5" fill="#4a3418"/>' for cx, cy in
+                      ((16, 20), (21, 22), (27, 23), (32, 26), (37, 28), (19, 27), (25, 28), (31, 30), (12, 36), (36, 37))) +
+            '<path d="M14 17 C13 10 7 8 3 12 C0 15 1 21 5 22 C9 23 13 21 14 17Z" fill="#c8a870" stroke="#5a4424" stroke-width="1"/>'
+            '<path d="M1 16.5 C0.5 18 1 20 3 21 L5 19Z" fill="#3a2a14"/>'
+            '<circle cx="7" cy="8" r="2.6" fill="#c8a870" stroke="#5a4424" stroke-width="0.9"/>'
+            '<circle cx="11.5" cy="7.5" r="2.6" fill="#c8a870" stroke="#5a4424" stroke-width="0.9"/>'
+            '<circle cx="6.5" cy="13.5" r="1" fill="#1a1208"/>')
+    return _grid(x, y, s, body)
+
+
+def walrus(x, y, s):
+    """A walrus lying: a bulky, wrinkled brown body, front flippers, a
+    whiskered muzzle and two long white tusks."""
+    body = ('<path d="M6 14 C6 6 18 4 22 10 C28 14 40 20 45 32 C47 38 46 42 40 42 L10 42 C6 40 4 30 6 14Z" '
+            'fill="#a8704a" stroke="#4a2a18" stroke-width="1"/>'
+            '<path d="M44 36 L47 40 L41 42Z" fill="#8a5a3a" stroke="#4a2a18" stroke-width="0.8"/>'
+            '<path d="M16 34 C14 40 10 44 6 45 L18 45 C21 42 21 38 20 34Z" fill="#8a5a3a" stroke="#4a2a18" stroke-width="0.9"/>'
+            '<path d="M26 24 Q30 28 28 34 M33 26 Q36 30 35 36 M39 30 Q41 34 40 38" fill="none" stroke="#7a4a2a" stroke-width="0.9"/>'
+            '<ellipse cx="11" cy="20" rx="7.5" ry="5.5" fill="#c89068" stroke="#4a2a18" stroke-width="0.9"/>'
+            '<path d="M8.5 23 C8 29 8.5 34 10 38 L11.5 38 C11 33 11 28 11 23.5Z" fill="#fbf6e8" stroke="#4a2a18" stroke-width="0.7"/>'
+            '<path d="M13 23 C13 29 14 34 16 38 L17.5 37.5 C16 32 15.5 28 15.5 23Z" fill="#fbf6e8" stroke="#4a2a18" stroke-width="0.7"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="0.45" fill="#4a2a18"/>' for cx, cy in
+                      ((7, 19), (9, 18.5), (11, 18.5), (13, 19), (15, 19.5), (8, 21), (10, 20.5), (12, 20.8), (14, 21.2))) +
+            '<circle cx="10" cy="11" r="1.2" fill="#1a1008"/><circle cx="16" cy="11.5" r="1.2" fill="#1a1008"/>')
+    return _grid(x, y, s, body)
+
+
+def moose(x, y, s):
+    """A bull moose standing: dark brown, high humped shoulders, long pale
+    legs, a long drooping muzzle with a dewlap and broad flat antlers."""
+    body = (_legs("#b89a7a", "#3a2818", (15, 19), top=28, bottom=45, width=3.2)
+            + _legs("#b89a7a", "#3a2818", (34, 38), top=28, bottom=45, width=3.2) +
+            '<path d="M13 22 C14 16 22 14 28 17 C34 16 41 17 43 22 C44 28 42 31 38 32 L16 32 C13 30 12 26 13 22Z" '
+            'fill="#5a3a22" stroke="#2a1a0c" stroke-width="1"/>'
+            '<path d="M42 21 L45 24" stroke="#2a1a0c" stroke-width="1.6" stroke-linecap="round"/>'
+            '<path d="M15 20 C13 17 11 16 9 17 L3 24 C2 27 4 29 7 28 L12 25Z" fill="#6a4428" stroke="#2a1a0c" stroke-width="1"/>'
+            '<path d="M9 24 C8.5 28 10 31 11 30 C11.5 28 11 26 11 24Z" fill="#4a2e1a"/>'
+            '<circle cx="9.5" cy="19.5" r="0.9" fill="#111"/>'
+            '<path d="M11 15 C8 12 3 12 1 8 C4 9 3 5 6 6 C6 3 9 4 9 7 C10 4 13 5 12 9 C13 11 13 13 12 15Z" '
+            'fill="#d8c29a" stroke="#5a4424" stroke-width="0.9"/>'
+            '<path d="M13 15 C15 11 19 10 22 6 C22 9 25 8 25 5 C27 7 27 10 24 12 C21 14 17 15 14 16Z" '
+            'fill="#d8c29a" stroke="#5a4424" stroke-width="0.9"/>')
+    return _grid(x, y, s, body)
+
+
+def grey_wolf(x, y, s):
+    """A grey wolf standing: long legs, grey coat with a paler belly and
+    muzzle, pointed ears, a bushy tail hanging low."""
+    body = (_legs("#8a8e96", "#2a2c32", (12, 16), top=27, bottom=44, width=3.2)
+            + _legs("#8a8e96", "#2a2c32", (33, 37), top=27, bottom=44, width=3.2) +
+            '<path d="M39 22 C45 24 47 32 45 38 C43 36 41 31 38 28Z" fill="#7a7e86" stroke="#2a2c32" stroke-width="0.9"/>'
+            '<path d="M10 22 C12 17 22 16 30 18 C36 18 41 19 41 24 C41 29 37 31 32 31 L15 31 C11 30 9 27 10 22Z" '
+            'fill="#9a9ea6" stroke="#2a2c32" stroke-width="1"/>'
+            '<path d="M15 30 C20 28 28 28 33 30" fill="none" stroke="#d8dade" stroke-width="2"/>'
+            '<path d="M14 20 C14 15 10 12 7 13 L2 18 C1 20 2 21 4 21 L9 22 C11 24 13 23 14 20Z" fill="#9a9ea6" stroke="#2a2c32" stroke-width="1"/>'
+            '<path d="M2 18 C3 20 6 21 9 21" fill="none" stroke="#e0e2e6" stroke-width="1.4"/>'
+            '<path d="M1.6 17.4 L3.2 18.6 L2.4 19.4Z" fill="#111"/>'
+            '<path d="M8 13.5 L9 7.5 L12 13Z M11 14 L13.5 8.5 L14.5 15Z" fill="#8a8e96" stroke="#2a2c32" stroke-width="0.9"/>'
+            '<circle cx="7.6" cy="15.6" r="0.9" fill="#e8c040"/>')
+    return _grid(x, y, s, body)
+
+
+def manatee(x, y, s):
+    """A manatee: a plump grey-brown body tapering to a round paddle tail,
+    small front flippers and a broad, whiskered snout."""
+    body = ('<path d="M8 22 C8 14 18 12 28 15 C34 17 38 21 40 25 C44 22 47 24 47 29 C47 35 43 37 39 33 '
+            'C36 34 30 35 22 34 C14 33 8 30 8 22Z" fill="#9a968c" stroke="#3a3630" stroke-width="1"/>'
+            '<path d="M16 31 C15 36 12 39 9 40 C13 41 17 39 20 33Z" fill="#86827a" stroke="#3a3630" stroke-width="0.9"/>'
+            '<path d="M4 20 C3 16 6 14 9 15 C12 16 12 22 10 25 C7 26 4 24 4 20Z" fill="#aaa69c" stroke="#3a3630" stroke-width="0.9"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="0.4" fill="#3a3630"/>' for cx, cy in
+                      ((5.5, 20), (6.5, 21.5), (7.5, 20.5), (5.8, 22.5), (8, 22.6))) +
+            '<circle cx="11" cy="17.5" r="0.9" fill="#111"/>'
+            '<path d="M20 20 Q26 18 32 21 M22 26 Q28 25 34 27" fill="none" stroke="#86827a" stroke-width="0.8"/>')
+    return _grid(x, y, s, body)
+
+
+def goblin_shark(x, y, s):
+    """A goblin shark: a pink, flabby body with a long, flat blade of a snout
+    over protruding jaws full of needle teeth."""
+    body = ('<path d="M14 20 C20 16 32 17 38 20 L46 12 L44 24 L47 34 L38 27 C32 30 22 31 16 29Z" '
+            'fill="#e8a8a8" stroke="#5a2a30" stroke-width="1"/>'
+            '<path d="M26 18 L29 11 L32 18.5Z M28 29 L30 34 L33 28.5Z M20 29 L18 35 L24 30Z" fill="#d89094" stroke="#5a2a30" stroke-width="0.8"/>'
+            '<path d="M15 20 L1 17.5 L1.5 20 L14 23Z" fill="#f0bcbc" stroke="#5a2a30" stroke-width="0.9"/>'
+            '<path d="M14 24 C11 26 8 28 6 28 C8 30 12 31 16 29Z" fill="#c85a64" stroke="#5a2a30" stroke-width="0.9"/>'
+            '<path d="M7 28 L8 27 L9 28.6 L10 27 L11 29 L12 27.2 L13 29.4" fill="none" stroke="#fff" stroke-width="0.7"/>'
+            '<circle cx="15.5" cy="21.6" r="1" fill="#111"/>'
+            '<path d="M19 23 V27 M21 23 V27 M23 23 V27" stroke="#b8707a" stroke-width="0.7"/>')
+    return _grid(x, y, s, body)
+
+
+def man_o_war(x, y, s):
+    """A Portuguese man o' war: a translucent blue-violet gas float with a
+    pink crested sail, and long blue tentacles trailing below."""
+    tentacles = "".join(f'<path d="M{tx} 24 C{tx - 2} 30 {tx + 2} 35 {tx} {44 - (i % 3) * 3}" fill="none" '
+                        f'stroke="#4a6ad8" stroke-width="1.3" stroke-linecap="round"/>'
+                        for i, tx in enumerate((12, 16, 19, 23, 27, 30, 34)))
+    body = (tentacles +
+            '<path d="M6 20 C6 12 16 8 26 9 C36 10 42 14 42 19 C42 24 34 25 24 25 C14 25 6 25 6 20Z" '
+            'fill="#a8b8f8" fill-opacity="0.9" stroke="#3a3a8a" stroke-width="1"/>'
+            '<path d="M12 13 C16 5 22 8 24 3 C27 8 32 5 36 12" fill="#e888c8" stroke="#8a2a6a" stroke-width="0.9"/>'
+            '<path d="M10 18 C16 15 30 14 38 17" fill="none" stroke="#eef0ff" stroke-width="1.6" stroke-linecap="round"/>')
+    return _grid(x, y, s, body)
+
+
+def giant_isopod(x, y, s):
+    """A giant isopod seen from above: a broad, oval grey-lilac shell of
+    overlapping plates, short antennae and many small legs."""
+    legs = "".join(f'<path d="M{10 - (i == 0)} {y0} L5 {y0 + 2} M38 {y0} L43 {y0 + 2}" stroke="#6a6478" stroke-width="1.4" stroke-linecap="round"/>'
+                   for i, y0 in enumerate(range(15, 37, 3)))
+    plates = "".join(f'<path d="M{11 + abs(28 - py) * 0.18:.1f} {py} Q24 {py + 2.5} {37 - abs(28 - py) * 0.18:.1f} {py}" '
+                     f'fill="none" stroke="#5a5468" stroke-width="0.9"/>' for py in range(17, 40, 3))
+    body = (legs +
+            '<path d="M19 9 C14 5 10 4 7 5 M29 9 C34 5 38 4 41 5" fill="none" stroke="#5a5468" stroke-width="1.2"/>'
+            '<path d="M24 7 C34 7 39 15 39 26 C39 37 33 44 24 44 C15 44 9 37 9 26 C9 15 14 7 24 7Z" '
+            'fill="#b8b0c8" stroke="#3a3448" stroke-width="1"/>'
+            '<path d="M15 11 Q24 15 33 11" fill="none" stroke="#5a5468" stroke-width="0.9"/>'
+            + plates +
+            '<circle cx="17" cy="10" r="1.3" fill="#222"/><circle cx="31" cy="10" r="1.3" fill="#222"/>'
+            '<path d="M19 42 L17 47 M29 42 L31 47" stroke="#5a5468" stroke-width="1.2"/>')
+    return _grid(x, y, s, body)
+
+
+def mudskipper(x, y, s):
+    """A mudskipper resting on mud: a brown, spotted fish propped on its
+    front fins, two bulging eyes on top of its head, a raised back fin."""
+    body = ('<path d="M2 40 C10 36 20 38 30 37 C38 36 44 38 47 40 L47 46 L2 46Z" fill="#6a5030" stroke="#3a2a14" stroke-width="0.9"/>'
+            '<path d="M6 30 C6 24 12 22 18 23 C26 24 34 27 40 30 L46 26 L45 36 L40 34 C32 36 20 37 12 36 C8 35 6 33 6 30Z" '
+            'fill="#a08a6a" stroke="#3a2a14" stroke-width="1"/>'
+            '<path d="M20 24 C22 16 30 16 32 26" fill="#5a8ab8" stroke="#2a3a5a" stroke-width="0.9"/>'
+            '<path d="M14 33 C13 37 11 39 9 40 L17 39 C18 37 18 35 17 33Z" fill="#8a7454" stroke="#3a2a14" stroke-width="0.8"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="0.9" fill="#5a4424"/>' for cx, cy in
+                      ((18, 29), (23, 31), (28, 30), (33, 32), (21, 34), (36, 31))) +
+            '<circle cx="10" cy="21.5" r="3.2" fill="#e8e0c8" stroke="#3a2a14" stroke-width="0.9"/>'
+            '<circle cx="15" cy="21" r="3" fill="#e8e0c8" stroke="#3a2a14" stroke-width="0.9"/>'
+            '<circle cx="9.6" cy="21" r="1.5" fill="#111"/><circle cx="14.6" cy="20.6" r="1.4" fill="#111"/>'
+            '<path d="M6.5 31 Q9 32.5 12 31.5" fill="none" stroke="#3a2a14" stroke-width="0.8"/>')
+    return _grid(x, y, s, body)
+
+
+def sargassum_fish(x, y, s):
+    """A sargassum fish among drifting weed: a mottled yellow-brown frogfish
+    with ragged skin flaps and arm-like fins, between brown weed fronds."""
+    weed = "".join(f'<path d="{d}" fill="none" stroke="#9a7a1a" stroke-width="1.6" stroke-linecap="round"/>'
+                   for d in ("M4 46 C8 36 3 26 8 16", "M44 46 C40 36 46 28 42 16", "M24 46 C22 42 26 40 24 36"))
+    leaves = "".join(f'<ellipse cx="{cx}" cy="{cy}" rx="2.6" ry="1.1" fill="#b8901e" transform="rotate({r} {cx} {cy})"/>'
+                     for cx, cy, r in ((6, 20, -30), (7, 30, 30), (5, 40, -20), (43, 20, 30), (43, 32, -30), (45, 40, 20)))
+    berries = "".join(f'<circle cx="{cx}" cy="{cy}" r="1" fill="#d8b040"/>' for cx, cy in ((9, 24), (3, 34), (40, 26), (46, 36)))
+    body = (weed + leaves + berries +
+            '<path d="M10 26 C10 16 20 12 28 14 C34 15 38 20 38 26 L44 22 L43 34 L38 30 C36 36 30 40 22 39 C14 38 10 33 10 26Z" '
+            'fill="#c8a040" stroke="#4a3410" stroke-width="1"/>'
+            '<path d="M20 14 L19 8 L23 12 L25 7 L27 13 L30 9 L31 15" fill="#b08a2a" stroke="#4a3410" stroke-width="0.8"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#6a4a14"/>' for cx, cy, r in
+                      ((18, 22, 2), (26, 20, 1.6), (32, 25, 2.2), (22, 30, 1.8), (29, 33, 1.5), (16, 31, 1.2))) +
+            '<path d="M18 37 C16 42 14 44 12 45 L20 44 L22 39Z" fill="#b08a2a" stroke="#4a3410" stroke-width="0.8"/>'
+            '<path d="M12 21 L8 19 M13 33 L8 35 M30 38 L31 42" stroke="#b08a2a" stroke-width="1.4" stroke-linecap="round"/>'
+            '<circle cx="14.5" cy="24" r="2" fill="#fff" stroke="#4a3410" stroke-width="0.6"/><circle cx="14.2" cy="24" r="1" fill="#111"/>'
+            '<path d="M10.5 28 Q13 29.5 15 28" fill="none" stroke="#4a3410" stroke-width="0.9"/>')
+    return _grid(x, y, s, body)
+
+
+def blue_footed_booby(x, y, s):
+    """A blue-footed booby standing: brown wings, white breast, a pointed
+    grey bill, and big bright blue webbed feet."""
+    body = ('<path d="M14 40 L11 46 H22 L20 40Z M26 40 L24 46 H35 L32 40Z" fill="#3ab0e8" stroke="#1a4a78" stroke-width="1"/>'
+            '<path d="M16 36 V41 M29 36 V41" stroke="#3ab0e8" stroke-width="2.4"/>'
+            '<path d="M14 22 C10 28 12 36 20 38 C28 40 36 38 40 34 L46 38 L44 30 C40 24 34 20 26 19 C20 18 16 19 14 22Z" '
+            'fill="#8a6a4a" stroke="#3a2a18" stroke-width="1"/>'
+            '<path d="M14 23 C11 29 13 35 19 37 C23 36 24 30 22 24Z" fill="#f6f2ea"/>'
+            '<path d="M24 24 C30 22 38 26 42 32" fill="none" stroke="#5a4430" stroke-width="1"/>'
+            '<circle cx="17" cy="13" r="7" fill="#e8dccc" stroke="#3a2a18" stroke-width="1"/>'
+            '<path d="M15 21 C14 19 14 17 15 16" stroke="#e8dccc" stroke-width="5"/>'
+            '<path d="M11 12 L1 16 L11 15.5Z" fill="#7a8a98" stroke="#2a3440" stroke-width="0.9"/>'
+            '<circle cx="15" cy="11.5" r="1.6" fill="#f0e080" stroke="#222" stroke-width="0.5"/><circle cx="15" cy="11.5" r="0.6" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def frigatebird(x, y, s):
+    """A male magnificent frigatebird: glossy black, long narrow angled
+    wings, a deeply forked tail, a hooked bill and a huge red throat pouch."""
+    body = ('<path d="M20 24 C14 16 8 12 1 10 C8 16 12 22 16 28Z" fill="#1e1e26" stroke="#0a0a10" stroke-width="0.9"/>'
+            '<path d="M26 24 C32 14 40 10 47 9 C41 15 36 22 31 28Z" fill="#1e1e26" stroke="#0a0a10" stroke-width="0.9"/>'
+            '<path d="M28 30 L34 44 L30 36 L27 46 L25 34Z" fill="#1e1e26" stroke="#0a0a10" stroke-width="0.9"/>'
+            '<path d="M16 24 C18 20 26 20 30 24 C32 28 30 33 26 34 C21 35 16 30 16 24Z" fill="#2a2a36" stroke="#0a0a10" stroke-width="1"/>'
+            '<ellipse cx="16" cy="27" rx="6" ry="6.5" fill="#e82a2a" stroke="#7a0a0a" stroke-width="0.9"/>'
+            '<ellipse cx="14.5" cy="25" rx="2" ry="2.4" fill="#ff7a6a" opacity="0.7"/>'
+            '<circle cx="16" cy="18" r="3.6" fill="#1e1e26" stroke="#0a0a10" stroke-width="0.9"/>'
+            '<path d="M13 18 L4 20 Q3 21.5 4.5 21.5 L13 19.5Z" fill="#8a8a90" stroke="#2a2a30" stroke-width="0.6"/>'
+            '<circle cx="15.5" cy="17.4" r="0.8" fill="#fff"/>')
+    return _grid(x, y, s, body)
+
+
+def lynx(x, y, s):
+    """A Eurasian lynx standing: long legs and big paws, a spotted tawny-grey
+    coat, a short black-tipped tail, facial ruff and black ear tufts."""
+    body = (_legs("#c8a478", "#4a3420", (12, 16), top=27, bottom=44, width=3.6)
+            + _legs("#c8a478", "#4a3420", (32, 36.5), top=27, bottom=44, width=3.6) +
+            '<path d="M39 22 C42 21 44 22 44 24 C43 26 41 26 39 25Z" fill="#c8a478" stroke="#4a3420" stroke-width="0.9"/>'
+            '<path d="M42.5 21.6 C44.5 22 45 24 43.8 25.4Z" fill="#1a1208"/>'
+            '<path d="M10 22 C12 17 24 16 32 18 C38 18 41 20 41 24 C41 29 37 31 32 31 L15 31 C11 30 9 27 10 22Z" '
+            'fill="#d2ae80" stroke="#4a3420" stroke-width="1"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="1.1" fill="#7a5a34"/>' for cx, cy in
+                      ((18, 21), (23, 20), (28, 21), (33, 22), (21, 25), (26, 25.5), (31, 26), (36, 25), (14, 35), (34, 36))) +
+            '<path d="M4 17 C4 11 8 9 11 9 C15 9 17 12 17 16 C17 21 14 24 10 24 C6 24 4 21 4 17Z" fill="#d8b88a" stroke="#4a3420" stroke-width="1"/>'
+            '<path d="M4.5 20 L2 24 L6 23 L7 26 L9 24 L11 26.5 L12 24 L15 25 L16 21" fill="#ece0c8" stroke="#4a3420" stroke-width="0.8"/>'
+            '<path d="M6 10.5 L6 4 L9.5 9.5Z M12.5 9.5 L15 3.5 L16 11Z" fill="#c8a478" stroke="#4a3420" stroke-width="0.9"/>'
+            '<path d="M6 4 L5.6 0.8 M15 3.5 L15.8 0.4" stroke="#111" stroke-width="1.2" stroke-linecap="round"/>'
+            '<circle cx="7.5" cy="15" r="1" fill="#3a5a2a"/><circle cx="12.5" cy="15" r="1" fill="#3a5a2a"/>'
+            '<path d="M9 18 L11 18 L10 19.2Z" fill="#6a3a2a"/>')
+    return _grid(x, y, s, body)
+
+
+def humphead_parrotfish(x, y, s):
+    """A bumphead parrotfish: a big blue-green fish with a bulging hump on
+    its forehead, a pale beak of fused teeth and a fan of a tail."""
+    body = ('<path d="M38 24 L46 14 L47 24 L46 34Z" fill="#3a8a8a" stroke="#143a3a" stroke-width="1"/>'
+            '<path d="M8 30 C6 24 7 14 12 10 C16 7 22 8 24 11 C30 12 36 16 40 22 C41 26 41 28 40 30 C34 36 24 39 16 38 C12 37 9 34 8 30Z" '
+            'fill="#4a9a8e" stroke="#143a3a" stroke-width="1"/>'
+            '<path d="M12 10 C16 7 22 8 24 11 C22 14 16 14 12 13Z" fill="#6ab8a0"/>'
+            '<path d="M22 18 L26 15 M25 22 L29 19 M28 26 L32 23 M20 28 L24 25 M24 32 L28 29" stroke="#2a6a66" stroke-width="0.9"/>'
+            '<path d="M8 27 C5 27 4 29 5 31 C6 33 8 33 9 32Z" fill="#e8e0c0" stroke="#143a3a" stroke-width="0.8"/>'
+            '<path d="M5 30 L9 30" stroke="#143a3a" stroke-width="0.6"/>'
+            '<path d="M24 37 L28 43 L31 37Z M26 12 L30 8 L34 16Z" fill="#3a8a8a" stroke="#143a3a" stroke-width="0.8"/>'
+            '<circle cx="13" cy="22" r="1.8" fill="#fff" stroke="#143a3a" stroke-width="0.6"/><circle cx="13" cy="22" r="0.9" fill="#111"/>')
+    return _grid(x, y, s, body)
