@@ -109,6 +109,11 @@ SQUARE_DRAWINGS = {
     "frigatebird": drawings.frigatebird,
     "lynx": drawings.lynx,
     "humphead_parrotfish": drawings.humphead_parrotfish,
+    "marmot": drawings.marmot,
+    "addax": drawings.addax,
+    "white_stork": drawings.white_stork,
+    "toucan": drawings.toucan,
+    "snowy_owl": drawings.snowy_owl,
 }
 
 # Drawings made for a whole canvas (width, height).

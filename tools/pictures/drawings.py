@@ -1592,3 +1592,94 @@ def humphead_parrotfish(x, y, s):
             '<path d="M24 37 L28 43 L31 37Z M26 12 L30 8 L34 16Z" fill="#3a8a8a" stroke="#143a3a" stroke-width="0.8"/>'
             '<circle cx="13" cy="22" r="1.8" fill="#fff" stroke="#143a3a" stroke-width="0.6"/><circle cx="13" cy="22" r="0.9" fill="#111"/>')
     return _grid(x, y, s, body)
+
+
+def marmot(x, y, s):
+    """An Alpine marmot sitting up on a rock: a plump, grizzled brown body,
+    small round ears, a pale muzzle and a short dark bushy tail."""
+    body = ('<path d="M6 46 C8 40 16 38 24 38 C32 38 40 40 42 46Z" fill="#9a9690" stroke="#4a4640" stroke-width="0.9"/>'
+            '<path d="M30 38 C36 38 40 34 39 30 C37 33 34 35 30 35Z" fill="#4a3422" stroke="#2a1a0c" stroke-width="0.9"/>'
+            '<path d="M14 40 C10 32 12 20 17 15 C21 11 27 11 30 15 C34 20 35 32 31 40Z" fill="#a07a4e" stroke="#3a2814" stroke-width="1"/>'
+            '<path d="M17 40 C15 32 17 25 22 22 C26 25 28 32 27 40Z" fill="#c8a678"/>'
+            '<path d="M18 26 C16 28 16 31 19 31 M26 26 C28 28 28 31 25 31" fill="#8a6640" stroke="#3a2814" stroke-width="0.9"/>'
+            '<ellipse cx="22" cy="12" rx="7.5" ry="6.5" fill="#8a6640" stroke="#3a2814" stroke-width="1"/>'
+            '<circle cx="16.5" cy="7.5" r="2" fill="#8a6640" stroke="#3a2814" stroke-width="0.8"/>'
+            '<circle cx="27.5" cy="7.5" r="2" fill="#8a6640" stroke="#3a2814" stroke-width="0.8"/>'
+            '<ellipse cx="22" cy="15" rx="3.6" ry="2.6" fill="#e0ccb0"/>'
+            '<path d="M20.8 13.6 L23.2 13.6 L22 15Z" fill="#2a1a0c"/>'
+            '<path d="M21 17 H23 V18.6 H21Z" fill="#fff" stroke="#3a2814" stroke-width="0.4"/>'
+            '<circle cx="18.6" cy="11" r="1.1" fill="#111"/><circle cx="25.4" cy="11" r="1.1" fill="#111"/>'
+            '<path d="M18 40 h3 M24 40 h3" stroke="#3a2814" stroke-width="1.6" stroke-linecap="round"/>')
+    return _grid(x, y, s, body)
+
+
+def addax(x, y, s):
+    """An addax: a pale, almost white desert antelope with a brown tuft on
+    the forehead and long, twisted spiral horns."""
+    horn = ("M{x0} 14 C{x1} 8 {x2} 4 {x3} 1").format
+    body = (_legs("#ece2cc", "#6a5a40", (13, 17), top=27, bottom=44, width=3)
+            + _legs("#ece2cc", "#6a5a40", (33, 37), top=27, bottom=44, width=3) +
+            '<path d="M40 22 C43 23 44 27 43 30" fill="none" stroke="#6a5a40" stroke-width="1.6" stroke-linecap="round"/>'
+            '<path d="M12 22 C14 18 24 17 32 18 C38 18 41 20 41 24 C41 29 37 31 32 31 L16 31 C12 30 11 26 12 22Z" '
+            'fill="#f0e8d6" stroke="#6a5a40" stroke-width="1"/>'
+            '<path d="M12 24 C12 20 13 17 15 15 L17 22Z" fill="#d8ccb0"/>'
+            '<path d="M15 17 C14 13 11 11 8 12 L3 19 C2 21 4 23 6 22 L11 21 C13 21 15 20 15 17Z" fill="#ece2cc" stroke="#6a5a40" stroke-width="1"/>'
+            '<path d="M3 19 C4 21 5 22 6 22" fill="none" stroke="#3a3024" stroke-width="1.2"/>'
+            '<path d="M8 12 C9 10 12 10 13 12 L11 14Z" fill="#7a5a34"/>'
+            f'<path d="{horn(x0=10, x1=13, x2=18, x3=24)}" fill="none" stroke="#3a3024" stroke-width="2.2" stroke-linecap="round"/>'
+            f'<path d="{horn(x0=10, x1=13, x2=18, x3=24)}" fill="none" stroke="#b8a888" stroke-width="1.4" stroke-dasharray="1.2 1.2" stroke-linecap="round"/>'
+            f'<path d="{horn(x0=12, x1=16, x2=22, x3=28)}" fill="none" stroke="#3a3024" stroke-width="2.2" stroke-linecap="round"/>'
+            f'<path d="{horn(x0=12, x1=16, x2=22, x3=28)}" fill="none" stroke="#b8a888" stroke-width="1.4" stroke-dasharray="1.2 1.2" stroke-linecap="round"/>'
+            '<path d="M12 12 L14.5 9.5 L14.5 13Z" fill="#ece2cc" stroke="#6a5a40" stroke-width="0.7"/>'
+            '<circle cx="8.6" cy="15.4" r="0.9" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def white_stork(x, y, s):
+    """A white stork standing: white body with black flight feathers, a long
+    neck, and a long red bill and long red legs."""
+    body = ('<path d="M22 32 L21 46 M27 32 L29 46" stroke="#d83a2a" stroke-width="1.6" stroke-linecap="round"/>'
+            '<path d="M18 46 H24 M26 46 H32" stroke="#d83a2a" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M16 26 C16 20 24 17 32 19 C38 20 44 25 46 30 C40 31 34 33 28 33 C21 33 16 31 16 26Z" '
+            'fill="#fbfbf6" stroke="#2a2a2a" stroke-width="1"/>'
+            '<path d="M26 20 C32 19 40 22 46 30 C40 30 34 29 28 26Z" fill="#1e1e22"/>'
+            '<path d="M18 24 C15 18 14 12 15 8" fill="none" stroke="#2a2a2a" stroke-width="5"/>'
+            '<path d="M18 24 C15 18 14 12 15 8" fill="none" stroke="#fbfbf6" stroke-width="3.2"/>'
+            '<circle cx="15.5" cy="7" r="3.4" fill="#fbfbf6" stroke="#2a2a2a" stroke-width="1"/>'
+            '<path d="M13 6.5 L1 11 L13 8.6Z" fill="#e8402a" stroke="#8a1a0a" stroke-width="0.7"/>'
+            '<circle cx="15" cy="6.3" r="0.8" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def toucan(x, y, s):
+    """A toco toucan on a branch: black body, white throat, and a huge
+    orange beak with a black tip."""
+    body = ('<path d="M4 40 C16 38 32 39 46 36" stroke="#6a4a2a" stroke-width="3" stroke-linecap="round"/>'
+            '<path d="M30 38 L34 46 L38 46 L36 38Z" fill="#1e1e22"/>'
+            '<path d="M24 14 C30 12 36 18 36 28 C36 34 34 38 30 39 C25 40 20 36 19 28 C18 21 20 16 24 14Z" '
+            'fill="#1e1e22" stroke="#0a0a0e" stroke-width="1"/>'
+            '<path d="M20 18 C19 22 20 27 23 29 C26 27 26 21 24 17Z" fill="#fbf6e6"/>'
+            '<path d="M23 29 C22 30 22 31 24 31 C25 31 25 29 23 29Z" fill="#e83a2a"/>'
+            '<path d="M21 13 C14 10 6 11 2 15 C5 17 13 18 21 18Z" fill="#f4941a" stroke="#7a3a0a" stroke-width="0.9"/>'
+            '<path d="M21 13 C17 12 12 12 9 13 C12 14 17 15 21 15Z" fill="#f8c030"/>'
+            '<path d="M2 15 C3 13 4.5 12.4 6 12.3 L5 16.6 C4 16.4 3 15.8 2 15Z" fill="#1e1e22"/>'
+            '<circle cx="24.5" cy="15" r="2.4" fill="#7ad0f0" stroke="#0a0a0e" stroke-width="0.6"/>'
+            '<circle cx="24.5" cy="15" r="1" fill="#111"/>'
+            '<path d="M28 39 L29 42 M32 39 L33 42" stroke="#4a8ad8" stroke-width="1.4"/>')
+    return _grid(x, y, s, body)
+
+
+def snowy_owl(x, y, s):
+    """A snowy owl: round white head without ear tufts, a white body
+    flecked with black, and bright yellow eyes."""
+    flecks = "".join(f'<path d="M{fx} {fy} q1.2 -0.8 2.4 0" fill="none" stroke="#3a3a40" stroke-width="0.9"/>'
+                     for fx, fy in ((15, 28), (21, 30), (27, 28), (31, 33), (17, 35), (23, 37), (29, 39), (12, 33), (33, 27)))
+    body = ('<path d="M10 30 C10 20 16 18 24 18 C32 18 38 20 38 30 C38 40 32 45 24 45 C16 45 10 40 10 30Z" '
+            'fill="#fbfbf8" stroke="#3a3a40" stroke-width="1"/>' + flecks +
+            '<circle cx="24" cy="14" r="10.5" fill="#fbfbf8" stroke="#3a3a40" stroke-width="1"/>'
+            '<circle cx="19.5" cy="13.5" r="3.1" fill="#f8d020" stroke="#3a3a40" stroke-width="0.8"/>'
+            '<circle cx="28.5" cy="13.5" r="3.1" fill="#f8d020" stroke="#3a3a40" stroke-width="0.8"/>'
+            '<circle cx="19.5" cy="13.5" r="1.5" fill="#111"/><circle cx="28.5" cy="13.5" r="1.5" fill="#111"/>'
+            '<path d="M22.6 16 L25.4 16 L24 19.4Z" fill="#3a3a40"/>'
+            '<path d="M20 45 L19 47 M22 45 L22 47.4 M26 45 L26 47.4 M28 45 L29 47" stroke="#3a3a40" stroke-width="1.1"/>')
+    return _grid(x, y, s, body)
