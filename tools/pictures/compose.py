@@ -114,6 +114,11 @@ SQUARE_DRAWINGS = {
     "white_stork": drawings.white_stork,
     "toucan": drawings.toucan,
     "snowy_owl": drawings.snowy_owl,
+    "brown_pelican": drawings.brown_pelican,
+    "red_panda": drawings.red_panda,
+    "fiddler_crab": drawings.fiddler_crab,
+    "flying_fish": drawings.flying_fish,
+    "dumbo_octopus": drawings.dumbo_octopus,
 }
 
 # Drawings made for a whole canvas (width, height).

@@ -1683,3 +1683,84 @@ def snowy_owl(x, y, s):
             '<path d="M22.6 16 L25.4 16 L24 19.4Z" fill="#3a3a40"/>'
             '<path d="M20 45 L19 47 M22 45 L22 47.4 M26 45 L26 47.4 M28 45 L29 47" stroke="#3a3a40" stroke-width="1.1"/>')
     return _grid(x, y, s, body)
+
+
+def brown_pelican(x, y, s):
+    """A brown pelican standing: grey-brown body, pale yellow head, a very
+    long bill with a dark throat pouch, short dark legs."""
+    body = ('<path d="M24 38 L22 46 M30 38 L31 46" stroke="#2a2a2a" stroke-width="1.8" stroke-linecap="round"/>'
+            '<path d="M18 46 H25 M28 46 H35" stroke="#2a2a2a" stroke-width="1.6" stroke-linecap="round"/>'
+            '<path d="M16 30 C16 22 24 19 32 20 C40 21 46 28 47 36 C40 36 34 40 28 40 C21 40 16 36 16 30Z" '
+            'fill="#8a8478" stroke="#2a2620" stroke-width="1"/>'
+            '<path d="M26 23 C34 22 42 27 46 35" fill="none" stroke="#4a4640" stroke-width="1"/>'
+            '<path d="M30 27 L40 33 M28 31 L38 36" stroke="#bab4a6" stroke-width="0.9"/>'
+            '<path d="M20 26 C17 20 17 14 19 10" fill="none" stroke="#2a2620" stroke-width="5.4"/>'
+            '<path d="M20 26 C17 20 17 14 19 10" fill="none" stroke="#6a4a2e" stroke-width="3.6"/>'
+            '<circle cx="20" cy="8" r="3.8" fill="#f4e6a8" stroke="#2a2620" stroke-width="1"/>'
+            '<path d="M17 7 L1 13 L3 14 L17 10Z" fill="#c8a468" stroke="#4a3418" stroke-width="0.8"/>'
+            '<path d="M17 10 L3 14 C7 20 14 19 18 13Z" fill="#4a3a2a" stroke="#2a2620" stroke-width="0.8"/>'
+            '<circle cx="19.6" cy="7" r="0.9" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def red_panda(x, y, s):
+    """A red panda standing: rust-red fur, black legs and belly, a white
+    face mask with red tear marks, and a thick ringed tail."""
+    rings = "".join(f'<path d="M{rx} {ry0} L{rx + 2} {ry0 + 5}" stroke="#e8c89a" stroke-width="2"/>' for rx, ry0 in ((38, 22), (41, 24), (44, 27)))
+    body = ('<path d="M34 24 C40 20 46 24 47 32 C47 38 44 40 42 38 C43 32 40 28 35 28Z" fill="#c04a1a" stroke="#3a1a0a" stroke-width="1"/>'
+            + rings + _legs("#2a1a14", "#120a08", (12, 16.5, 30, 34.5), top=28, bottom=42, width=3.8) +
+            '<path d="M10 24 C12 18 22 17 30 18 C36 19 38 23 37 27 C36 31 32 32 28 32 L15 32 C11 31 9 28 10 24Z" '
+            'fill="#c8561e" stroke="#3a1a0a" stroke-width="1"/>'
+            '<path d="M14 31 C20 29 28 29 34 31" fill="none" stroke="#2a1a14" stroke-width="2.4"/>'
+            '<ellipse cx="10" cy="17" rx="8" ry="7" fill="#c8561e" stroke="#3a1a0a" stroke-width="1"/>'
+            '<path d="M3 11 L4 6 L8 10Z M12 10 L16 6 L17 11Z" fill="#fbf6ea" stroke="#3a1a0a" stroke-width="0.9"/>'
+            '<path d="M3 19 C3 15 6 13 9 14 C11 15 11 19 10 22 C7 23 3 22 3 19Z" fill="#fbf6ea"/>'
+            '<path d="M12 13 C14 13 16 15 15.6 17" fill="none" stroke="#fbf6ea" stroke-width="1.6"/>'
+            '<path d="M6.5 16.5 C6 19 7 21 8 22" fill="none" stroke="#a8401a" stroke-width="1.2"/>'
+            '<circle cx="6.5" cy="15.6" r="1" fill="#111"/><path d="M2.6 18.4 L4.4 18.4 L3.4 19.6Z" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def fiddler_crab(x, y, s):
+    """A fiddler crab: a small square orange body on thin legs, eyes on
+    stalks, one tiny claw and one huge yellow claw."""
+    legs = "".join(f'<path d="M{lx} 30 L{lx + dx} 36 L{lx + dx * 1.4:.1f} 42" fill="none" stroke="#a8401a" stroke-width="1.5" stroke-linecap="round"/>'
+                   for lx, dx in ((28, 3), (30, 5), (32, 7), (16, -3), (14, -5)))
+    body = (legs +
+            '<path d="M12 22 C12 18 16 17 22 17 C28 17 33 18 33 22 L32 30 C28 32 16 32 13 30Z" fill="#e8642a" stroke="#5a1a0a" stroke-width="1"/>'
+            '<path d="M18 17 L17 10 M25 17 L26 10" stroke="#5a1a0a" stroke-width="1.2"/>'
+            '<circle cx="17" cy="9.4" r="1.8" fill="#111"/><circle cx="26" cy="9.4" r="1.8" fill="#111"/>'
+            '<path d="M31 24 L36 22 C37 20 39 20 39 22" fill="none" stroke="#e8642a" stroke-width="2"/>'
+            '<path d="M36 21 L40 19 M37 23 L40.5 23" stroke="#e8642a" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M13 24 C10 26 8 24 7 22" fill="none" stroke="#f0c030" stroke-width="3.6"/>'
+            '<path d="M8 22 C2 20 0 12 5 7 C10 3 20 4 22 10 C18 10 12 10 10 13 C14 13 18 14 20 16 C16 20 12 22 8 22Z" '
+            'fill="#f8d040" stroke="#7a5a0a" stroke-width="1"/>')
+    return _grid(x, y, s, body)
+
+
+def flying_fish(x, y, s):
+    """A flying fish gliding over a wave: a slim blue fish with huge, spread,
+    wing-like pectoral fins and a forked tail."""
+    body = ('<path d="M2 42 C8 38 12 38 16 42 C20 46 26 46 30 42 C34 38 40 38 46 42 L46 47 L2 47Z" fill="#4a8ad8" stroke="#1a3a6a" stroke-width="0.9"/>'
+            '<path d="M16 22 L26 4 L34 8 L24 22Z" fill="#a8d0f0" fill-opacity="0.95" stroke="#1a3a6a" stroke-width="0.9"/>'
+            '<path d="M20 22 L24 10 M22 22 L29 8" stroke="#5a8ac0" stroke-width="0.7"/>'
+            '<path d="M5 26 C10 21 24 20 36 22 L44 16 L42 24 L46 32 L36 27 C24 30 12 30 5 26Z" fill="#2a5ab0" stroke="#0e2a5a" stroke-width="1"/>'
+            '<path d="M7 27 C16 28 26 27 36 25" fill="none" stroke="#dce8f8" stroke-width="1.6"/>'
+            '<path d="M18 27 L28 40 L32 36 L24 26Z" fill="#a8d0f0" stroke="#1a3a6a" stroke-width="0.9"/>'
+            '<circle cx="9.5" cy="24.4" r="1.3" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def dumbo_octopus(x, y, s):
+    """A dumbo octopus: a pale pink, bell-shaped body with two big ear-like
+    fins on top and short webbed arms below."""
+    body = ('<path d="M10 30 C6 36 4 42 6 44 C10 42 12 38 14 36 C14 40 14 44 17 46 C20 43 20 39 21 37 C22 41 24 45 27 46 '
+            'C29 43 28 39 28 37 C30 40 33 44 36 44 C37 40 35 36 34 34 C37 36 41 40 43 39 C43 35 40 31 38 29Z" '
+            'fill="#f0a8a0" stroke="#7a3a3a" stroke-width="1"/>'
+            '<path d="M10 28 C8 16 14 6 24 6 C34 6 40 16 38 28 C34 33 14 33 10 28Z" fill="#f8c0b4" stroke="#7a3a3a" stroke-width="1"/>'
+            '<path d="M12 14 C6 8 1 10 2 16 C3 21 8 22 11 20Z" fill="#f09088" stroke="#7a3a3a" stroke-width="1"/>'
+            '<path d="M36 14 C42 8 47 10 46 16 C45 21 40 22 37 20Z" fill="#f09088" stroke="#7a3a3a" stroke-width="1"/>'
+            '<circle cx="18.5" cy="21" r="2.6" fill="#1a1a22"/><circle cx="29.5" cy="21" r="2.6" fill="#1a1a22"/>'
+            '<circle cx="18" cy="20.2" r="0.9" fill="#fff"/><circle cx="29" cy="20.2" r="0.9" fill="#fff"/>'
+            '<path d="M16 11 C18 9 22 9 24 10" fill="none" stroke="#fff" stroke-width="1.2" opacity="0.7"/>')
+    return _grid(x, y, s, body)
