@@ -119,6 +119,10 @@ SQUARE_DRAWINGS = {
     "fiddler_crab": drawings.fiddler_crab,
     "flying_fish": drawings.flying_fish,
     "dumbo_octopus": drawings.dumbo_octopus,
+    "palette_surgeonfish": drawings.palette_surgeonfish,
+    "giant_clam": drawings.giant_clam,
+    "vampire_squid": drawings.vampire_squid,
+    "gulper_eel": drawings.gulper_eel,
 }
 
 # Drawings made for a whole canvas (width, height).

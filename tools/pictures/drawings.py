@@ -1764,3 +1764,63 @@ def dumbo_octopus(x, y, s):
             '<circle cx="18" cy="20.2" r="0.9" fill="#fff"/><circle cx="29" cy="20.2" r="0.9" fill="#fff"/>'
             '<path d="M16 11 C18 9 22 9 24 10" fill="none" stroke="#fff" stroke-width="1.2" opacity="0.7"/>')
     return _grid(x, y, s, body)
+
+
+def palette_surgeonfish(x, y, s):
+    """A palette surgeonfish: an oval royal-blue body with a black
+    palette-shaped band and a bright yellow tail."""
+    body = ('<path d="M36 24 L46 14 L45 24 L46 34Z" fill="#f8d020" stroke="#6a5a0a" stroke-width="1"/>'
+            '<path d="M4 24 C6 14 18 8 28 10 C34 12 38 18 38 24 C38 30 34 36 28 38 C18 40 6 34 4 24Z" '
+            'fill="#2a5ae0" stroke="#0e1e5a" stroke-width="1"/>'
+            '<path d="M14 12 C22 10 30 12 33 16 C30 16 26 17 24 20 C30 22 34 26 34 30 C30 26 22 24 18 22 C22 18 18 14 14 12Z" '
+            'fill="#111420"/>'
+            '<path d="M32 26 L37 24 L37 30Z" fill="#f8d020"/>'
+            '<circle cx="10" cy="21" r="2" fill="#fff" stroke="#0e1e5a" stroke-width="0.6"/><circle cx="10" cy="21" r="1" fill="#111"/>'
+            '<path d="M5 26 Q7 27 9 26" fill="none" stroke="#0e1e5a" stroke-width="0.8"/>')
+    return _grid(x, y, s, body)
+
+
+def giant_clam(x, y, s):
+    """A giant clam lying open: two heavy, wavy-ridged pale shells and between
+    them a mantle of iridescent blue and green with dark spots."""
+    ridge = "M3 30 C6 24 8 36 12 28 C15 22 18 36 22 28 C25 22 28 36 32 28 C35 22 38 36 41 28 C43 24 45 28 45 30"
+    body = ('<path d="M3 30 C3 42 12 46 24 46 C36 46 45 42 45 30Z" fill="#e8e0cc" stroke="#5a5040" stroke-width="1"/>'
+            '<path d="M10 34 C12 40 16 43 18 44 M20 34 C20 40 22 44 24 45 M30 34 C30 40 28 44 27 45 M38 34 C36 40 33 43 31 44" '
+            'fill="none" stroke="#b8ae98" stroke-width="1"/>'
+            f'<path d="{ridge} C44 18 36 12 24 12 C12 12 4 18 3 30Z" fill="#3a8ad8" stroke="#0e2a5a" stroke-width="1"/>'
+            '<path d="M8 24 C12 18 18 16 24 16 C30 16 36 18 40 24" fill="none" stroke="#5ad8c8" stroke-width="2.4"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="1.1" fill="#0e2a5a"/>' for cx, cy in
+                      ((10, 22), (16, 20), (22, 19), (28, 19), (34, 20), (38, 23), (13, 26), (31, 25), (22, 24))) +
+            '<path d="M3 30 C3 18 12 6 24 6 C36 6 45 18 45 30 C42 22 34 14 24 14 C14 14 6 22 3 30Z" fill="#e8e0cc" stroke="#5a5040" stroke-width="1"/>'
+            '<path d="M12 12 C14 16 16 18 18 20 M24 7 V14 M36 12 C34 16 32 18 30 20" fill="none" stroke="#b8ae98" stroke-width="1"/>')
+    return _grid(x, y, s, body)
+
+
+def vampire_squid(x, y, s):
+    """A vampire squid: a dark red body with two fins like ears, big blue
+    eyes, and eight arms joined by a black cloak of webbing spread wide."""
+    body = ('<path d="M24 20 C14 22 4 28 2 40 C6 38 8 42 12 40 C14 44 18 42 20 44 C22 46 26 46 28 44 C30 42 34 44 36 40 '
+            'C40 42 42 38 46 40 C44 28 34 22 24 20Z" fill="#1e1018" stroke="#0a0408" stroke-width="1"/>'
+            '<path d="M24 22 C18 26 12 32 8 38 M24 22 C20 28 18 36 17 42 M24 22 C26 30 26 38 25 44 M24 22 C30 28 33 36 34 40 M24 22 C32 26 38 32 42 38" '
+            'fill="none" stroke="#8a2030" stroke-width="1.4"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="0.9" fill="#f8f0e8"/>' for cx, cy in ((8, 39), (17, 42.5), (25, 44.5), (34, 40.5), (42, 38.5))) +
+            '<path d="M14 22 C14 10 18 4 24 4 C30 4 34 10 34 22 C30 26 18 26 14 22Z" fill="#8a2030" stroke="#3a0a14" stroke-width="1"/>'
+            '<path d="M15 12 C10 10 8 14 9 17 C11 17 13 16 15 16Z M33 12 C38 10 40 14 39 17 C37 17 35 16 33 16Z" '
+            'fill="#a83040" stroke="#3a0a14" stroke-width="0.9"/>'
+            '<circle cx="19.5" cy="17" r="2.8" fill="#6ac8f0" stroke="#0a0408" stroke-width="0.7"/>'
+            '<circle cx="28.5" cy="17" r="2.8" fill="#6ac8f0" stroke="#0a0408" stroke-width="0.7"/>'
+            '<circle cx="19.5" cy="17" r="1.2" fill="#111"/><circle cx="28.5" cy="17" r="1.2" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def gulper_eel(x, y, s):
+    """A pelican eel (gulper): a black whip of a body ending in a glowing
+    tip, and an enormous, wide-open pouch of a mouth with a tiny eye."""
+    body = ('<path d="M20 26 C28 30 34 24 38 30 C42 36 36 42 44 45" fill="none" stroke="#0a0a10" stroke-width="4.4" stroke-linecap="round"/>'
+            '<path d="M20 26 C28 30 34 24 38 30 C42 36 36 42 44 45" fill="none" stroke="#2a2a3a" stroke-width="2.6" stroke-linecap="round"/>'
+            '<circle cx="44.5" cy="45" r="1.8" fill="#f05a8a"/><circle cx="44.5" cy="45" r="3" fill="#f05a8a" opacity="0.35"/>'
+            '<path d="M24 22 C20 12 10 6 2 8 L12 20 L2 34 C12 38 22 32 24 28Z" fill="#3a3448" stroke="#0a0a10" stroke-width="1"/>'
+            '<path d="M3 9 L12 20 L3 33 C8 26 8 16 3 9Z" fill="#8a2a4a" stroke="#0a0a10" stroke-width="0.8"/>'
+            '<path d="M12 20 L24 24" stroke="#0a0a10" stroke-width="0.9"/>'
+            '<circle cx="17" cy="19" r="1.2" fill="#d8e0f0"/>')
+    return _grid(x, y, s, body)
