@@ -123,6 +123,8 @@ SQUARE_DRAWINGS = {
     "giant_clam": drawings.giant_clam,
     "vampire_squid": drawings.vampire_squid,
     "gulper_eel": drawings.gulper_eel,
+    "proboscis_monkey": drawings.proboscis_monkey,
+    "wolverine": drawings.wolverine,
 }
 
 # Drawings made for a whole canvas (width, height).

@@ -1824,3 +1824,34 @@ def gulper_eel(x, y, s):
             '<path d="M12 20 L24 24" stroke="#0a0a10" stroke-width="0.9"/>'
             '<circle cx="17" cy="19" r="1.2" fill="#d8e0f0"/>')
     return _grid(x, y, s, body)
+
+
+def proboscis_monkey(x, y, s):
+    """A male proboscis monkey sitting: orange-brown fur, a pale grey lower
+    body and long tail, and a huge drooping nose."""
+    body = ('<path d="M30 40 C38 42 44 40 46 32" fill="none" stroke="#b8b0a0" stroke-width="3" stroke-linecap="round"/>'
+            '<path d="M12 44 C10 34 12 24 20 20 C28 18 34 24 34 34 C34 40 32 44 28 45Z" fill="#c8703a" stroke="#4a2a10" stroke-width="1"/>'
+            '<path d="M14 44 C14 38 18 34 24 34 C30 34 33 38 32 44Z" fill="#d8d0c0" stroke="#4a2a10" stroke-width="0.9"/>'
+            '<path d="M14 30 C10 34 10 40 14 42 M30 30 C34 34 34 40 30 42" fill="none" stroke="#a85a2a" stroke-width="3.4" stroke-linecap="round"/>'
+            '<ellipse cx="22" cy="13" rx="9" ry="9" fill="#c8703a" stroke="#4a2a10" stroke-width="1"/>'
+            '<path d="M15 12 C15 8 19 6 22 6 C25 6 29 8 29 12 C29 17 26 20 22 20 C18 20 15 17 15 12Z" fill="#e8b088"/>'
+            '<circle cx="19" cy="11" r="1.1" fill="#111"/><circle cx="25" cy="11" r="1.1" fill="#111"/>'
+            '<path d="M20.5 12 C17 14 15 19 17 23 C19 25 24 25 26 23 C28 19 26 14 23.5 12Z" fill="#e88a6a" stroke="#7a3a2a" stroke-width="0.9"/>'
+            '<path d="M19.5 22.5 Q21.5 24 23.5 22.5" fill="none" stroke="#7a3a2a" stroke-width="0.8"/>')
+    return _grid(x, y, s, body)
+
+
+def wolverine(x, y, s):
+    """A wolverine: a squat, heavy, dark brown animal with a pale tan band
+    along its flanks, a short bushy tail and big clawed paws."""
+    body = (_legs("#3a2414", "#1a0e06", (10, 15, 31, 36), top=28, bottom=41, width=4.4) +
+            '<path d="M39 24 C44 23 47 26 46 31 C44 30 42 29 39 29Z" fill="#3a2414" stroke="#1a0e06" stroke-width="0.9"/>'
+            '<path d="M8 24 C10 17 22 15 32 16 C38 17 41 20 41 25 C41 30 37 32 32 32 L14 32 C10 31 7 28 8 24Z" '
+            'fill="#4a2e1a" stroke="#1a0e06" stroke-width="1"/>'
+            '<path d="M14 24 C18 20 30 19 38 23 C34 26 30 26 26 25 C22 24 18 25 14 27Z" fill="#c8a070"/>'
+            '<path d="M12 21 C12 17 8 15 5 16 L2 22 C1 25 3 27 6 26 L10 26 C12 25 12 23 12 21Z" fill="#4a2e1a" stroke="#1a0e06" stroke-width="1"/>'
+            '<path d="M4 18 C6 17 9 17 11 19" fill="none" stroke="#a88a6a" stroke-width="1.4"/>'
+            '<circle cx="6" cy="15.5" r="1.6" fill="#4a2e1a" stroke="#1a0e06" stroke-width="0.8"/>'
+            '<circle cx="5" cy="20.5" r="0.9" fill="#eee"/><path d="M1.6 22.4 L3.2 22 L2.6 23.6Z" fill="#111"/>'
+            '<path d="M9 41 l-1 1.6 M11 41 v1.8 M13 41 l1 1.6 M30 41 l-1 1.6 M32 41 v1.8 M34 41 l1 1.6" stroke="#e8e0d0" stroke-width="0.7"/>')
+    return _grid(x, y, s, body)
