@@ -125,6 +125,9 @@ SQUARE_DRAWINGS = {
     "gulper_eel": drawings.gulper_eel,
     "proboscis_monkey": drawings.proboscis_monkey,
     "wolverine": drawings.wolverine,
+    "narwhal": drawings.narwhal,
+    "green_iguana": drawings.green_iguana,
+    "spiny_tailed_lizard": drawings.spiny_tailed_lizard,
 }
 
 # Drawings made for a whole canvas (width, height).

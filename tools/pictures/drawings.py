@@ -1855,3 +1855,51 @@ def wolverine(x, y, s):
             '<circle cx="5" cy="20.5" r="0.9" fill="#eee"/><path d="M1.6 22.4 L3.2 22 L2.6 23.6Z" fill="#111"/>'
             '<path d="M9 41 l-1 1.6 M11 41 v1.8 M13 41 l1 1.6 M30 41 l-1 1.6 M32 41 v1.8 M34 41 l1 1.6" stroke="#e8e0d0" stroke-width="0.7"/>')
     return _grid(x, y, s, body)
+
+
+def narwhal(x, y, s):
+    """A narwhal: a plump grey whale mottled with dark spots, a small round
+    head and one long, straight, spiralled tusk pointing forward."""
+    body = ('<path d="M14 22 L1 10" stroke="#3a3a40" stroke-width="2.8" stroke-linecap="round"/>'
+            '<path d="M14 22 L1 10" stroke="#f4eedc" stroke-width="1.6" stroke-linecap="round" stroke-dasharray="1.4 0.8"/>'
+            '<path d="M12 28 C12 20 20 18 28 20 C34 21 38 25 40 30 L46 25 L45 34 L47 42 L40 36 C34 40 24 40 18 38 C14 36 12 32 12 28Z" '
+            'fill="#a8b0b8" stroke="#2a3038" stroke-width="1"/>'
+            '<path d="M14 32 C20 36 30 37 38 34" fill="none" stroke="#e8ecf0" stroke-width="2.6"/>'
+            + "".join(f'<ellipse cx="{cx}" cy="{cy}" rx="1.4" ry="0.9" fill="#5a626c"/>' for cx, cy in
+                      ((22, 23), (27, 24), (32, 26), (25, 28), (30, 30), (35, 30), (20, 27))) +
+            '<path d="M22 35 C20 39 18 41 16 42 L24 40 L26 36Z" fill="#8a929c" stroke="#2a3038" stroke-width="0.9"/>'
+            '<circle cx="16" cy="27" r="1.1" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def green_iguana(x, y, s):
+    """A green iguana on a branch: a bright green lizard with a row of spines
+    along its back, a big round dewlap under the chin and a long banded tail."""
+    spines = "".join(f'<path d="M{sx} {sy} l1.4 -3.4 l1.4 3.2" fill="#7ac84a" stroke="#1e4a14" stroke-width="0.7"/>'
+                     for sx, sy in ((10, 15.5), (13, 15.4), (16, 15.6), (19, 16.2), (22, 17), (25, 18), (28, 19)))
+    body = ('<path d="M2 36 C16 34 32 35 46 33" stroke="#7a5a3a" stroke-width="3" stroke-linecap="round"/>'
+            '<path d="M32 26 C38 28 42 30 44 36 C45 40 42 44 38 44 C35 44 34 42 36 41" fill="none" stroke="#1e4a14" stroke-width="4.2" stroke-linecap="round"/>'
+            '<path d="M32 26 C38 28 42 30 44 36 C45 40 42 44 38 44 C35 44 34 42 36 41" fill="none" stroke="#4aa83a" stroke-width="2.6" stroke-linecap="round" stroke-dasharray="3 2"/>'
+            + spines +
+            '<path d="M8 20 C10 16 20 16 28 19 C33 21 35 25 32 28 C26 31 16 31 10 28Z" fill="#4aa83a" stroke="#1e4a14" stroke-width="1"/>'
+            '<path d="M14 28 L12 34 M26 29 L28 34" stroke="#3a8a2a" stroke-width="2.4" stroke-linecap="round"/>'
+            '<path d="M2 19 C3 15 7 14 11 16 C13 18 13 21 11 22 L3 22Z" fill="#5ab84a" stroke="#1e4a14" stroke-width="1"/>'
+            '<path d="M5 22 C4 27 7 30 10 28 C11 26 11 23 10 22Z" fill="#8ad86a" stroke="#1e4a14" stroke-width="0.9"/>'
+            '<circle cx="8" cy="21" r="1.5" fill="#d8d0b8" stroke="#1e4a14" stroke-width="0.5"/>'
+            '<circle cx="6.4" cy="17.4" r="1" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def spiny_tailed_lizard(x, y, s):
+    """A spiny-tailed agama (uromastyx): a stout, flat, sandy-orange lizard
+    with a blunt head and a thick tail ringed with spiky scales."""
+    rings = "".join(f'<path d="M{rx} {ry - 3.6} l1.6 -1.6 l0.4 2 M{rx} {ry + 3.6} l1.6 1.6 l0.4 -2" stroke="#5a3a14" stroke-width="0.9" fill="none"/>'
+                    for rx, ry in ((30, 33), (34, 34.5), (38, 36), (42, 37.6)))
+    body = ('<path d="M26 30 C32 32 40 34 46 38 C40 40 32 38 26 36Z" fill="#c8963e" stroke="#4a2e10" stroke-width="1"/>'
+            + rings +
+            '<path d="M12 36 L7 42 M14 26 L9 20 M24 36 L28 42 M24 26 L28 20" stroke="#b8803a" stroke-width="2.8" stroke-linecap="round"/>'
+            '<path d="M6 31 C6 25 12 22 18 23 C24 24 28 27 28 31 C28 35 24 38 18 38 C12 38 6 36 6 31Z" fill="#e0a850" stroke="#4a2e10" stroke-width="1"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="0.9" fill="#b87a2a"/>' for cx, cy in ((12, 28), (16, 30), (20, 28), (22, 33), (15, 34), (24, 30))) +
+            '<path d="M7 28 C3 27 1 29 1 31 C1 33 3 35 7 34Z" fill="#d8a048" stroke="#4a2e10" stroke-width="0.9"/>'
+            '<circle cx="4.6" cy="29.6" r="0.9" fill="#111"/>')
+    return _grid(x, y, s, body)
