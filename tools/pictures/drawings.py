@@ -2174,3 +2174,598 @@ def aloe(x, y, s):
                    f'<circle cx="21.4" cy="32" r="0.8" fill="#eef4e6"/><circle cx="22.8" cy="26" r="0.7" fill="#eef4e6"/>'
                    f'<circle cx="21.6" cy="20" r="0.6" fill="#eef4e6"/></g>')
     return _grid(x, y, s, "".join(out))
+
+
+# --- whole animals that the icon sets show only as heads --------------------------
+# Side views facing left on the 48 x 48 grid, flat colours with a darker rim,
+# sized to fill the square like the emoji animals beside them.
+
+def _legs(colour, rim, feet, top=30, bottom=42, width=3.6):
+    return "".join(f'<rect x="{fx:.1f}" y="{top}" width="{width}" height="{bottom - top}" rx="1.4" '
+                   f'fill="{colour}" stroke="{rim}" stroke-width="0.9"/>' for fx in feet)
+
+
+def lion(x, y, s):
+    """A male lion standing: tawny body, a dark shaggy mane round the head,
+    a long tail ending in a dark tuft."""
+    body = ('<path d="M38 24 C43 22 46 17 45 12" fill="none" stroke="#b8862e" stroke-width="2.2" stroke-linecap="round"/>'
+            '<path d="M45 12 C42 9 46 6 47.5 9 C48 12 46 13 45 12Z" fill="#6a3a14"/>'
+            + _legs("#d8a448", "#7a5220", (14, 19, 32, 37), top=30, bottom=43, width=4.2) +
+            '<path d="M12 22 C14 17 34 16 40 20 C43 24 42 31 38 33 C30 35 18 35 13 32Z" fill="#e0ae52" stroke="#7a5220" stroke-width="1"/>'
+            '<path d="M14 10 C6 9 2 16 3 23 C4 30 10 34 16 32 C22 31 24 24 22 16 C21 12 18 10 14 10Z" '
+            'fill="#8a4a1a" stroke="#4a2a0e" stroke-width="1"/>'
+            '<path d="M6 14 L3 12 M4 20 L1 20 M5 27 L2 29 M10 32 L9 35 M17 32 L19 35 M22 26 L25 28" stroke="#8a4a1a" stroke-width="2.2" stroke-linecap="round"/>'
+            '<path d="M8 16 C8 12 16 12 17 17 C18 22 16 27 12 27 C9 27 7 24 6 22 C5 20 7 18 8 16Z" fill="#e8b860" stroke="#7a5220" stroke-width="0.8"/>'
+            '<path d="M4.5 21 C6 20 8 20 9 22 C8 24 6 25 4.5 24Z" fill="#f0cc88"/>'
+            '<path d="M4.4 20.6 C5 19.8 6 19.8 6.2 20.8Z" fill="#3a2010"/>'
+            '<circle cx="10.5" cy="17.5" r="1.1" fill="#2a1a08"/>'
+            '<path d="M14 13 C15 11 17 12 16.5 14Z" fill="#c8904a"/>')
+    return _grid(x, y, s, body)
+
+
+def giant_panda(x, y, s):
+    """A giant panda sitting: white head and body, black ears, eye patches,
+    legs and shoulder band, chewing a bamboo stalk."""
+    k = "#1e1e22"
+    body = ('<path d="M38 6 L34 46" stroke="#5a9a3a" stroke-width="2.4"/>'
+            '<path d="M37 12 L43 8 M36 22 L42 19" stroke="#5a9a3a" stroke-width="1.4"/>'
+            '<ellipse cx="42.5" cy="7.5" rx="3" ry="1.3" fill="#7ac04a" transform="rotate(-30 42.5 7.5)"/>'
+            '<ellipse cx="41.5" cy="18.5" rx="3" ry="1.3" fill="#7ac04a" transform="rotate(-25 41.5 18.5)"/>'
+            f'<path d="M10 44 C5 40 6 28 12 24 C18 20 30 20 34 26 C38 32 37 42 32 45Z" fill="#f6f6f2" stroke="{k}" stroke-width="1"/>'
+            f'<path d="M11 25 C16 22 30 21 34 26 L33 31 C28 27 16 28 10 31Z" fill="{k}"/>'
+            f'<ellipse cx="12" cy="42" rx="7" ry="4.5" fill="{k}"/><ellipse cx="30" cy="42" rx="7" ry="4.5" fill="{k}"/>'
+            f'<path d="M28 30 C33 28 37 26 38 22 L40 24 C39 30 34 34 29 35Z" fill="{k}"/>'
+            f'<circle cx="12" cy="7" r="4" fill="{k}"/><circle cx="30" cy="7" r="4" fill="{k}"/>'
+            f'<ellipse cx="21" cy="15" rx="11.5" ry="10" fill="#f6f6f2" stroke="{k}" stroke-width="1"/>'
+            f'<ellipse cx="16" cy="14" rx="3" ry="4" fill="{k}" transform="rotate(25 16 14)"/>'
+            f'<ellipse cx="26" cy="14" rx="3" ry="4" fill="{k}" transform="rotate(-25 26 14)"/>'
+            '<circle cx="16.5" cy="13.5" r="1" fill="#fff"/><circle cx="25.5" cy="13.5" r="1" fill="#fff"/>'
+            f'<ellipse cx="21" cy="19" rx="2" ry="1.4" fill="{k}"/>'
+            f'<path d="M19 22 Q21 23.5 23 22" fill="none" stroke="{k}" stroke-width="0.8"/>')
+    return _grid(x, y, s, body)
+
+
+def spotted_hyena(x, y, s):
+    """A spotted hyena: sloping back from high shoulders to low hips, a big
+    head with round ears, sandy coat with dark spots, short dark tail."""
+    body = (_legs("#c8a870", "#5a4424", (9, 14), top=26, bottom=43, width=3.8)
+            + _legs("#c8a870", "#5a4424", (33, 38), top=30, bottom=43, width=3.6) +
+            '<path d="M41 30 C44 32 45 36 44 39" fill="none" stroke="#3a2a14" stroke-width="2.4" stroke-linecap="round"/>'
+            '<path d="M8 22 C9 15 18 13 26 17 C34 21 41 25 42 30 C42 34 38 35 34 34 C26 33 16 32 10 30Z" '
+            'fill="#d2b27a" stroke="#5a4424" stroke-width="1"/>'
+            '<path d="M12 15 C14 12 20 12 24 15" fill="none" stroke="#5a4424" stroke-width="1.6"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="1.5" fill="#4a3418"/>' for cx, cy in
+                      ((16, 20), (21, 22), (27, 23), (32, 26), (37, 28), (19, 27), (25, 28), (31, 30), (12, 36), (36, 37))) +
+            '<path d="M14 17 C13 10 7 8 3 12 C0 15 1 21 5 22 C9 23 13 21 14 17Z" fill="#c8a870" stroke="#5a4424" stroke-width="1"/>'
+            '<path d="M1 16.5 C0.5 18 1 20 3 21 L5 19Z" fill="#3a2a14"/>'
+            '<circle cx="7" cy="8" r="2.6" fill="#c8a870" stroke="#5a4424" stroke-width="0.9"/>'
+            '<circle cx="11.5" cy="7.5" r="2.6" fill="#c8a870" stroke="#5a4424" stroke-width="0.9"/>'
+            '<circle cx="6.5" cy="13.5" r="1" fill="#1a1208"/>')
+    return _grid(x, y, s, body)
+
+
+def walrus(x, y, s):
+    """A walrus lying: a bulky, wrinkled brown body, front flippers, a
+    whiskered muzzle and two long white tusks."""
+    body = ('<path d="M6 14 C6 6 18 4 22 10 C28 14 40 20 45 32 C47 38 46 42 40 42 L10 42 C6 40 4 30 6 14Z" '
+            'fill="#a8704a" stroke="#4a2a18" stroke-width="1"/>'
+            '<path d="M44 36 L47 40 L41 42Z" fill="#8a5a3a" stroke="#4a2a18" stroke-width="0.8"/>'
+            '<path d="M16 34 C14 40 10 44 6 45 L18 45 C21 42 21 38 20 34Z" fill="#8a5a3a" stroke="#4a2a18" stroke-width="0.9"/>'
+            '<path d="M26 24 Q30 28 28 34 M33 26 Q36 30 35 36 M39 30 Q41 34 40 38" fill="none" stroke="#7a4a2a" stroke-width="0.9"/>'
+            '<ellipse cx="11" cy="20" rx="7.5" ry="5.5" fill="#c89068" stroke="#4a2a18" stroke-width="0.9"/>'
+            '<path d="M8.5 23 C8 29 8.5 34 10 38 L11.5 38 C11 33 11 28 11 23.5Z" fill="#fbf6e8" stroke="#4a2a18" stroke-width="0.7"/>'
+            '<path d="M13 23 C13 29 14 34 16 38 L17.5 37.5 C16 32 15.5 28 15.5 23Z" fill="#fbf6e8" stroke="#4a2a18" stroke-width="0.7"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="0.45" fill="#4a2a18"/>' for cx, cy in
+                      ((7, 19), (9, 18.5), (11, 18.5), (13, 19), (15, 19.5), (8, 21), (10, 20.5), (12, 20.8), (14, 21.2))) +
+            '<circle cx="10" cy="11" r="1.2" fill="#1a1008"/><circle cx="16" cy="11.5" r="1.2" fill="#1a1008"/>')
+    return _grid(x, y, s, body)
+
+
+def moose(x, y, s):
+    """A bull moose standing: dark brown, high humped shoulders, long pale
+    legs, a long drooping muzzle with a dewlap and broad flat antlers."""
+    body = (_legs("#b89a7a", "#3a2818", (15, 19), top=28, bottom=45, width=3.2)
+            + _legs("#b89a7a", "#3a2818", (34, 38), top=28, bottom=45, width=3.2) +
+            '<path d="M13 22 C14 16 22 14 28 17 C34 16 41 17 43 22 C44 28 42 31 38 32 L16 32 C13 30 12 26 13 22Z" '
+            'fill="#5a3a22" stroke="#2a1a0c" stroke-width="1"/>'
+            '<path d="M42 21 L45 24" stroke="#2a1a0c" stroke-width="1.6" stroke-linecap="round"/>'
+            '<path d="M15 20 C13 17 11 16 9 17 L3 24 C2 27 4 29 7 28 L12 25Z" fill="#6a4428" stroke="#2a1a0c" stroke-width="1"/>'
+            '<path d="M9 24 C8.5 28 10 31 11 30 C11.5 28 11 26 11 24Z" fill="#4a2e1a"/>'
+            '<circle cx="9.5" cy="19.5" r="0.9" fill="#111"/>'
+            '<path d="M11 15 C8 12 3 12 1 8 C4 9 3 5 6 6 C6 3 9 4 9 7 C10 4 13 5 12 9 C13 11 13 13 12 15Z" '
+            'fill="#d8c29a" stroke="#5a4424" stroke-width="0.9"/>'
+            '<path d="M13 15 C15 11 19 10 22 6 C22 9 25 8 25 5 C27 7 27 10 24 12 C21 14 17 15 14 16Z" '
+            'fill="#d8c29a" stroke="#5a4424" stroke-width="0.9"/>')
+    return _grid(x, y, s, body)
+
+
+def grey_wolf(x, y, s):
+    """A grey wolf standing: long legs, grey coat with a paler belly and
+    muzzle, pointed ears, a bushy tail hanging low."""
+    body = (_legs("#8a8e96", "#2a2c32", (12, 16), top=27, bottom=44, width=3.2)
+            + _legs("#8a8e96", "#2a2c32", (33, 37), top=27, bottom=44, width=3.2) +
+            '<path d="M39 22 C45 24 47 32 45 38 C43 36 41 31 38 28Z" fill="#7a7e86" stroke="#2a2c32" stroke-width="0.9"/>'
+            '<path d="M10 22 C12 17 22 16 30 18 C36 18 41 19 41 24 C41 29 37 31 32 31 L15 31 C11 30 9 27 10 22Z" '
+            'fill="#9a9ea6" stroke="#2a2c32" stroke-width="1"/>'
+            '<path d="M15 30 C20 28 28 28 33 30" fill="none" stroke="#d8dade" stroke-width="2"/>'
+            '<path d="M14 20 C14 15 10 12 7 13 L2 18 C1 20 2 21 4 21 L9 22 C11 24 13 23 14 20Z" fill="#9a9ea6" stroke="#2a2c32" stroke-width="1"/>'
+            '<path d="M2 18 C3 20 6 21 9 21" fill="none" stroke="#e0e2e6" stroke-width="1.4"/>'
+            '<path d="M1.6 17.4 L3.2 18.6 L2.4 19.4Z" fill="#111"/>'
+            '<path d="M8 13.5 L9 7.5 L12 13Z M11 14 L13.5 8.5 L14.5 15Z" fill="#8a8e96" stroke="#2a2c32" stroke-width="0.9"/>'
+            '<circle cx="7.6" cy="15.6" r="0.9" fill="#e8c040"/>')
+    return _grid(x, y, s, body)
+
+
+def manatee(x, y, s):
+    """A manatee: a plump grey-brown body tapering to a round paddle tail,
+    small front flippers and a broad, whiskered snout."""
+    body = ('<path d="M8 22 C8 14 18 12 28 15 C34 17 38 21 40 25 C44 22 47 24 47 29 C47 35 43 37 39 33 '
+            'C36 34 30 35 22 34 C14 33 8 30 8 22Z" fill="#9a968c" stroke="#3a3630" stroke-width="1"/>'
+            '<path d="M16 31 C15 36 12 39 9 40 C13 41 17 39 20 33Z" fill="#86827a" stroke="#3a3630" stroke-width="0.9"/>'
+            '<path d="M4 20 C3 16 6 14 9 15 C12 16 12 22 10 25 C7 26 4 24 4 20Z" fill="#aaa69c" stroke="#3a3630" stroke-width="0.9"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="0.4" fill="#3a3630"/>' for cx, cy in
+                      ((5.5, 20), (6.5, 21.5), (7.5, 20.5), (5.8, 22.5), (8, 22.6))) +
+            '<circle cx="11" cy="17.5" r="0.9" fill="#111"/>'
+            '<path d="M20 20 Q26 18 32 21 M22 26 Q28 25 34 27" fill="none" stroke="#86827a" stroke-width="0.8"/>')
+    return _grid(x, y, s, body)
+
+
+def goblin_shark(x, y, s):
+    """A goblin shark: a pink, flabby body with a long, flat blade of a snout
+    over protruding jaws full of needle teeth."""
+    body = ('<path d="M14 20 C20 16 32 17 38 20 L46 12 L44 24 L47 34 L38 27 C32 30 22 31 16 29Z" '
+            'fill="#e8a8a8" stroke="#5a2a30" stroke-width="1"/>'
+            '<path d="M26 18 L29 11 L32 18.5Z M28 29 L30 34 L33 28.5Z M20 29 L18 35 L24 30Z" fill="#d89094" stroke="#5a2a30" stroke-width="0.8"/>'
+            '<path d="M15 20 L1 17.5 L1.5 20 L14 23Z" fill="#f0bcbc" stroke="#5a2a30" stroke-width="0.9"/>'
+            '<path d="M14 24 C11 26 8 28 6 28 C8 30 12 31 16 29Z" fill="#c85a64" stroke="#5a2a30" stroke-width="0.9"/>'
+            '<path d="M7 28 L8 27 L9 28.6 L10 27 L11 29 L12 27.2 L13 29.4" fill="none" stroke="#fff" stroke-width="0.7"/>'
+            '<circle cx="15.5" cy="21.6" r="1" fill="#111"/>'
+            '<path d="M19 23 V27 M21 23 V27 M23 23 V27" stroke="#b8707a" stroke-width="0.7"/>')
+    return _grid(x, y, s, body)
+
+
+def man_o_war(x, y, s):
+    """A Portuguese man o' war: a translucent blue-violet gas float with a
+    pink crested sail, and long blue tentacles trailing below."""
+    tentacles = "".join(f'<path d="M{tx} 24 C{tx - 2} 30 {tx + 2} 35 {tx} {44 - (i % 3) * 3}" fill="none" '
+                        f'stroke="#4a6ad8" stroke-width="1.3" stroke-linecap="round"/>'
+                        for i, tx in enumerate((12, 16, 19, 23, 27, 30, 34)))
+    body = (tentacles +
+            '<path d="M6 20 C6 12 16 8 26 9 C36 10 42 14 42 19 C42 24 34 25 24 25 C14 25 6 25 6 20Z" '
+            'fill="#a8b8f8" fill-opacity="0.9" stroke="#3a3a8a" stroke-width="1"/>'
+            '<path d="M12 13 C16 5 22 8 24 3 C27 8 32 5 36 12" fill="#e888c8" stroke="#8a2a6a" stroke-width="0.9"/>'
+            '<path d="M10 18 C16 15 30 14 38 17" fill="none" stroke="#eef0ff" stroke-width="1.6" stroke-linecap="round"/>')
+    return _grid(x, y, s, body)
+
+
+def giant_isopod(x, y, s):
+    """A giant isopod seen from above: a broad, oval grey-lilac shell of
+    overlapping plates, short antennae and many small legs."""
+    legs = "".join(f'<path d="M{10 - (i == 0)} {y0} L5 {y0 + 2} M38 {y0} L43 {y0 + 2}" stroke="#6a6478" stroke-width="1.4" stroke-linecap="round"/>'
+                   for i, y0 in enumerate(range(15, 37, 3)))
+    plates = "".join(f'<path d="M{11 + abs(28 - py) * 0.18:.1f} {py} Q24 {py + 2.5} {37 - abs(28 - py) * 0.18:.1f} {py}" '
+                     f'fill="none" stroke="#5a5468" stroke-width="0.9"/>' for py in range(17, 40, 3))
+    body = (legs +
+            '<path d="M19 9 C14 5 10 4 7 5 M29 9 C34 5 38 4 41 5" fill="none" stroke="#5a5468" stroke-width="1.2"/>'
+            '<path d="M24 7 C34 7 39 15 39 26 C39 37 33 44 24 44 C15 44 9 37 9 26 C9 15 14 7 24 7Z" '
+            'fill="#b8b0c8" stroke="#3a3448" stroke-width="1"/>'
+            '<path d="M15 11 Q24 15 33 11" fill="none" stroke="#5a5468" stroke-width="0.9"/>'
+            + plates +
+            '<circle cx="17" cy="10" r="1.3" fill="#222"/><circle cx="31" cy="10" r="1.3" fill="#222"/>'
+            '<path d="M19 42 L17 47 M29 42 L31 47" stroke="#5a5468" stroke-width="1.2"/>')
+    return _grid(x, y, s, body)
+
+
+def mudskipper(x, y, s):
+    """A mudskipper resting on mud: a brown, spotted fish propped on its
+    front fins, two bulging eyes on top of its head, a raised back fin."""
+    body = ('<path d="M2 40 C10 36 20 38 30 37 C38 36 44 38 47 40 L47 46 L2 46Z" fill="#6a5030" stroke="#3a2a14" stroke-width="0.9"/>'
+            '<path d="M6 30 C6 24 12 22 18 23 C26 24 34 27 40 30 L46 26 L45 36 L40 34 C32 36 20 37 12 36 C8 35 6 33 6 30Z" '
+            'fill="#a08a6a" stroke="#3a2a14" stroke-width="1"/>'
+            '<path d="M20 24 C22 16 30 16 32 26" fill="#5a8ab8" stroke="#2a3a5a" stroke-width="0.9"/>'
+            '<path d="M14 33 C13 37 11 39 9 40 L17 39 C18 37 18 35 17 33Z" fill="#8a7454" stroke="#3a2a14" stroke-width="0.8"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="0.9" fill="#5a4424"/>' for cx, cy in
+                      ((18, 29), (23, 31), (28, 30), (33, 32), (21, 34), (36, 31))) +
+            '<circle cx="10" cy="21.5" r="3.2" fill="#e8e0c8" stroke="#3a2a14" stroke-width="0.9"/>'
+            '<circle cx="15" cy="21" r="3" fill="#e8e0c8" stroke="#3a2a14" stroke-width="0.9"/>'
+            '<circle cx="9.6" cy="21" r="1.5" fill="#111"/><circle cx="14.6" cy="20.6" r="1.4" fill="#111"/>'
+            '<path d="M6.5 31 Q9 32.5 12 31.5" fill="none" stroke="#3a2a14" stroke-width="0.8"/>')
+    return _grid(x, y, s, body)
+
+
+def sargassum_fish(x, y, s):
+    """A sargassum fish among drifting weed: a mottled yellow-brown frogfish
+    with ragged skin flaps and arm-like fins, between brown weed fronds."""
+    weed = "".join(f'<path d="{d}" fill="none" stroke="#9a7a1a" stroke-width="1.6" stroke-linecap="round"/>'
+                   for d in ("M4 46 C8 36 3 26 8 16", "M44 46 C40 36 46 28 42 16", "M24 46 C22 42 26 40 24 36"))
+    leaves = "".join(f'<ellipse cx="{cx}" cy="{cy}" rx="2.6" ry="1.1" fill="#b8901e" transform="rotate({r} {cx} {cy})"/>'
+                     for cx, cy, r in ((6, 20, -30), (7, 30, 30), (5, 40, -20), (43, 20, 30), (43, 32, -30), (45, 40, 20)))
+    berries = "".join(f'<circle cx="{cx}" cy="{cy}" r="1" fill="#d8b040"/>' for cx, cy in ((9, 24), (3, 34), (40, 26), (46, 36)))
+    body = (weed + leaves + berries +
+            '<path d="M10 26 C10 16 20 12 28 14 C34 15 38 20 38 26 L44 22 L43 34 L38 30 C36 36 30 40 22 39 C14 38 10 33 10 26Z" '
+            'fill="#c8a040" stroke="#4a3410" stroke-width="1"/>'
+            '<path d="M20 14 L19 8 L23 12 L25 7 L27 13 L30 9 L31 15" fill="#b08a2a" stroke="#4a3410" stroke-width="0.8"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#6a4a14"/>' for cx, cy, r in
+                      ((18, 22, 2), (26, 20, 1.6), (32, 25, 2.2), (22, 30, 1.8), (29, 33, 1.5), (16, 31, 1.2))) +
+            '<path d="M18 37 C16 42 14 44 12 45 L20 44 L22 39Z" fill="#b08a2a" stroke="#4a3410" stroke-width="0.8"/>'
+            '<path d="M12 21 L8 19 M13 33 L8 35 M30 38 L31 42" stroke="#b08a2a" stroke-width="1.4" stroke-linecap="round"/>'
+            '<circle cx="14.5" cy="24" r="2" fill="#fff" stroke="#4a3410" stroke-width="0.6"/><circle cx="14.2" cy="24" r="1" fill="#111"/>'
+            '<path d="M10.5 28 Q13 29.5 15 28" fill="none" stroke="#4a3410" stroke-width="0.9"/>')
+    return _grid(x, y, s, body)
+
+
+def blue_footed_booby(x, y, s):
+    """A blue-footed booby standing: brown wings, white breast, a pointed
+    grey bill, and big bright blue webbed feet."""
+    body = ('<path d="M14 40 L11 46 H22 L20 40Z M26 40 L24 46 H35 L32 40Z" fill="#3ab0e8" stroke="#1a4a78" stroke-width="1"/>'
+            '<path d="M16 36 V41 M29 36 V41" stroke="#3ab0e8" stroke-width="2.4"/>'
+            '<path d="M14 22 C10 28 12 36 20 38 C28 40 36 38 40 34 L46 38 L44 30 C40 24 34 20 26 19 C20 18 16 19 14 22Z" '
+            'fill="#8a6a4a" stroke="#3a2a18" stroke-width="1"/>'
+            '<path d="M14 23 C11 29 13 35 19 37 C23 36 24 30 22 24Z" fill="#f6f2ea"/>'
+            '<path d="M24 24 C30 22 38 26 42 32" fill="none" stroke="#5a4430" stroke-width="1"/>'
+            '<circle cx="17" cy="13" r="7" fill="#e8dccc" stroke="#3a2a18" stroke-width="1"/>'
+            '<path d="M15 21 C14 19 14 17 15 16" stroke="#e8dccc" stroke-width="5"/>'
+            '<path d="M11 12 L1 16 L11 15.5Z" fill="#7a8a98" stroke="#2a3440" stroke-width="0.9"/>'
+            '<circle cx="15" cy="11.5" r="1.6" fill="#f0e080" stroke="#222" stroke-width="0.5"/><circle cx="15" cy="11.5" r="0.6" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def frigatebird(x, y, s):
+    """A male magnificent frigatebird: glossy black, long narrow angled
+    wings, a deeply forked tail, a hooked bill and a huge red throat pouch."""
+    body = ('<path d="M20 24 C14 16 8 12 1 10 C8 16 12 22 16 28Z" fill="#1e1e26" stroke="#0a0a10" stroke-width="0.9"/>'
+            '<path d="M26 24 C32 14 40 10 47 9 C41 15 36 22 31 28Z" fill="#1e1e26" stroke="#0a0a10" stroke-width="0.9"/>'
+            '<path d="M28 30 L34 44 L30 36 L27 46 L25 34Z" fill="#1e1e26" stroke="#0a0a10" stroke-width="0.9"/>'
+            '<path d="M16 24 C18 20 26 20 30 24 C32 28 30 33 26 34 C21 35 16 30 16 24Z" fill="#2a2a36" stroke="#0a0a10" stroke-width="1"/>'
+            '<ellipse cx="16" cy="27" rx="6" ry="6.5" fill="#e82a2a" stroke="#7a0a0a" stroke-width="0.9"/>'
+            '<ellipse cx="14.5" cy="25" rx="2" ry="2.4" fill="#ff7a6a" opacity="0.7"/>'
+            '<circle cx="16" cy="18" r="3.6" fill="#1e1e26" stroke="#0a0a10" stroke-width="0.9"/>'
+            '<path d="M13 18 L4 20 Q3 21.5 4.5 21.5 L13 19.5Z" fill="#8a8a90" stroke="#2a2a30" stroke-width="0.6"/>'
+            '<circle cx="15.5" cy="17.4" r="0.8" fill="#fff"/>')
+    return _grid(x, y, s, body)
+
+
+def lynx(x, y, s):
+    """A Eurasian lynx standing: long legs and big paws, a spotted tawny-grey
+    coat, a short black-tipped tail, facial ruff and black ear tufts."""
+    body = (_legs("#c8a478", "#4a3420", (12, 16), top=27, bottom=44, width=3.6)
+            + _legs("#c8a478", "#4a3420", (32, 36.5), top=27, bottom=44, width=3.6) +
+            '<path d="M39 22 C42 21 44 22 44 24 C43 26 41 26 39 25Z" fill="#c8a478" stroke="#4a3420" stroke-width="0.9"/>'
+            '<path d="M42.5 21.6 C44.5 22 45 24 43.8 25.4Z" fill="#1a1208"/>'
+            '<path d="M10 22 C12 17 24 16 32 18 C38 18 41 20 41 24 C41 29 37 31 32 31 L15 31 C11 30 9 27 10 22Z" '
+            'fill="#d2ae80" stroke="#4a3420" stroke-width="1"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="1.1" fill="#7a5a34"/>' for cx, cy in
+                      ((18, 21), (23, 20), (28, 21), (33, 22), (21, 25), (26, 25.5), (31, 26), (36, 25), (14, 35), (34, 36))) +
+            '<path d="M4 17 C4 11 8 9 11 9 C15 9 17 12 17 16 C17 21 14 24 10 24 C6 24 4 21 4 17Z" fill="#d8b88a" stroke="#4a3420" stroke-width="1"/>'
+            '<path d="M4.5 20 L2 24 L6 23 L7 26 L9 24 L11 26.5 L12 24 L15 25 L16 21" fill="#ece0c8" stroke="#4a3420" stroke-width="0.8"/>'
+            '<path d="M6 10.5 L6 4 L9.5 9.5Z M12.5 9.5 L15 3.5 L16 11Z" fill="#c8a478" stroke="#4a3420" stroke-width="0.9"/>'
+            '<path d="M6 4 L5.6 0.8 M15 3.5 L15.8 0.4" stroke="#111" stroke-width="1.2" stroke-linecap="round"/>'
+            '<circle cx="7.5" cy="15" r="1" fill="#3a5a2a"/><circle cx="12.5" cy="15" r="1" fill="#3a5a2a"/>'
+            '<path d="M9 18 L11 18 L10 19.2Z" fill="#6a3a2a"/>')
+    return _grid(x, y, s, body)
+
+
+def humphead_parrotfish(x, y, s):
+    """A bumphead parrotfish: a big blue-green fish with a bulging hump on
+    its forehead, a pale beak of fused teeth and a fan of a tail."""
+    body = ('<path d="M38 24 L46 14 L47 24 L46 34Z" fill="#3a8a8a" stroke="#143a3a" stroke-width="1"/>'
+            '<path d="M8 30 C6 24 7 14 12 10 C16 7 22 8 24 11 C30 12 36 16 40 22 C41 26 41 28 40 30 C34 36 24 39 16 38 C12 37 9 34 8 30Z" '
+            'fill="#4a9a8e" stroke="#143a3a" stroke-width="1"/>'
+            '<path d="M12 10 C16 7 22 8 24 11 C22 14 16 14 12 13Z" fill="#6ab8a0"/>'
+            '<path d="M22 18 L26 15 M25 22 L29 19 M28 26 L32 23 M20 28 L24 25 M24 32 L28 29" stroke="#2a6a66" stroke-width="0.9"/>'
+            '<path d="M8 27 C5 27 4 29 5 31 C6 33 8 33 9 32Z" fill="#e8e0c0" stroke="#143a3a" stroke-width="0.8"/>'
+            '<path d="M5 30 L9 30" stroke="#143a3a" stroke-width="0.6"/>'
+            '<path d="M24 37 L28 43 L31 37Z M26 12 L30 8 L34 16Z" fill="#3a8a8a" stroke="#143a3a" stroke-width="0.8"/>'
+            '<circle cx="13" cy="22" r="1.8" fill="#fff" stroke="#143a3a" stroke-width="0.6"/><circle cx="13" cy="22" r="0.9" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def marmot(x, y, s):
+    """An Alpine marmot sitting up on a rock: a plump, grizzled brown body,
+    small round ears, a pale muzzle and a short dark bushy tail."""
+    body = ('<path d="M6 46 C8 40 16 38 24 38 C32 38 40 40 42 46Z" fill="#9a9690" stroke="#4a4640" stroke-width="0.9"/>'
+            '<path d="M30 38 C36 38 40 34 39 30 C37 33 34 35 30 35Z" fill="#4a3422" stroke="#2a1a0c" stroke-width="0.9"/>'
+            '<path d="M14 40 C10 32 12 20 17 15 C21 11 27 11 30 15 C34 20 35 32 31 40Z" fill="#a07a4e" stroke="#3a2814" stroke-width="1"/>'
+            '<path d="M17 40 C15 32 17 25 22 22 C26 25 28 32 27 40Z" fill="#c8a678"/>'
+            '<path d="M18 26 C16 28 16 31 19 31 M26 26 C28 28 28 31 25 31" fill="#8a6640" stroke="#3a2814" stroke-width="0.9"/>'
+            '<ellipse cx="22" cy="12" rx="7.5" ry="6.5" fill="#8a6640" stroke="#3a2814" stroke-width="1"/>'
+            '<circle cx="16.5" cy="7.5" r="2" fill="#8a6640" stroke="#3a2814" stroke-width="0.8"/>'
+            '<circle cx="27.5" cy="7.5" r="2" fill="#8a6640" stroke="#3a2814" stroke-width="0.8"/>'
+            '<ellipse cx="22" cy="15" rx="3.6" ry="2.6" fill="#e0ccb0"/>'
+            '<path d="M20.8 13.6 L23.2 13.6 L22 15Z" fill="#2a1a0c"/>'
+            '<path d="M21 17 H23 V18.6 H21Z" fill="#fff" stroke="#3a2814" stroke-width="0.4"/>'
+            '<circle cx="18.6" cy="11" r="1.1" fill="#111"/><circle cx="25.4" cy="11" r="1.1" fill="#111"/>'
+            '<path d="M18 40 h3 M24 40 h3" stroke="#3a2814" stroke-width="1.6" stroke-linecap="round"/>')
+    return _grid(x, y, s, body)
+
+
+def addax(x, y, s):
+    """An addax: a pale, almost white desert antelope with a brown tuft on
+    the forehead and long, twisted spiral horns."""
+    horn = ("M{x0} 14 C{x1} 8 {x2} 4 {x3} 1").format
+    body = (_legs("#ece2cc", "#6a5a40", (13, 17), top=27, bottom=44, width=3)
+            + _legs("#ece2cc", "#6a5a40", (33, 37), top=27, bottom=44, width=3) +
+            '<path d="M40 22 C43 23 44 27 43 30" fill="none" stroke="#6a5a40" stroke-width="1.6" stroke-linecap="round"/>'
+            '<path d="M12 22 C14 18 24 17 32 18 C38 18 41 20 41 24 C41 29 37 31 32 31 L16 31 C12 30 11 26 12 22Z" '
+            'fill="#f0e8d6" stroke="#6a5a40" stroke-width="1"/>'
+            '<path d="M12 24 C12 20 13 17 15 15 L17 22Z" fill="#d8ccb0"/>'
+            '<path d="M15 17 C14 13 11 11 8 12 L3 19 C2 21 4 23 6 22 L11 21 C13 21 15 20 15 17Z" fill="#ece2cc" stroke="#6a5a40" stroke-width="1"/>'
+            '<path d="M3 19 C4 21 5 22 6 22" fill="none" stroke="#3a3024" stroke-width="1.2"/>'
+            '<path d="M8 12 C9 10 12 10 13 12 L11 14Z" fill="#7a5a34"/>'
+            f'<path d="{horn(x0=10, x1=13, x2=18, x3=24)}" fill="none" stroke="#3a3024" stroke-width="2.2" stroke-linecap="round"/>'
+            f'<path d="{horn(x0=10, x1=13, x2=18, x3=24)}" fill="none" stroke="#b8a888" stroke-width="1.4" stroke-dasharray="1.2 1.2" stroke-linecap="round"/>'
+            f'<path d="{horn(x0=12, x1=16, x2=22, x3=28)}" fill="none" stroke="#3a3024" stroke-width="2.2" stroke-linecap="round"/>'
+            f'<path d="{horn(x0=12, x1=16, x2=22, x3=28)}" fill="none" stroke="#b8a888" stroke-width="1.4" stroke-dasharray="1.2 1.2" stroke-linecap="round"/>'
+            '<path d="M12 12 L14.5 9.5 L14.5 13Z" fill="#ece2cc" stroke="#6a5a40" stroke-width="0.7"/>'
+            '<circle cx="8.6" cy="15.4" r="0.9" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def white_stork(x, y, s):
+    """A white stork standing: white body with black flight feathers, a long
+    neck, and a long red bill and long red legs."""
+    body = ('<path d="M22 32 L21 46 M27 32 L29 46" stroke="#d83a2a" stroke-width="1.6" stroke-linecap="round"/>'
+            '<path d="M18 46 H24 M26 46 H32" stroke="#d83a2a" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M16 26 C16 20 24 17 32 19 C38 20 44 25 46 30 C40 31 34 33 28 33 C21 33 16 31 16 26Z" '
+            'fill="#fbfbf6" stroke="#2a2a2a" stroke-width="1"/>'
+            '<path d="M26 20 C32 19 40 22 46 30 C40 30 34 29 28 26Z" fill="#1e1e22"/>'
+            '<path d="M18 24 C15 18 14 12 15 8" fill="none" stroke="#2a2a2a" stroke-width="5"/>'
+            '<path d="M18 24 C15 18 14 12 15 8" fill="none" stroke="#fbfbf6" stroke-width="3.2"/>'
+            '<circle cx="15.5" cy="7" r="3.4" fill="#fbfbf6" stroke="#2a2a2a" stroke-width="1"/>'
+            '<path d="M13 6.5 L1 11 L13 8.6Z" fill="#e8402a" stroke="#8a1a0a" stroke-width="0.7"/>'
+            '<circle cx="15" cy="6.3" r="0.8" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def toucan(x, y, s):
+    """A toco toucan on a branch: black body, white throat, and a huge
+    orange beak with a black tip."""
+    body = ('<path d="M4 40 C16 38 32 39 46 36" stroke="#6a4a2a" stroke-width="3" stroke-linecap="round"/>'
+            '<path d="M30 38 L34 46 L38 46 L36 38Z" fill="#1e1e22"/>'
+            '<path d="M24 14 C30 12 36 18 36 28 C36 34 34 38 30 39 C25 40 20 36 19 28 C18 21 20 16 24 14Z" '
+            'fill="#1e1e22" stroke="#0a0a0e" stroke-width="1"/>'
+            '<path d="M20 18 C19 22 20 27 23 29 C26 27 26 21 24 17Z" fill="#fbf6e6"/>'
+            '<path d="M23 29 C22 30 22 31 24 31 C25 31 25 29 23 29Z" fill="#e83a2a"/>'
+            '<path d="M21 13 C14 10 6 11 2 15 C5 17 13 18 21 18Z" fill="#f4941a" stroke="#7a3a0a" stroke-width="0.9"/>'
+            '<path d="M21 13 C17 12 12 12 9 13 C12 14 17 15 21 15Z" fill="#f8c030"/>'
+            '<path d="M2 15 C3 13 4.5 12.4 6 12.3 L5 16.6 C4 16.4 3 15.8 2 15Z" fill="#1e1e22"/>'
+            '<circle cx="24.5" cy="15" r="2.4" fill="#7ad0f0" stroke="#0a0a0e" stroke-width="0.6"/>'
+            '<circle cx="24.5" cy="15" r="1" fill="#111"/>'
+            '<path d="M28 39 L29 42 M32 39 L33 42" stroke="#4a8ad8" stroke-width="1.4"/>')
+    return _grid(x, y, s, body)
+
+
+def snowy_owl(x, y, s):
+    """A snowy owl: round white head without ear tufts, a white body
+    flecked with black, and bright yellow eyes."""
+    flecks = "".join(f'<path d="M{fx} {fy} q1.2 -0.8 2.4 0" fill="none" stroke="#3a3a40" stroke-width="0.9"/>'
+                     for fx, fy in ((15, 28), (21, 30), (27, 28), (31, 33), (17, 35), (23, 37), (29, 39), (12, 33), (33, 27)))
+    body = ('<path d="M10 30 C10 20 16 18 24 18 C32 18 38 20 38 30 C38 40 32 45 24 45 C16 45 10 40 10 30Z" '
+            'fill="#fbfbf8" stroke="#3a3a40" stroke-width="1"/>' + flecks +
+            '<circle cx="24" cy="14" r="10.5" fill="#fbfbf8" stroke="#3a3a40" stroke-width="1"/>'
+            '<circle cx="19.5" cy="13.5" r="3.1" fill="#f8d020" stroke="#3a3a40" stroke-width="0.8"/>'
+            '<circle cx="28.5" cy="13.5" r="3.1" fill="#f8d020" stroke="#3a3a40" stroke-width="0.8"/>'
+            '<circle cx="19.5" cy="13.5" r="1.5" fill="#111"/><circle cx="28.5" cy="13.5" r="1.5" fill="#111"/>'
+            '<path d="M22.6 16 L25.4 16 L24 19.4Z" fill="#3a3a40"/>'
+            '<path d="M20 45 L19 47 M22 45 L22 47.4 M26 45 L26 47.4 M28 45 L29 47" stroke="#3a3a40" stroke-width="1.1"/>')
+    return _grid(x, y, s, body)
+
+
+def brown_pelican(x, y, s):
+    """A brown pelican standing: grey-brown body, pale yellow head, a very
+    long bill with a dark throat pouch, short dark legs."""
+    body = ('<path d="M24 38 L22 46 M30 38 L31 46" stroke="#2a2a2a" stroke-width="1.8" stroke-linecap="round"/>'
+            '<path d="M18 46 H25 M28 46 H35" stroke="#2a2a2a" stroke-width="1.6" stroke-linecap="round"/>'
+            '<path d="M16 30 C16 22 24 19 32 20 C40 21 46 28 47 36 C40 36 34 40 28 40 C21 40 16 36 16 30Z" '
+            'fill="#8a8478" stroke="#2a2620" stroke-width="1"/>'
+            '<path d="M26 23 C34 22 42 27 46 35" fill="none" stroke="#4a4640" stroke-width="1"/>'
+            '<path d="M30 27 L40 33 M28 31 L38 36" stroke="#bab4a6" stroke-width="0.9"/>'
+            '<path d="M20 26 C17 20 17 14 19 10" fill="none" stroke="#2a2620" stroke-width="5.4"/>'
+            '<path d="M20 26 C17 20 17 14 19 10" fill="none" stroke="#6a4a2e" stroke-width="3.6"/>'
+            '<circle cx="20" cy="8" r="3.8" fill="#f4e6a8" stroke="#2a2620" stroke-width="1"/>'
+            '<path d="M17 7 L1 13 L3 14 L17 10Z" fill="#c8a468" stroke="#4a3418" stroke-width="0.8"/>'
+            '<path d="M17 10 L3 14 C7 20 14 19 18 13Z" fill="#4a3a2a" stroke="#2a2620" stroke-width="0.8"/>'
+            '<circle cx="19.6" cy="7" r="0.9" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def red_panda(x, y, s):
+    """A red panda standing: rust-red fur, black legs and belly, a white
+    face mask with red tear marks, and a thick ringed tail."""
+    rings = "".join(f'<path d="M{rx} {ry0} L{rx + 2} {ry0 + 5}" stroke="#e8c89a" stroke-width="2"/>' for rx, ry0 in ((38, 22), (41, 24), (44, 27)))
+    body = ('<path d="M34 24 C40 20 46 24 47 32 C47 38 44 40 42 38 C43 32 40 28 35 28Z" fill="#c04a1a" stroke="#3a1a0a" stroke-width="1"/>'
+            + rings + _legs("#2a1a14", "#120a08", (12, 16.5, 30, 34.5), top=28, bottom=42, width=3.8) +
+            '<path d="M10 24 C12 18 22 17 30 18 C36 19 38 23 37 27 C36 31 32 32 28 32 L15 32 C11 31 9 28 10 24Z" '
+            'fill="#c8561e" stroke="#3a1a0a" stroke-width="1"/>'
+            '<path d="M14 31 C20 29 28 29 34 31" fill="none" stroke="#2a1a14" stroke-width="2.4"/>'
+            '<ellipse cx="10" cy="17" rx="8" ry="7" fill="#c8561e" stroke="#3a1a0a" stroke-width="1"/>'
+            '<path d="M3 11 L4 6 L8 10Z M12 10 L16 6 L17 11Z" fill="#fbf6ea" stroke="#3a1a0a" stroke-width="0.9"/>'
+            '<path d="M3 19 C3 15 6 13 9 14 C11 15 11 19 10 22 C7 23 3 22 3 19Z" fill="#fbf6ea"/>'
+            '<path d="M12 13 C14 13 16 15 15.6 17" fill="none" stroke="#fbf6ea" stroke-width="1.6"/>'
+            '<path d="M6.5 16.5 C6 19 7 21 8 22" fill="none" stroke="#a8401a" stroke-width="1.2"/>'
+            '<circle cx="6.5" cy="15.6" r="1" fill="#111"/><path d="M2.6 18.4 L4.4 18.4 L3.4 19.6Z" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def fiddler_crab(x, y, s):
+    """A fiddler crab: a small square orange body on thin legs, eyes on
+    stalks, one tiny claw and one huge yellow claw."""
+    legs = "".join(f'<path d="M{lx} 30 L{lx + dx} 36 L{lx + dx * 1.4:.1f} 42" fill="none" stroke="#a8401a" stroke-width="1.5" stroke-linecap="round"/>'
+                   for lx, dx in ((28, 3), (30, 5), (32, 7), (16, -3), (14, -5)))
+    body = (legs +
+            '<path d="M12 22 C12 18 16 17 22 17 C28 17 33 18 33 22 L32 30 C28 32 16 32 13 30Z" fill="#e8642a" stroke="#5a1a0a" stroke-width="1"/>'
+            '<path d="M18 17 L17 10 M25 17 L26 10" stroke="#5a1a0a" stroke-width="1.2"/>'
+            '<circle cx="17" cy="9.4" r="1.8" fill="#111"/><circle cx="26" cy="9.4" r="1.8" fill="#111"/>'
+            '<path d="M31 24 L36 22 C37 20 39 20 39 22" fill="none" stroke="#e8642a" stroke-width="2"/>'
+            '<path d="M36 21 L40 19 M37 23 L40.5 23" stroke="#e8642a" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M13 24 C10 26 8 24 7 22" fill="none" stroke="#f0c030" stroke-width="3.6"/>'
+            '<path d="M8 22 C2 20 0 12 5 7 C10 3 20 4 22 10 C18 10 12 10 10 13 C14 13 18 14 20 16 C16 20 12 22 8 22Z" '
+            'fill="#f8d040" stroke="#7a5a0a" stroke-width="1"/>')
+    return _grid(x, y, s, body)
+
+
+def flying_fish(x, y, s):
+    """A flying fish gliding over a wave: a slim blue fish with huge, spread,
+    wing-like pectoral fins and a forked tail."""
+    body = ('<path d="M2 42 C8 38 12 38 16 42 C20 46 26 46 30 42 C34 38 40 38 46 42 L46 47 L2 47Z" fill="#4a8ad8" stroke="#1a3a6a" stroke-width="0.9"/>'
+            '<path d="M16 22 L26 4 L34 8 L24 22Z" fill="#a8d0f0" fill-opacity="0.95" stroke="#1a3a6a" stroke-width="0.9"/>'
+            '<path d="M20 22 L24 10 M22 22 L29 8" stroke="#5a8ac0" stroke-width="0.7"/>'
+            '<path d="M5 26 C10 21 24 20 36 22 L44 16 L42 24 L46 32 L36 27 C24 30 12 30 5 26Z" fill="#2a5ab0" stroke="#0e2a5a" stroke-width="1"/>'
+            '<path d="M7 27 C16 28 26 27 36 25" fill="none" stroke="#dce8f8" stroke-width="1.6"/>'
+            '<path d="M18 27 L28 40 L32 36 L24 26Z" fill="#a8d0f0" stroke="#1a3a6a" stroke-width="0.9"/>'
+            '<circle cx="9.5" cy="24.4" r="1.3" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def dumbo_octopus(x, y, s):
+    """A dumbo octopus: a pale pink, bell-shaped body with two big ear-like
+    fins on top and short webbed arms below."""
+    body = ('<path d="M10 30 C6 36 4 42 6 44 C10 42 12 38 14 36 C14 40 14 44 17 46 C20 43 20 39 21 37 C22 41 24 45 27 46 '
+            'C29 43 28 39 28 37 C30 40 33 44 36 44 C37 40 35 36 34 34 C37 36 41 40 43 39 C43 35 40 31 38 29Z" '
+            'fill="#f0a8a0" stroke="#7a3a3a" stroke-width="1"/>'
+            '<path d="M10 28 C8 16 14 6 24 6 C34 6 40 16 38 28 C34 33 14 33 10 28Z" fill="#f8c0b4" stroke="#7a3a3a" stroke-width="1"/>'
+            '<path d="M12 14 C6 8 1 10 2 16 C3 21 8 22 11 20Z" fill="#f09088" stroke="#7a3a3a" stroke-width="1"/>'
+            '<path d="M36 14 C42 8 47 10 46 16 C45 21 40 22 37 20Z" fill="#f09088" stroke="#7a3a3a" stroke-width="1"/>'
+            '<circle cx="18.5" cy="21" r="2.6" fill="#1a1a22"/><circle cx="29.5" cy="21" r="2.6" fill="#1a1a22"/>'
+            '<circle cx="18" cy="20.2" r="0.9" fill="#fff"/><circle cx="29" cy="20.2" r="0.9" fill="#fff"/>'
+            '<path d="M16 11 C18 9 22 9 24 10" fill="none" stroke="#fff" stroke-width="1.2" opacity="0.7"/>')
+    return _grid(x, y, s, body)
+
+
+def palette_surgeonfish(x, y, s):
+    """A palette surgeonfish: an oval royal-blue body with a black
+    palette-shaped band and a bright yellow tail."""
+    body = ('<path d="M36 24 L46 14 L45 24 L46 34Z" fill="#f8d020" stroke="#6a5a0a" stroke-width="1"/>'
+            '<path d="M4 24 C6 14 18 8 28 10 C34 12 38 18 38 24 C38 30 34 36 28 38 C18 40 6 34 4 24Z" '
+            'fill="#2a5ae0" stroke="#0e1e5a" stroke-width="1"/>'
+            '<path d="M14 12 C22 10 30 12 33 16 C30 16 26 17 24 20 C30 22 34 26 34 30 C30 26 22 24 18 22 C22 18 18 14 14 12Z" '
+            'fill="#111420"/>'
+            '<path d="M32 26 L37 24 L37 30Z" fill="#f8d020"/>'
+            '<circle cx="10" cy="21" r="2" fill="#fff" stroke="#0e1e5a" stroke-width="0.6"/><circle cx="10" cy="21" r="1" fill="#111"/>'
+            '<path d="M5 26 Q7 27 9 26" fill="none" stroke="#0e1e5a" stroke-width="0.8"/>')
+    return _grid(x, y, s, body)
+
+
+def giant_clam(x, y, s):
+    """A giant clam lying open: two heavy, wavy-ridged pale shells and between
+    them a mantle of iridescent blue and green with dark spots."""
+    ridge = "M3 30 C6 24 8 36 12 28 C15 22 18 36 22 28 C25 22 28 36 32 28 C35 22 38 36 41 28 C43 24 45 28 45 30"
+    body = ('<path d="M3 30 C3 42 12 46 24 46 C36 46 45 42 45 30Z" fill="#e8e0cc" stroke="#5a5040" stroke-width="1"/>'
+            '<path d="M10 34 C12 40 16 43 18 44 M20 34 C20 40 22 44 24 45 M30 34 C30 40 28 44 27 45 M38 34 C36 40 33 43 31 44" '
+            'fill="none" stroke="#b8ae98" stroke-width="1"/>'
+            f'<path d="{ridge} C44 18 36 12 24 12 C12 12 4 18 3 30Z" fill="#3a8ad8" stroke="#0e2a5a" stroke-width="1"/>'
+            '<path d="M8 24 C12 18 18 16 24 16 C30 16 36 18 40 24" fill="none" stroke="#5ad8c8" stroke-width="2.4"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="1.1" fill="#0e2a5a"/>' for cx, cy in
+                      ((10, 22), (16, 20), (22, 19), (28, 19), (34, 20), (38, 23), (13, 26), (31, 25), (22, 24))) +
+            '<path d="M3 30 C3 18 12 6 24 6 C36 6 45 18 45 30 C42 22 34 14 24 14 C14 14 6 22 3 30Z" fill="#e8e0cc" stroke="#5a5040" stroke-width="1"/>'
+            '<path d="M12 12 C14 16 16 18 18 20 M24 7 V14 M36 12 C34 16 32 18 30 20" fill="none" stroke="#b8ae98" stroke-width="1"/>')
+    return _grid(x, y, s, body)
+
+
+def vampire_squid(x, y, s):
+    """A vampire squid: a dark red body with two fins like ears, big blue
+    eyes, and eight arms joined by a black cloak of webbing spread wide."""
+    body = ('<path d="M24 20 C14 22 4 28 2 40 C6 38 8 42 12 40 C14 44 18 42 20 44 C22 46 26 46 28 44 C30 42 34 44 36 40 '
+            'C40 42 42 38 46 40 C44 28 34 22 24 20Z" fill="#1e1018" stroke="#0a0408" stroke-width="1"/>'
+            '<path d="M24 22 C18 26 12 32 8 38 M24 22 C20 28 18 36 17 42 M24 22 C26 30 26 38 25 44 M24 22 C30 28 33 36 34 40 M24 22 C32 26 38 32 42 38" '
+            'fill="none" stroke="#8a2030" stroke-width="1.4"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="0.9" fill="#f8f0e8"/>' for cx, cy in ((8, 39), (17, 42.5), (25, 44.5), (34, 40.5), (42, 38.5))) +
+            '<path d="M14 22 C14 10 18 4 24 4 C30 4 34 10 34 22 C30 26 18 26 14 22Z" fill="#8a2030" stroke="#3a0a14" stroke-width="1"/>'
+            '<path d="M15 12 C10 10 8 14 9 17 C11 17 13 16 15 16Z M33 12 C38 10 40 14 39 17 C37 17 35 16 33 16Z" '
+            'fill="#a83040" stroke="#3a0a14" stroke-width="0.9"/>'
+            '<circle cx="19.5" cy="17" r="2.8" fill="#6ac8f0" stroke="#0a0408" stroke-width="0.7"/>'
+            '<circle cx="28.5" cy="17" r="2.8" fill="#6ac8f0" stroke="#0a0408" stroke-width="0.7"/>'
+            '<circle cx="19.5" cy="17" r="1.2" fill="#111"/><circle cx="28.5" cy="17" r="1.2" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def gulper_eel(x, y, s):
+    """A pelican eel (gulper): a black whip of a body ending in a glowing
+    tip, and an enormous, wide-open pouch of a mouth with a tiny eye."""
+    body = ('<path d="M20 26 C28 30 34 24 38 30 C42 36 36 42 44 45" fill="none" stroke="#0a0a10" stroke-width="4.4" stroke-linecap="round"/>'
+            '<path d="M20 26 C28 30 34 24 38 30 C42 36 36 42 44 45" fill="none" stroke="#2a2a3a" stroke-width="2.6" stroke-linecap="round"/>'
+            '<circle cx="44.5" cy="45" r="1.8" fill="#f05a8a"/><circle cx="44.5" cy="45" r="3" fill="#f05a8a" opacity="0.35"/>'
+            '<path d="M24 22 C20 12 10 6 2 8 L12 20 L2 34 C12 38 22 32 24 28Z" fill="#3a3448" stroke="#0a0a10" stroke-width="1"/>'
+            '<path d="M3 9 L12 20 L3 33 C8 26 8 16 3 9Z" fill="#8a2a4a" stroke="#0a0a10" stroke-width="0.8"/>'
+            '<path d="M12 20 L24 24" stroke="#0a0a10" stroke-width="0.9"/>'
+            '<circle cx="17" cy="19" r="1.2" fill="#d8e0f0"/>')
+    return _grid(x, y, s, body)
+
+
+def proboscis_monkey(x, y, s):
+    """A male proboscis monkey sitting: orange-brown fur, a pale grey lower
+    body and long tail, and a huge drooping nose."""
+    body = ('<path d="M30 40 C38 42 44 40 46 32" fill="none" stroke="#b8b0a0" stroke-width="3" stroke-linecap="round"/>'
+            '<path d="M12 44 C10 34 12 24 20 20 C28 18 34 24 34 34 C34 40 32 44 28 45Z" fill="#c8703a" stroke="#4a2a10" stroke-width="1"/>'
+            '<path d="M14 44 C14 38 18 34 24 34 C30 34 33 38 32 44Z" fill="#d8d0c0" stroke="#4a2a10" stroke-width="0.9"/>'
+            '<path d="M14 30 C10 34 10 40 14 42 M30 30 C34 34 34 40 30 42" fill="none" stroke="#a85a2a" stroke-width="3.4" stroke-linecap="round"/>'
+            '<ellipse cx="22" cy="13" rx="9" ry="9" fill="#c8703a" stroke="#4a2a10" stroke-width="1"/>'
+            '<path d="M15 12 C15 8 19 6 22 6 C25 6 29 8 29 12 C29 17 26 20 22 20 C18 20 15 17 15 12Z" fill="#e8b088"/>'
+            '<circle cx="19" cy="11" r="1.1" fill="#111"/><circle cx="25" cy="11" r="1.1" fill="#111"/>'
+            '<path d="M20.5 12 C17 14 15 19 17 23 C19 25 24 25 26 23 C28 19 26 14 23.5 12Z" fill="#e88a6a" stroke="#7a3a2a" stroke-width="0.9"/>'
+            '<path d="M19.5 22.5 Q21.5 24 23.5 22.5" fill="none" stroke="#7a3a2a" stroke-width="0.8"/>')
+    return _grid(x, y, s, body)
+
+
+def wolverine(x, y, s):
+    """A wolverine: a squat, heavy, dark brown animal with a pale tan band
+    along its flanks, a short bushy tail and big clawed paws."""
+    body = (_legs("#3a2414", "#1a0e06", (10, 15, 31, 36), top=28, bottom=41, width=4.4) +
+            '<path d="M39 24 C44 23 47 26 46 31 C44 30 42 29 39 29Z" fill="#3a2414" stroke="#1a0e06" stroke-width="0.9"/>'
+            '<path d="M8 24 C10 17 22 15 32 16 C38 17 41 20 41 25 C41 30 37 32 32 32 L14 32 C10 31 7 28 8 24Z" '
+            'fill="#4a2e1a" stroke="#1a0e06" stroke-width="1"/>'
+            '<path d="M14 24 C18 20 30 19 38 23 C34 26 30 26 26 25 C22 24 18 25 14 27Z" fill="#c8a070"/>'
+            '<path d="M12 21 C12 17 8 15 5 16 L2 22 C1 25 3 27 6 26 L10 26 C12 25 12 23 12 21Z" fill="#4a2e1a" stroke="#1a0e06" stroke-width="1"/>'
+            '<path d="M4 18 C6 17 9 17 11 19" fill="none" stroke="#a88a6a" stroke-width="1.4"/>'
+            '<circle cx="6" cy="15.5" r="1.6" fill="#4a2e1a" stroke="#1a0e06" stroke-width="0.8"/>'
+            '<circle cx="5" cy="20.5" r="0.9" fill="#eee"/><path d="M1.6 22.4 L3.2 22 L2.6 23.6Z" fill="#111"/>'
+            '<path d="M9 41 l-1 1.6 M11 41 v1.8 M13 41 l1 1.6 M30 41 l-1 1.6 M32 41 v1.8 M34 41 l1 1.6" stroke="#e8e0d0" stroke-width="0.7"/>')
+    return _grid(x, y, s, body)
+
+
+def narwhal(x, y, s):
+    """A narwhal: a plump grey whale mottled with dark spots, a small round
+    head and one long, straight, spiralled tusk pointing forward."""
+    body = ('<path d="M14 22 L1 10" stroke="#3a3a40" stroke-width="2.8" stroke-linecap="round"/>'
+            '<path d="M14 22 L1 10" stroke="#f4eedc" stroke-width="1.6" stroke-linecap="round" stroke-dasharray="1.4 0.8"/>'
+            '<path d="M12 28 C12 20 20 18 28 20 C34 21 38 25 40 30 L46 25 L45 34 L47 42 L40 36 C34 40 24 40 18 38 C14 36 12 32 12 28Z" '
+            'fill="#a8b0b8" stroke="#2a3038" stroke-width="1"/>'
+            '<path d="M14 32 C20 36 30 37 38 34" fill="none" stroke="#e8ecf0" stroke-width="2.6"/>'
+            + "".join(f'<ellipse cx="{cx}" cy="{cy}" rx="1.4" ry="0.9" fill="#5a626c"/>' for cx, cy in
+                      ((22, 23), (27, 24), (32, 26), (25, 28), (30, 30), (35, 30), (20, 27))) +
+            '<path d="M22 35 C20 39 18 41 16 42 L24 40 L26 36Z" fill="#8a929c" stroke="#2a3038" stroke-width="0.9"/>'
+            '<circle cx="16" cy="27" r="1.1" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def green_iguana(x, y, s):
+    """A green iguana on a branch: a bright green lizard with a row of spines
+    along its back, a big round dewlap under the chin and a long banded tail."""
+    spines = "".join(f'<path d="M{sx} {sy} l1.4 -3.4 l1.4 3.2" fill="#7ac84a" stroke="#1e4a14" stroke-width="0.7"/>'
+                     for sx, sy in ((10, 15.5), (13, 15.4), (16, 15.6), (19, 16.2), (22, 17), (25, 18), (28, 19)))
+    body = ('<path d="M2 36 C16 34 32 35 46 33" stroke="#7a5a3a" stroke-width="3" stroke-linecap="round"/>'
+            '<path d="M32 26 C38 28 42 30 44 36 C45 40 42 44 38 44 C35 44 34 42 36 41" fill="none" stroke="#1e4a14" stroke-width="4.2" stroke-linecap="round"/>'
+            '<path d="M32 26 C38 28 42 30 44 36 C45 40 42 44 38 44 C35 44 34 42 36 41" fill="none" stroke="#4aa83a" stroke-width="2.6" stroke-linecap="round" stroke-dasharray="3 2"/>'
+            + spines +
+            '<path d="M8 20 C10 16 20 16 28 19 C33 21 35 25 32 28 C26 31 16 31 10 28Z" fill="#4aa83a" stroke="#1e4a14" stroke-width="1"/>'
+            '<path d="M14 28 L12 34 M26 29 L28 34" stroke="#3a8a2a" stroke-width="2.4" stroke-linecap="round"/>'
+            '<path d="M2 19 C3 15 7 14 11 16 C13 18 13 21 11 22 L3 22Z" fill="#5ab84a" stroke="#1e4a14" stroke-width="1"/>'
+            '<path d="M5 22 C4 27 7 30 10 28 C11 26 11 23 10 22Z" fill="#8ad86a" stroke="#1e4a14" stroke-width="0.9"/>'
+            '<circle cx="8" cy="21" r="1.5" fill="#d8d0b8" stroke="#1e4a14" stroke-width="0.5"/>'
+            '<circle cx="6.4" cy="17.4" r="1" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def spiny_tailed_lizard(x, y, s):
+    """A spiny-tailed agama (uromastyx): a stout, flat, sandy-orange lizard
+    with a blunt head and a thick tail ringed with spiky scales."""
+    rings = "".join(f'<path d="M{rx} {ry - 3.6} l1.6 -1.6 l0.4 2 M{rx} {ry + 3.6} l1.6 1.6 l0.4 -2" stroke="#5a3a14" stroke-width="0.9" fill="none"/>'
+                    for rx, ry in ((30, 33), (34, 34.5), (38, 36), (42, 37.6)))
+    body = ('<path d="M26 30 C32 32 40 34 46 38 C40 40 32 38 26 36Z" fill="#c8963e" stroke="#4a2e10" stroke-width="1"/>'
+            + rings +
+            '<path d="M12 36 L7 42 M14 26 L9 20 M24 36 L28 42 M24 26 L28 20" stroke="#b8803a" stroke-width="2.8" stroke-linecap="round"/>'
+            '<path d="M6 31 C6 25 12 22 18 23 C24 24 28 27 28 31 C28 35 24 38 18 38 C12 38 6 36 6 31Z" fill="#e0a850" stroke="#4a2e10" stroke-width="1"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="0.9" fill="#b87a2a"/>' for cx, cy in ((12, 28), (16, 30), (20, 28), (22, 33), (15, 34), (24, 30))) +
+            '<path d="M7 28 C3 27 1 29 1 31 C1 33 3 35 7 34Z" fill="#d8a048" stroke="#4a2e10" stroke-width="0.9"/>'
+            '<circle cx="4.6" cy="29.6" r="0.9" fill="#111"/>')
+    return _grid(x, y, s, body)
