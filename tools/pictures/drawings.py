@@ -629,14 +629,446 @@ def flytrap(x, y, s):
     return _grid(x, y, s, body)
 
 
+# --- plants of the botanical garden that no icon shows ---------------------------
+# Same 48 x 48 grid as the objects above; flat greens, one accent colour each.
+
+LEAF = "#4f9a34"
+LEAF_DARK = "#2f6a22"
+LEAF_LIGHT = "#8cc04a"
+
+
+def _leaf(cx, cy, length, width, angle, fill=LEAF, vein=LEAF_DARK):
+    """A pointed leaf whose base is at (cx, cy), pointing along `angle`
+    degrees (0 = right, -90 = up)."""
+    return (f'<g transform="translate({cx:.2f} {cy:.2f}) rotate({angle:.1f})">'
+            f'<path d="M0 0 Q{length * 0.45:.2f} {-width:.2f} {length:.2f} 0 '
+            f'Q{length * 0.45:.2f} {width:.2f} 0 0Z" fill="{fill}"/>'
+            f'<path d="M0.5 0 H{length * 0.85:.2f}" stroke="{vein}" stroke-width="0.6" opacity="0.7"/></g>')
+
+
+def _stem(d, colour=LEAF_DARK, width=1.4):
+    return f'<path d="{d}" stroke="{colour}" stroke-width="{width}" fill="none" stroke-linecap="round"/>'
+
+
+def water_lily(x, y, s):
+    """A white water lily: pointed petals around a golden heart, on a round
+    lily pad with its notch, floating on a patch of water."""
+    petals = []
+    for ring, (count, length, width, colour, lift) in enumerate(
+            ((8, 15, 4.6, "#e8eef2", 0), (6, 12, 4.2, "#ffffff", -1.5))):
+        for i in range(count):
+            a = -180 + (i + 0.5 * ring) * 180 / (count - 1) if ring == 0 else -160 + i * 140 / (count - 1)
+            petals.append(_leaf(24, 25 + lift, length, width, a, colour, "#c8d4dc"))
+    body = ('<ellipse cx="24" cy="34" rx="22" ry="9" fill="#5aa0c8"/>'
+            '<path d="M24 30 L7 24.5 A19 7.8 0 1 0 15 23.2Z" fill="#3f8f3a"/>'
+            '<path d="M24 30 L12 34 M24 30 L24 40 M24 30 L36 35 M24 30 L40 28" stroke="#2f6a22" stroke-width="0.7"/>'
+            + "".join(petals) +
+            '<circle cx="24" cy="24" r="4" fill="#f2c230" stroke="#c8901a" stroke-width="0.8"/>')
+    return _grid(x, y, s, body)
+
+
+def marsh_marigold(x, y, s):
+    """Marsh marigold: glossy golden five-petalled cups over round,
+    heart-shaped leaves."""
+    def flower(cx, cy, r):
+        petals = "".join(f'<ellipse cx="{cx:.2f}" cy="{cy - r * 0.55:.2f}" rx="{r * 0.42:.2f}" ry="{r * 0.55:.2f}" '
+                         f'transform="rotate({a} {cx:.2f} {cy:.2f})" fill="#ffd21e" stroke="#d89a10" stroke-width="0.6"/>'
+                         for a in range(0, 360, 72))
+        return (petals + f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r * 0.3:.2f}" fill="#f09a10"/>'
+                + f'<path d="M{cx - r * 0.55:.2f} {cy - r * 0.75:.2f} q{r * 0.2:.2f} -{r * 0.25:.2f} {r * 0.4:.2f} -{r * 0.2:.2f}" '
+                  f'stroke="#fff6b0" stroke-width="0.9" fill="none"/>')
+    def heart_leaf(cx, cy, r, fill):
+        return (f'<path d="M{cx:.2f} {cy + r:.2f} C{cx - r * 1.5:.2f} {cy + r * 0.2:.2f} {cx - r * 1.1:.2f} {cy - r * 1.1:.2f} '
+                f'{cx:.2f} {cy - r * 0.5:.2f} C{cx + r * 1.1:.2f} {cy - r * 1.1:.2f} {cx + r * 1.5:.2f} {cy + r * 0.2:.2f} '
+                f'{cx:.2f} {cy + r:.2f}Z" fill="{fill}"/>')
+    body = (heart_leaf(12, 36, 9, "#3f8a2e") + heart_leaf(36, 37, 9, "#4f9a34") + heart_leaf(24, 40, 7, "#2f6a22")
+            + _stem("M24 40 Q22 30 15 20 M24 40 Q27 28 33 16 M24 40 Q24 34 25 30")
+            + flower(14, 18, 9) + flower(33, 15, 10) + flower(25, 29, 7))
+    return _grid(x, y, s, body)
+
+
+def water_hyacinth(x, y, s):
+    """Water hyacinth: glossy round leaves on swollen, air-filled stalks,
+    floating on water, and a spike of pale violet flowers with a yellow
+    eye."""
+    flowers = "".join(
+        f'<g transform="translate({fx} {fy})">'
+        + "".join(f'<ellipse cx="0" cy="-2.4" rx="1.9" ry="2.6" transform="rotate({a})" fill="#b89ae0"/>' for a in range(0, 360, 60))
+        + '<circle r="1.1" fill="#f2c230"/></g>'
+        for fx, fy in ((24, 6), (20, 10), (28, 10), (23, 14), (29, 16), (19, 17), (25, 20)))
+    def float_leaf(cx, cy, r, tilt, flip=1):
+        return (f'<g transform="translate({cx} {cy}) rotate({tilt})">'
+                f'<ellipse cx="0" cy="{-r}" rx="{r * 0.95:.2f}" ry="{r:.2f}" fill="#4fa034"/>'
+                f'<ellipse cx="{-r * 0.3:.2f}" cy="{-r * 1.3:.2f}" rx="{r * 0.3:.2f}" ry="{r * 0.18:.2f}" fill="#b8e07a" opacity="0.8"/>'
+                f'<ellipse cx="0" cy="{r * 0.45:.2f}" rx="{r * 0.55:.2f}" ry="{r * 0.7:.2f}" fill="#8cc04a"/></g>')
+    body = ('<ellipse cx="24" cy="41" rx="23" ry="5.5" fill="#5aa0c8"/>'
+            + _stem("M24 36 Q24 28 24 8", "#4f8a2a", 1.8)
+            + float_leaf(11, 32, 6.5, -25) + float_leaf(37, 32, 6.5, 25) + float_leaf(17, 36, 5.5, -10) + float_leaf(31, 36, 5.5, 10)
+            + flowers)
+    return _grid(x, y, s, body)
+
+
+def horsetail(x, y, s):
+    """Field horsetail: jointed green stems with whorls of thin, needle-like
+    branches, and a pale brown fertile shoot with its cone."""
+    def shoot(x0, top, lean):
+        parts = [f'<path d="M{x0} 46 L{x0 + lean} {top}" stroke="#5e9c34" stroke-width="2.4" stroke-linecap="round"/>']
+        n = 7
+        for i in range(1, n):
+            t = i / n
+            px, py = x0 + lean * t, 46 - (46 - top) * t
+            reach = 9 * (1 - t * 0.6)
+            for side in (-1, 1):
+                parts.append(f'<path d="M{px:.2f} {py:.2f} Q{px + side * reach * 0.6:.2f} {py - 1:.2f} '
+                             f'{px + side * reach:.2f} {py - reach * 0.55:.2f}" stroke="#7ab83e" stroke-width="0.9" fill="none"/>')
+            parts.append(f'<path d="M{px - 1.4:.2f} {py:.2f} h2.8" stroke="#2f5e1a" stroke-width="1.1"/>')
+        return "".join(parts)
+    body = (shoot(17, 4, -2) + shoot(31, 9, 3)
+            + '<path d="M41 46 L41 30" stroke="#d8b890" stroke-width="2"/>'
+            + '<path d="M40 33 h2 M40 38 h2 M40 43 h2" stroke="#8a5a30" stroke-width="1"/>'
+            + '<ellipse cx="41" cy="25" rx="2.6" ry="5.5" fill="#a8743a" stroke="#6a4218" stroke-width="0.6"/>'
+            + '<path d="M38.6 23 h4.8 M38.5 26 h5 M38.8 29 h4.4" stroke="#6a4218" stroke-width="0.5"/>')
+    return _grid(x, y, s, body)
+
+
+def heather(x, y, s):
+    """Heather: a low shrub of woody twigs densely set with small purple
+    bells."""
+    parts = ['<path d="M10 46 Q22 42 38 46Z" fill="#6a4a2a"/>']
+    twigs = ((24, 46, 24, 6), (22, 45, 12, 10), (26, 45, 36, 9), (20, 45, 5, 20), (28, 45, 43, 20))
+    for x0, y0, x1, y1 in twigs:
+        parts.append(_stem(f"M{x0} {y0} Q{(x0 + x1) / 2} {(y0 + y1) / 2 + 4} {x1} {y1}", "#6a4a2a", 1.4))
+    for x0, y0, x1, y1 in twigs:
+        for i in range(3, 11):
+            t = i / 11
+            mx, my = (x0 + x1) / 2, (y0 + y1) / 2 + 4
+            px = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * mx + t ** 2 * x1
+            py = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * my + t ** 2 * y1
+            for side in (-1, 1):
+                colour = "#b8408a" if (i + side) % 2 else "#e07ab8"
+                parts.append(f'<ellipse cx="{px + side * 1.9:.2f}" cy="{py + 0.6:.2f}" rx="1.6" ry="2" fill="{colour}"/>')
+        parts.append(f'<circle cx="{x1}" cy="{y1}" r="1.5" fill="#e07ab8"/>')
+    parts.append('<path d="M14 44 l-3 -4 M34 44 l3 -4 M18 44 l-1 -5 M30 44 l1 -5" stroke="#3f6a22" stroke-width="1.2"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def sundew(x, y, s):
+    """Round-leaved sundew: a rosette of round leaves on stalks, fringed
+    with red hairs, each hair tipped with a glistening drop."""
+    parts = []
+    for angle, length in ((-160, 15), (-118, 19), (-62, 19), (-20, 15)):
+        a = math.radians(angle)
+        ex, ey = 24 + length * math.cos(a), 40 + length * math.sin(a)
+        parts.append(f'<path d="M24 40 L{ex:.2f} {ey:.2f}" stroke="#8ab040" stroke-width="1.3"/>')
+        for k in range(12):
+            h = 2 * math.pi * k / 12
+            hx, hy = ex + 8 * math.cos(h), ey + 8 * math.sin(h)
+            parts.append(f'<path d="M{ex:.2f} {ey:.2f} L{hx:.2f} {hy:.2f}" stroke="#c8302a" stroke-width="0.7"/>'
+                         f'<circle cx="{hx:.2f}" cy="{hy:.2f}" r="1.05" fill="#f0f8ff" stroke="#d84040" stroke-width="0.35"/>')
+        parts.append(f'<circle cx="{ex:.2f}" cy="{ey:.2f}" r="5.2" fill="#d8483a"/>'
+                     f'<circle cx="{ex:.2f}" cy="{ey:.2f}" r="3" fill="#9ab84a"/>')
+    parts.append('<ellipse cx="24" cy="41" rx="6" ry="2.2" fill="#5e8a2e"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def cotton_grass(x, y, s):
+    """Cotton grass: slender stalks, each carrying a white woolly tuft."""
+    parts = ['<path d="M8 46 Q14 34 12 24 M40 46 Q34 36 37 26 M18 46 Q20 40 16 34 M30 46 Q28 40 32 34" '
+             'stroke="#5e9c34" stroke-width="1.6" fill="none" stroke-linecap="round"/>']
+    for x0, top, bend in ((12, 16, -3), (20, 9, -1), (28, 11, 2), (36, 17, 3), (24, 22, 0)):
+        parts.append(_stem(f"M{24 + (x0 - 24) * 0.3:.1f} 46 Q{x0 - bend} {(46 + top) / 2} {x0} {top}", "#6a8a3a", 1.1))
+    for x0, top, bend in ((12, 16, -3), (20, 9, -1), (28, 11, 2), (36, 17, 3), (24, 22, 0)):
+        tuft = "".join(f'<circle cx="{x0 + dx:.2f}" cy="{top - 3 + dy:.2f}" r="{r}" fill="#ffffff"/>'
+                       for dx, dy, r in ((0, 0, 4.2), (-3, 1.5, 3), (3, 1.5, 3), (-2, -2.5, 2.8), (2.2, -2.5, 2.8), (0, 3, 2.6)))
+        parts.append(tuft + f'<path d="M{x0 - 2} {top - 4} q1 -1 2 0" stroke="#d8dce0" stroke-width="0.6" fill="none"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def peat_moss(x, y, s):
+    """Peat moss: a soaked green cushion of small star-shaped moss heads,
+    with water pressed out at its foot."""
+    parts = ['<ellipse cx="24" cy="42" rx="22" ry="4" fill="#5aa0c8"/>',
+             '<path d="M3 41 C3 20 14 12 24 12 C34 12 45 20 45 41Z" fill="#6aa83a"/>']
+    rows = ((14, (19, 29)), (19, (12, 21, 30, 37)), (25, (8, 16, 24, 32, 40)), (31, (6, 13, 20, 27, 34, 41)),
+            (37, (5, 11, 18, 24, 30, 37, 43)))
+    for cy, xs in rows:
+        for cx in xs:
+            parts.append(f'<polygon points="{star_points(cx, cy, 3.6, 1.4, 6)}" fill="#9ad04e"/>'
+                         f'<circle cx="{cx}" cy="{cy}" r="1" fill="#c8e87a"/>')
+    parts.append('<circle cx="14" cy="17" r="1.4" fill="#e8f6ff" opacity="0.9"/><circle cx="34" cy="22" r="1.2" fill="#e8f6ff" opacity="0.9"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def cranberry(x, y, s):
+    """Bog cranberry: round red berries on thread-thin stalks, lying on a
+    cushion of moss."""
+    parts = ['<path d="M2 44 C4 32 14 28 24 28 C34 28 44 32 46 44Z" fill="#6aa83a"/>']
+    for cx, cy in ((8, 38), (15, 33), (24, 31), (33, 33), (40, 38), (20, 40), (30, 40)):
+        parts.append(f'<polygon points="{star_points(cx, cy, 3, 1.2, 6)}" fill="#9ad04e"/>')
+    parts.append(_stem("M6 30 Q16 14 30 16 Q38 17 42 24", "#8a4a2a", 1))
+    for px, py, a in ((12, 22, -140), (20, 17, -120), (28, 16, -60), (36, 19, -40)):
+        parts.append(_leaf(px, py, 4, 1.4, a, "#3f7a2a"))
+    for bx, by, r, sx, sy in ((14, 31, 5.5, 13, 20), (26, 27, 6.5, 24, 16), (37, 31, 5.5, 38, 20)):
+        parts.append(_stem(f"M{sx} {sy} Q{bx} {by - r - 3} {bx} {by - r}", "#8a4a2a", 0.7))
+        parts.append(f'<circle cx="{bx}" cy="{by}" r="{r}" fill="#c8202e"/>'
+                     f'<circle cx="{bx - r * 0.35:.2f}" cy="{by - r * 0.35:.2f}" r="{r * 0.25:.2f}" fill="#ff9a9a" opacity="0.9"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def butterwort(x, y, s):
+    """Common butterwort: a flat star of shiny yellow-green leaves with
+    rolled edges, and one violet, spurred flower on a thin stalk."""
+    parts = ['<ellipse cx="24" cy="41" rx="20" ry="4" fill="#6a4a2a" opacity="0.5"/>']
+    for angle, length in ((-175, 18), (-145, 17), (-35, 17), (-5, 18), (160, 14), (20, 14), (-110, 12), (-70, 12)):
+        parts.append(f'<g transform="translate(24 39) scale(1 0.5) rotate({angle})">'
+                     f'<path d="M0 -4 Q{length * 0.6:.1f} -6 {length} 0 Q{length * 0.6:.1f} 6 0 4Z" fill="#a8d04a" stroke="#6a9a2a" stroke-width="1.4"/>'
+                     f'<ellipse cx="{length * 0.45:.1f}" cy="-1" rx="{length * 0.2:.1f}" ry="1.2" fill="#e8f6b0" opacity="0.8"/></g>')
+    parts.append(_stem("M24 38 Q23 24 26 14", "#6a8a3a", 1.1))
+    parts.append('<g transform="translate(26 12) rotate(-15)">'
+                 '<path d="M0 0 Q-6 -6 -3 -9 Q0 -7 0 -3 Q1 -8 5 -8 Q6 -4 1 0Z" fill="#8a4ad0"/>'
+                 '<path d="M-1 0 Q-9 2 -8 8 Q-2 7 0 2 Q3 8 9 7 Q9 1 1 0Z" fill="#7a3ac0"/>'
+                 '<path d="M6 -2 Q12 -2 13 2" stroke="#7a3ac0" stroke-width="1.6" fill="none" stroke-linecap="round"/>'
+                 '<circle cx="0" cy="1" r="1.2" fill="#ffffff"/></g>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def lavender(x, y, s):
+    """Lavender: a bunch of thin stalks, each ending in a spike of small
+    purple buds, over narrow grey-green leaves."""
+    parts = []
+    stalks = ((24, 4, 0), (16, 7, -1), (32, 7, 1), (9, 13, -2), (39, 13, 2))
+    for x1, y1, lean in stalks:
+        parts.append(_stem(f"M24 44 Q{(24 + x1) / 2 + lean} 28 {x1} {y1 + 10}", "#7a9a6a", 1.1))
+    for x1, y1, lean in stalks:
+        for i in range(7):
+            by = y1 + i * 2.2
+            w = 2.1 - i * 0.08
+            parts.append(f'<ellipse cx="{x1 - w * 0.55:.2f}" cy="{by:.2f}" rx="{w * 0.7:.2f}" ry="1.6" fill="#7a4ac8"/>'
+                         f'<ellipse cx="{x1 + w * 0.55:.2f}" cy="{by + 1:.2f}" rx="{w * 0.7:.2f}" ry="1.6" fill="#9a6ae0"/>')
+    for angle in (-150, -120, -100, -80, -60, -30):
+        parts.append(_leaf(24, 45, 13, 1.6, angle, "#8aa88a", "#5a7a5a"))
+    return _grid(x, y, s, "".join(parts))
+
+
+def sequoia(x, y, s):
+    """A coast redwood: a tall, straight red-brown trunk and a narrow
+    spire of dark needles reaching above the mist."""
+    gid, grad = _gradient("bark", "#a8502a", "#6a2a12", horizontal=True)
+    parts = [f'<path d="M20 47 L22.5 8 H25.5 L28 47Z" fill="url(#{gid})"/>',
+             '<path d="M23 14 L22 44 M26 14 L26.5 44" stroke="#4a1a08" stroke-width="0.6"/>']
+    for i, (cy, half) in enumerate(((4, 3), (9, 6), (14, 8), (19, 10), (24, 11), (29, 12))):
+        for side in (-1, 1):
+            parts.append(f'<path d="M24 {cy} Q{24 + side * half * 0.6:.1f} {cy + 1} {24 + side * half} {cy + 5} '
+                         f'Q{24 + side * half * 0.4:.1f} {cy + 4} 24 {cy + 4.5}Z" fill="{"#2f6a3a" if side < 0 else "#3f7a44"}"/>')
+    parts.append('<polygon points="24,1 26.5,7 21.5,7" fill="#2f6a3a"/>')
+    parts.append('<path d="M4 40 Q14 36 24 40 T44 40 M8 44 Q18 41 28 44 T46 43" stroke="#e8eef2" stroke-width="2.4" '
+                 'fill="none" stroke-linecap="round" opacity="0.85"/>')
+    return _grid(x, y, s, "".join(parts), f"<defs>{grad}</defs>")
+
+
+def dragon_tree(x, y, s):
+    """A dragon tree: a stout trunk forking again and again into an
+    umbrella, each branch ending in a dense tuft of stiff blue-green
+    blades."""
+    parts = ['<path d="M20 47 L21 32 Q14 26 8 20 L10 18 Q16 23 22 27 L23 20 Q20 14 16 10 L18 9 Q22 13 24 17 '
+             'Q26 13 30 9 L32 10 Q28 14 25 20 L26 27 Q32 23 38 18 L40 20 Q34 26 27 32 L28 47Z" fill="#8a6a4a"/>',
+             '<path d="M22 46 L23 33 M26 46 L25.5 33" stroke="#5a4028" stroke-width="0.7"/>',
+             '<path d="M14 47 Q24 44 34 47Z" fill="#8a6a4a"/>']
+    for cx, cy, r in ((9, 18, 8), (17, 9, 8), (31, 9, 8), (39, 18, 8), (24, 14, 7)):
+        for k in range(13):
+            a = -180 + k * 15
+            parts.append(_leaf(cx, cy + 1, r + (k % 2) * 1.5, 1.1, a, "#4f8a5a" if k % 2 else "#3a7048", "#2a5a38"))
+    return _grid(x, y, s, "".join(parts))
+
+
+def coffee_plant(x, y, s):
+    """A coffee branch: pairs of glossy dark leaves and clusters of red
+    cherries close along the twig."""
+    parts = [_stem("M4 40 Q24 30 44 10", "#6a5030", 1.8)]
+    for t, side in ((0.15, 1), (0.4, 1), (0.65, 1), (0.9, 1)):
+        px, py = 4 + 40 * t, 40 - 30 * t - 4 * math.sin(t * math.pi)
+        parts.append(_leaf(px, py, 15 - t * 5, 4, -100 - 20 * t, "#2f7a34", "#1e5022"))
+        parts.append(_leaf(px, py, 15 - t * 5, 4, 30 - 20 * t, "#3f8a3a", "#1e5022"))
+    for t in (0.28, 0.53, 0.78):
+        px, py = 4 + 40 * t, 40 - 30 * t - 4 * math.sin(t * math.pi)
+        for dx, dy, colour in ((-2.4, -1.2, "#c8202e"), (2.2, -0.8, "#d83a2a"), (0, 2, "#a8141e"), (-2, 3, "#e85a2a")):
+            parts.append(f'<circle cx="{px + dx:.2f}" cy="{py + dy:.2f}" r="2.6" fill="{colour}"/>'
+                         f'<circle cx="{px + dx - 0.8:.2f}" cy="{py + dy - 0.9:.2f}" r="0.6" fill="#ffb0a0"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def passion_flower(x, y, s):
+    """A blue passion flower seen from the front: ten pale petals, a ring
+    of blue, white and purple threads, five stamens and three styles."""
+    parts = []
+    for i in range(10):
+        parts.append(_leaf(24, 24, 21, 5, i * 36 + 18, "#e8f0f4" if i % 2 else "#c8dce8", "#a8bcc8"))
+    for i in range(48):
+        a = math.radians(i * 7.5)
+        parts.append(f'<path d="M{24 + 4 * math.cos(a):.2f} {24 + 4 * math.sin(a):.2f} L{24 + 16 * math.cos(a):.2f} {24 + 16 * math.sin(a):.2f}" '
+                     f'stroke="#4a5ac8" stroke-width="1"/>')
+    parts.append('<circle cx="24" cy="24" r="11" fill="none" stroke="#ffffff" stroke-width="2.2"/>'
+                 '<circle cx="24" cy="24" r="7" fill="none" stroke="#7a2a8a" stroke-width="3"/>'
+                 '<circle cx="24" cy="24" r="4.5" fill="#9ac85a"/>')
+    for i in range(5):
+        a = math.radians(i * 72 - 90)
+        parts.append(f'<ellipse cx="{24 + 5.5 * math.cos(a):.2f}" cy="{24 + 5.5 * math.sin(a):.2f}" rx="2.6" ry="1.3" '
+                     f'transform="rotate({i * 72} {24 + 5.5 * math.cos(a):.2f} {24 + 5.5 * math.sin(a):.2f})" fill="#d8c830"/>')
+    for i in range(3):
+        a = math.radians(i * 120 - 90)
+        parts.append(f'<path d="M24 24 L{24 + 4 * math.cos(a):.2f} {24 + 4 * math.sin(a):.2f}" stroke="#5a2a6a" stroke-width="1.2"/>'
+                     f'<circle cx="{24 + 4 * math.cos(a):.2f}" cy="{24 + 4 * math.sin(a):.2f}" r="1.1" fill="#5a2a6a"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def cocoa_tree(x, y, s):
+    """A cocoa tree: a leafy crown, and the big ribbed pods growing right
+    out of its trunk."""
+    parts = ['<path d="M21 47 L22 20 H26 L27 47Z" fill="#7a5232"/>',
+             '<path d="M22 20 Q14 16 10 12 M26 20 Q34 16 38 12" stroke="#7a5232" stroke-width="2" fill="none"/>']
+    for cx, cy, a in ((8, 14, -160), (12, 8, -120), (20, 5, -95), (28, 5, -85), (36, 8, -60), (40, 14, -20),
+                      (16, 12, -150), (32, 12, -30), (24, 10, -90), (6, 18, 160), (42, 18, 20)):
+        parts.append(_leaf(24 + (cx - 24) * 0.55, 16, 13, 3.4, a, "#3f8a3a" if a % 20 else "#2f7030", "#1e5022"))
+    for cx, cy, rot, colour in ((16.5, 30, 20, "#e8a02a"), (31.5, 27, -20, "#d8582a"), (17.5, 41, 10, "#c8c02a"), (31, 39, -15, "#e88a2a")):
+        parts.append(f'<g transform="translate({cx} {cy}) rotate({rot})">'
+                     f'<ellipse rx="4.4" ry="7" fill="{colour}"/>'
+                     f'<path d="M-2 -6 Q-3.5 0 -2 6 M0 -7 V7 M2 -6 Q3.5 0 2 6" stroke="#8a4a10" stroke-width="0.6" fill="none"/>'
+                     f'<path d="M0 -7 V-9" stroke="#5a3a1a" stroke-width="1"/></g>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def banana_plant(x, y, s):
+    """A banana plant: a thick green false stem, huge torn paddle leaves
+    and a hanging bunch of green bananas with its purple bud."""
+    parts = ['<path d="M20 47 L21.5 22 H26.5 L28 47Z" fill="#7a9a3a"/>',
+             '<path d="M22.5 46 L23 24 M25.5 46 L25.3 24" stroke="#4a6a22" stroke-width="0.7"/>']
+    for a, length in ((-165, 22), (-122, 23), (-68, 23), (-20, 22)):
+        rad = math.radians(a)
+        parts.append(f'<g transform="translate(24 23) rotate({a})">'
+                     f'<ellipse cx="{length * 0.55:.1f}" cy="-1" rx="{length * 0.5:.1f}" ry="5.2" fill="#4fa034"/>'
+                     f'<path d="M0 0 Q{length * 0.5:.1f} -1 {length} -1" stroke="#b8d86a" stroke-width="0.9" fill="none"/>'
+                     f'<path d="M{length * 0.45:.1f} -6.2 l0.5 3 M{length * 0.75:.1f} 4.2 l0.5 -3" stroke="#2f6a22" stroke-width="0.7"/></g>')
+    parts.append(_stem("M26 24 Q34 26 34 30", "#5a7a2a", 1.4))
+    for i in range(4):
+        for j in range(3):
+            bx, by = 30 + j * 2.6, 29 + i * 3.2
+            parts.append(f'<path d="M{bx:.1f} {by:.1f} q-2.5 2 -1 4.5 q2 -1 2.4 -4Z" fill="#9ac83a" stroke="#5a8a22" stroke-width="0.4"/>')
+    parts.append('<path d="M34 42 Q31 46 34 48 Q37 46 34 42Z" fill="#7a2a5a"/>')
+    parts.append(_stem("M34 41 V43", "#5a7a2a", 1))
+    return _grid(x, y, s, "".join(parts))
+
+
+def magnolia(x, y, s):
+    """A purple magnolia: a bare brown branch with upright goblet-shaped
+    flowers, purple outside and pale inside, before any leaf."""
+    parts = [_stem("M6 46 Q16 36 22 26 Q26 20 24 14", "#6a4a32", 2.8),
+             _stem("M18 32 Q30 30 39 22", "#6a4a32", 2), _stem("M12 40 Q6 32 9 27", "#6a4a32", 1.7)]
+    def goblet(cx, cy, h):
+        w = h * 0.45
+        return (f'<path d="M{cx:.1f} {cy:.1f} Q{cx - w * 1.2:.1f} {cy - h * 0.5:.1f} {cx - w * 0.7:.1f} {cy - h:.1f} '
+                f'Q{cx - w * 0.2:.1f} {cy - h * 0.75:.1f} {cx:.1f} {cy - h * 1.05:.1f} Q{cx + w * 0.2:.1f} {cy - h * 0.75:.1f} '
+                f'{cx + w * 0.7:.1f} {cy - h:.1f} Q{cx + w * 1.2:.1f} {cy - h * 0.5:.1f} {cx:.1f} {cy:.1f}Z" fill="#8a2a7a"/>'
+                f'<path d="M{cx:.1f} {cy - h * 0.15:.1f} Q{cx - w * 0.35:.1f} {cy - h * 0.6:.1f} {cx:.1f} {cy - h * 1.05:.1f} '
+                f'Q{cx + w * 0.35:.1f} {cy - h * 0.6:.1f} {cx:.1f} {cy - h * 0.15:.1f}Z" fill="#c85aa8"/>'
+                f'<path d="M{cx - w * 0.7:.1f} {cy - h:.1f} Q{cx - w * 0.3:.1f} {cy - h * 0.85:.1f} {cx - w * 0.15:.1f} {cy - h * 0.6:.1f}" '
+                f'stroke="#f0d8ea" stroke-width="0.9" fill="none"/>'
+                f'<path d="M{cx - 2:.1f} {cy + 1:.1f} h4 l-1 2 h-2Z" fill="#5a3a22"/>')
+    parts += [goblet(24, 18, 15), goblet(39, 24, 13), goblet(9, 29, 12)]
+    return _grid(x, y, s, "".join(parts))
+
+
+def mimosa(x, y, s):
+    """Silver wattle: a twig with feathery silver-green leaves and sprays
+    of fluffy golden balls."""
+    parts = [_stem("M6 46 Q20 30 40 8", "#7a6a4a", 1.6), _stem("M16 35 Q10 22 12 10", "#7a6a4a", 1.1),
+             _stem("M26 26 Q36 28 44 24", "#7a6a4a", 1.1)]
+    for x0, y0, a in ((10, 40, -170), (20, 30, -10), (30, 20, -170), (14, 24, -30)):
+        rad = math.radians(a)
+        for k in range(7):
+            px, py = x0 + k * 1.6 * math.cos(rad), y0 + k * 1.6 * math.sin(rad)
+            for side in (-1, 1):
+                parts.append(f'<path d="M{px:.2f} {py:.2f} l{side * 1.3 + 0.6:.2f} {side * 2.6:.2f}" stroke="#8aa8a0" stroke-width="0.9"/>')
+    balls = ((40, 8), (37, 11), (41, 13), (34, 8), (12, 10), (9, 13), (15, 13), (11, 17), (44, 24), (40, 27), (43, 29),
+             (36, 23), (29, 14), (32, 16), (26, 31), (23, 35))
+    for bx, by in balls:
+        parts.append(f'<circle cx="{bx}" cy="{by}" r="2.9" fill="#f2c81e"/>'
+                     f'<circle cx="{bx - 0.8}" cy="{by - 0.9}" r="1.1" fill="#fff0a0"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def gentian(x, y, s):
+    """A stemless gentian: one big deep-blue trumpet flower, almost without
+    a stalk, over a small rosette of leaves."""
+    parts = []
+    for a in (-170, -150, -30, -10, 160, 20):
+        parts.append(_leaf(24, 42, 14, 4, a, "#3f8a3a"))
+    parts.append('<path d="M20 42 Q16 26 9 10 Q16 5 24 7 Q32 5 39 10 Q32 26 28 42Z" fill="#1e3aa8"/>'
+                 '<path d="M9 10 Q12 4 17 5 Q20 3 24 7 Q28 3 31 5 Q36 4 39 10 Q32 13 24 12 Q16 13 9 10Z" fill="#2a52d0"/>'
+                 '<path d="M14 10 Q24 17 34 10 Q24 12 14 10Z" fill="#0e1e6a"/>'
+                 '<path d="M18 16 Q20 28 22 40 M30 16 Q28 28 26 40" stroke="#3a6ae8" stroke-width="0.9" fill="none"/>'
+                 '<path d="M22 14 l-1 6 M26 14 l1 6" stroke="#7ab040" stroke-width="1"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def tea_plant(x, y, s):
+    """A tea shrub branch: glossy serrated leaves, the young tip of one bud
+    and two leaves, and a small white flower with a golden heart."""
+    parts = [_stem("M24 47 Q22 32 24 6", "#6a5030", 1.8), _stem("M23 34 Q14 28 8 24", "#6a5030", 1.3),
+             _stem("M23 26 Q32 22 38 16", "#6a5030", 1.3)]
+    for px, py, a, length in ((24, 42, -160, 14), (24, 38, -20, 14), (14, 29, -150, 11), (10, 26, -100, 10),
+                              (30, 23, -30, 11), (35, 19, -80, 10), (23, 18, -150, 11), (24, 14, -30, 11)):
+        parts.append(_leaf(px, py, length, 3.6, a, "#2f7a34", "#1e5022"))
+    parts.append('<path d="M24 7 Q22 2 24 0 Q26 2 24 7Z" fill="#b8e07a"/>')
+    parts.append(_leaf(24, 8, 7, 2.2, -130, "#8cc04a") + _leaf(24, 8, 7, 2.2, -50, "#8cc04a"))
+    parts.append("".join(f'<circle cx="{9 + 3.2 * math.cos(math.radians(a)):.2f}" cy="{38 + 3.2 * math.sin(math.radians(a)):.2f}" r="3" fill="#ffffff"/>'
+                         for a in range(0, 360, 72)))
+    parts.append(_stem("M12 36 Q17 34 22 36", "#6a5030", 1) + '<circle cx="9" cy="38" r="2.2" fill="#f2c230"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def vanilla_orchid(x, y, s):
+    """Vanilla: a climbing vine with fleshy leaves, a pale greenish-yellow
+    orchid flower with its rolled lip, and long green pods hanging down."""
+    parts = [_stem("M10 47 Q6 30 16 20 Q26 10 22 2", "#5e9c34", 2)]
+    for px, py, a in ((8, 36, -10), (10, 26, -160), (18, 18, -20), (22, 8, -150)):
+        parts.append(_leaf(px, py, 11, 3.6, a, "#3f8a3a"))
+    for i, (px, length) in enumerate(((30, 20), (33, 24), (36, 21), (39, 17))):
+        parts.append(f'<path d="M{px} 22 Q{px + 1} {22 + length / 2} {px - 0.5} {22 + length}" stroke="{"#4a7a2a" if i % 2 else "#5e8a2e"}" '
+                     f'stroke-width="2.2" fill="none" stroke-linecap="round"/>')
+    parts.append(_stem("M16 20 Q26 18 36 21", "#5e9c34", 1.2))
+    for a in (-150, -90, -30, 150, 30):
+        parts.append(_leaf(30, 12, 10, 2.6, a, "#f0eab0", "#c8c080"))
+    parts.append('<path d="M27 13 Q30 22 34 15 Q32 12 30 11Z" fill="#f6d86a" stroke="#c8a02a" stroke-width="0.5"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
+def papyrus(x, y, s):
+    """Papyrus: tall three-edged stalks, each crowned with a round
+    spray of thread-fine rays."""
+    parts = []
+    heads = ((24, 10, 11), (12, 16, 8.5), (37, 15, 9))
+    for hx, hy, r in heads:
+        parts.append(_stem(f"M24 47 Q{(24 + hx) / 2} 30 {hx} {hy}", "#5e9c34", 1.6))
+    for hx, hy, r in heads:
+        for k in range(19):
+            a = math.radians(-180 + k * 10)
+            ex, ey = hx + r * math.cos(a), hy + r * 0.95 * math.sin(a) + r * 0.25
+            parts.append(f'<path d="M{hx} {hy} Q{(hx + ex) / 2:.2f} {(hy + ey) / 2 - 1:.2f} {ex:.2f} {ey:.2f}" '
+                         f'stroke="{"#7ab83e" if k % 2 else "#5e9c34"}" stroke-width="0.9" fill="none"/>'
+                         f'<circle cx="{ex:.2f}" cy="{ey:.2f}" r="0.9" fill="#a8c85a"/>')
+        parts.append(f'<path d="M{hx - 2} {hy + 1} L{hx} {hy - 1} L{hx + 2} {hy + 1}Z" fill="#4a7a2a"/>')
+    parts.append('<path d="M16 47 Q24 42 32 47Z" fill="#4a7a2a"/>')
+    return _grid(x, y, s, "".join(parts))
+
+
 def feather_headdress(x, y, s):
-    """A headdress of feathers fanned out on a beaded band."""
+    """A headdress of shimmering green quetzal feathers fanned out on a beaded band."""
     feathers = []
     for i, a in enumerate(range(-70, 71, 20)):
-        colour = ("#f2ead8", "#c8342a", "#f2ead8", "#2f7fbf", "#f2ead8", "#e8b04a", "#f2ead8", "#c8342a")[i]
+        colour = ("#1f8a4a", "#2fae5a", "#178068", "#3fc06a", "#3fc06a", "#178068", "#2fae5a", "#1f8a4a")[i]
         feathers.append(f'<g transform="rotate({a} 24 38)">'
                         f'<path d="M24 36 Q20 22 24 6 Q28 22 24 36Z" fill="{colour}" stroke="#5a4a3a" stroke-width="0.8"/>'
-                        f'<path d="M24 7 Q22.5 11 24 14 Q25.5 11 24 7Z" fill="#1c1c1c"/>'
+                        f'<path d="M24 7 Q22.5 11 24 14 Q25.5 11 24 7Z" fill="#1a5aa0"/>'
                         f'<path d="M24 14 V35" stroke="#8a7a6a" stroke-width="0.6"/></g>')
     beads = "".join(f'<rect x="{9 + i * 3.75:.2f}" y="37" width="3.2" height="5" fill="{("#c8342a", "#2f7fbf", "#f2d024")[i % 3]}"/>'
                     for i in range(8))
@@ -804,6 +1236,440 @@ def fur_pelt(x, y, s):
             f'<path d="M24 8 Q23 24 24 40" stroke="#5a3312" stroke-width="2.4" opacity="0.5" fill="none"/>'
             f'{tufts}')
     return _grid(x, y, s, body, defs)
+
+
+# --- museum pieces that no icon set shows as described ---------------------------
+# Same 48 x 48 grid as the objects above.
+
+def hoplite_shield(x, y, s):
+    """A round Greek shield: wide bronze rim, painted field with a leaping lion."""
+    gid, grad = _gradient("aspis", "#f4cf7a", "#8a5a1a")
+    rivets = "".join(f'<circle cx="{24 + 19.5 * math.cos(math.radians(a)):.2f}" '
+                     f'cy="{24 + 19.5 * math.sin(math.radians(a)):.2f}" r="0.9" fill="#6a4410"/>'
+                     for a in range(0, 360, 30))
+    body = (f'<circle cx="24" cy="24" r="22.5" fill="url(#{gid})" stroke="#5a3a0a" stroke-width="1.2"/>'
+            f'{rivets}'
+            f'<circle cx="24" cy="24" r="17" fill="#c0402a" stroke="#5a3a0a" stroke-width="1"/>'
+            f'<path d="M11 31 Q14 25 21 24 Q26 23 28 19 L31 14 Q35 11 37 14 L36.5 16.5 L39 18.5 L36 19.5 '
+            f'L38.5 23 L34.5 21.5 Q31 27 27 28.5 L32 32.5 L30.5 34.5 L24 30.5 Q19 31 16.5 35 L14.2 34 '
+            f'Q15.5 31.5 13.5 31 Q10 33 8.5 29 Q10.5 30 11 31Z" fill="#1c1410"/>'
+            f'<path d="M33 12 Q30 13 29.5 17" stroke="#1c1410" stroke-width="2.6" fill="none"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def wax_tablet(x, y, s):
+    """A wooden writing tablet filled with dark wax, lines scratched in it, and its stylus."""
+    gid, grad = _gradient("wood", "#d9a066", "#9a6430")
+    lines = "".join(f'<path d="M11 {y0} q1.5 -1.6 3 0 t3 0 t3 0 t3 0 t3 0 t3 0 t3 0" stroke="#e8d8a8" '
+                    f'stroke-width="0.9" fill="none"/>' for y0 in (13, 19, 25, 31, 37))
+    body = (f'<rect x="5" y="4" width="34" height="41" rx="2" fill="url(#{gid})" stroke="#4a2a10" stroke-width="1.2"/>'
+            f'<rect x="9" y="8" width="26" height="33" fill="#3c2e22" stroke="#2a1a0a" stroke-width="0.8"/>'
+            f'{lines}'
+            f'<path d="M42.5 5 L44.5 43" stroke="#c8ccd2" stroke-width="2" stroke-linecap="round"/>'
+            f'<path d="M41.6 4 h2 l0.3 5 h-2Z" fill="#8a8e96"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def _globe(sphere_top, sphere_bottom, marks):
+    gid, grad = _gradient("globe", sphere_top, sphere_bottom)
+    brass, brass_grad = _gradient("mer", "#ffe08a", "#9a6a0a", horizontal=True)
+    body = (f'<path d="M13 45 H35 L32 41 H16Z" fill="#7a4a1c" stroke="#3b2208" stroke-width="1"/>'
+            f'<rect x="22.2" y="36" width="3.6" height="6" fill="#8a5326" stroke="#3b2208" stroke-width="0.8"/>'
+            f'<circle cx="24" cy="20" r="15" fill="url(#{gid})" stroke="#1a2030" stroke-width="1"/>'
+            f'{marks}'
+            f'<path d="M24 20 m-17.5 0 a17.5 17.5 0 1 1 35 0 a17.5 17.5 0 0 1 -12 16.6" fill="none" '
+            f'stroke="url(#{brass})" stroke-width="2.4"/>'
+            f'<path d="M19 2.5 L29 37.5" stroke="#7a5208" stroke-width="1.2"/>')
+    return body, grad + brass_grad
+
+
+def celestial_globe(x, y, s):
+    """A star globe on a wooden stand: dark blue sphere, gold stars joined into figures."""
+    stars = [(17, 12), (22, 15), (27, 11), (31, 17), (15, 22), (20, 27), (27, 25), (33, 27), (25, 32)]
+    lines = ('<path d="M17 12 L22 15 L27 11 L31 17 M15 22 L20 27 L27 25 L33 27 M27 25 L25 32" '
+             'stroke="#e8d080" stroke-width="0.7" fill="none" opacity="0.9"/>')
+    dots = "".join(f'<path d="{_star_path(cx, cy, 2.2, 0.9)}" fill="#ffd84a"/>' for cx, cy in stars)
+    band = '<path d="M9.5 23 Q24 29 38.5 23" stroke="#d9b45a" stroke-width="0.8" fill="none" opacity="0.8"/>'
+    body, defs = _globe("#3f62b0", "#101c44", lines + dots + band)
+    return _grid(x, y, s, body, f"<defs>{defs}</defs>")
+
+
+def earth_globe(x, y, s):
+    """An old globe of the earth on a wooden stand, sepia sea and brown lands."""
+    lands = ('<path d="M14 10 Q19 8 21 12 Q19 16 21 20 Q18 25 19 30 Q15 27 14 21 Q11 16 14 10Z" fill="#9a6a3a"/>'
+             '<path d="M26 9 Q32 8 34 13 Q31 15 33 19 Q35 24 30 30 Q27 24 28 19 Q25 16 26 9Z" fill="#8a7a3a"/>'
+             '<path d="M10 20 Q24 24 38 20" stroke="#7a5a3a" stroke-width="0.6" fill="none"/>'
+             '<path d="M24 5 Q18 20 24 35 M24 5 Q30 20 24 35" stroke="#7a5a3a" stroke-width="0.5" fill="none"/>')
+    body, defs = _globe("#f4e6c0", "#b89868", lands)
+    return _grid(x, y, s, body, f"<defs>{defs}</defs>")
+
+
+def _star_path(cx, cy, outer, inner):
+    return "M" + star_points(cx, cy, outer, inner).replace(" ", " L") + "Z"
+
+
+def tide_clock(x, y, s):
+    """A wooden table clock whose dial shows waves and the moon instead of hours."""
+    wood, wood_grad = _gradient("case", "#b8743a", "#6b3d14")
+    ticks = "".join(f'<path d="M{24 + 11 * math.cos(math.radians(a)):.2f} {20 + 11 * math.sin(math.radians(a)):.2f} '
+                    f'L{24 + 13 * math.cos(math.radians(a)):.2f} {20 + 13 * math.sin(math.radians(a)):.2f}" '
+                    f'stroke="#3a2a1a" stroke-width="1"/>' for a in range(0, 360, 30))
+    body = (f'<path d="M6 44 V18 Q6 2 24 2 Q42 2 42 18 V44Z" fill="url(#{wood})" stroke="#3b2208" stroke-width="1.2"/>'
+            f'<rect x="4" y="42" width="40" height="4" rx="1" fill="#4a2a10"/>'
+            f'<circle cx="24" cy="20" r="15" fill="#d9b45a" stroke="#7a5208" stroke-width="1"/>'
+            f'<circle cx="24" cy="20" r="13" fill="#f4ecd0"/>'
+            f'<path d="M11.2 21 Q14.5 17.5 18 21 T24.5 21 T31 21 T37 20.5 A13 13 0 0 1 11.2 21Z" fill="#2f7fbf"/>'
+            f'<path d="M12.5 25.5 Q16 22.5 19 25.5 T25 25.5 T31 25.5 T35.5 25" stroke="#cfe8f8" stroke-width="1" fill="none"/>'
+            f'<path d="M27.5 9.5 A4 4 0 1 0 27.5 16.5 A3 3 0 1 1 27.5 9.5Z" fill="#c8a030"/>'
+            f'{ticks}'
+            f'<path d="M24 20 L16 13" stroke="#1c1c1c" stroke-width="1.6" stroke-linecap="round"/>'
+            f'<path d="M24 20 L30 27" stroke="#1c1c1c" stroke-width="1.1" stroke-linecap="round"/>'
+            f'<circle cx="24" cy="20" r="1.4" fill="#1c1c1c"/>'
+            f'<path d="M14 39 Q19 35 24 39 Q29 35 34 39" stroke="#d9b45a" stroke-width="1.4" fill="none"/>')
+    return _grid(x, y, s, body, f"<defs>{wood_grad}</defs>")
+
+
+def column_drum(x, y, s):
+    """One fluted marble drum of a column, a band of wave scrolls carved round it."""
+    gid, grad = _gradient("marble", "#fbf8f0", "#b8b0a0", horizontal=True)
+    flutes = "".join(f'<path d="M{fx} 15 V38" stroke="#a8a090" stroke-width="1.1"/>'
+                     for fx in (9, 13.5, 18, 22.5, 27, 31.5, 36, 40))
+    waves = ('<path d="M4 27 q2.5 -5 5 -1.5 q1 2 -1 2 M9 27 q2.5 -5 5 -1.5 q1 2 -1 2 M14 27 q2.5 -5 5 -1.5 q1 2 -1 2 '
+             'M19 27 q2.5 -5 5 -1.5 q1 2 -1 2 M24 27 q2.5 -5 5 -1.5 q1 2 -1 2 M29 27 q2.5 -5 5 -1.5 q1 2 -1 2 '
+             'M34 27 q2.5 -5 5 -1.5 q1 2 -1 2 M39 27 q2.5 -5 5 -1.5" stroke="#3f6f9a" stroke-width="1.3" fill="none"/>')
+    body = (f'<path d="M4 14 V38 Q24 48 44 38 V14Z" fill="url(#{gid})" stroke="#6a6458" stroke-width="1.2"/>'
+            f'{flutes}'
+            f'<rect x="4" y="23" width="40" height="6" fill="#eee8da"/>'
+            f'<path d="M4 23 H44 M4 29 H44" stroke="#8a8478" stroke-width="0.8"/>'
+            f'{waves}'
+            f'<ellipse cx="24" cy="14" rx="20" ry="7" fill="#f2eee4" stroke="#6a6458" stroke-width="1.2"/>'
+            f'<path d="M34 8 L31 12 L35 15 L33 20" stroke="#8a8478" stroke-width="0.8" fill="none"/>'
+            f'<path d="M40 10.5 L44 14 V19 L40 16Z" fill="#d8d0c0"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def cutlass(x, y, s):
+    """A cutlass: short, broad, curved blade and a brass shell guard."""
+    steel, grad = _gradient("blade", "#f2f4f6", "#8a9098")
+    body = (f'<path d="M15 33 Q31 28 44 4 Q46 16 39 25 Q30 36 18 38Z" fill="url(#{steel})" stroke="#3a4448" stroke-width="1.2"/>'
+            f'<path d="M18 34 Q31 29 42 9" stroke="#fff" stroke-width="0.9" fill="none" opacity="0.8"/>'
+            f'<path d="M12.5 39 L5.5 45.5" stroke="#5a3414" stroke-width="4" stroke-linecap="round"/>'
+            f'<path d="M12 35 Q17 31 21 35 Q20 40 14 42 Q11 40 12 35Z" fill="#d9a830" stroke="#6a4a08" stroke-width="1"/>'
+            f'<path d="M19 39 Q17 47 6 46" stroke="#d9a830" stroke-width="2" fill="none"/>'
+            f'<circle cx="5" cy="46" r="1.8" fill="#d9a830" stroke="#6a4a08" stroke-width="0.6"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def dividers(x, y, s):
+    """A pair of brass-hinged steel dividers, legs spread as if measuring on a chart."""
+    steel, grad = _gradient("steel", "#e8ecf0", "#7a8088", horizontal=True)
+    body = (f'<path d="M21.5 9 L9 46 L11.5 46 L25.5 10Z" fill="url(#{steel})" stroke="#3a4448" stroke-width="1"/>'
+            f'<path d="M26.5 9 L39 46 L36.5 46 L22.5 10Z" fill="url(#{steel})" stroke="#3a4448" stroke-width="1"/>'
+            f'<path d="M14.5 30 Q24 25.5 33.5 30" stroke="#b8862a" stroke-width="1.6" fill="none"/>'
+            f'<circle cx="24" cy="9" r="5" fill="#d9a830" stroke="#6a4a08" stroke-width="1.1"/>'
+            f'<circle cx="24" cy="9" r="1.6" fill="#6a4a08"/>'
+            f'<rect x="22.3" y="1" width="3.4" height="4" rx="1" fill="#d9a830" stroke="#6a4a08" stroke-width="0.8"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def hand_axe(x, y, s):
+    """A flint hand axe: one teardrop-shaped stone, flaked all over."""
+    gid, grad = _gradient("flint", "#c8a47a", "#6a4a30")
+    scars = ''.join(f'<path d="{d}" fill="{c}" opacity="0.55"/>' for d, c in (
+        ("M24 4 L20 16 L27 18Z", "#e0c49c"), ("M12 28 L21 24 L17 36Z", "#8a6444"),
+        ("M36 28 L27 22 L31 35Z", "#e0c49c"), ("M21 24 L27 22 L28 32 L20 33Z", "#b08a62"),
+        ("M17 16 L24 18 L21 24 L13 24Z", "#9a7452"), ("M31 14 L35 26 L27 22Z", "#8a6444"),
+        ("M14 37 L22 38 L18 43Z", "#e0c49c"), ("M33 37 L26 38 L30 43Z", "#8a6444")))
+    body = (f'<path d="M24 3 C31 9 39 24 38 35 C37 44 11 44 10 35 C9 24 17 9 24 3Z" fill="url(#{gid})" '
+            f'stroke="#3a2818" stroke-width="1.2"/>'
+            f'{scars}'
+            f'<path d="M24 3 C31 9 39 24 38 35 C37 44 11 44 10 35 C9 24 17 9 24 3Z" fill="none" stroke="#3a2818" stroke-width="1.2"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def arrowhead(x, y, s):
+    """A finely flaked flint arrowhead with barbs and a tang, edges showing light."""
+    gid, grad = _gradient("flint2", "#eee4cc", "#8a8070", horizontal=True)
+    flakes = "".join(f'<path d="M{24 + side * 2} {fy} L{24 + side * w} {fy - 4} L{24 + side * (w + 1.5)} {fy + 3}Z" '
+                     f'fill="{("#b8ae98", "#fff8e8")[(i + (side > 0)) % 2]}" opacity="0.7"/>'
+                     for i, (fy, w) in enumerate(((13, 3.5), (20, 6), (27, 8), (33, 9.5))) for side in (-1, 1))
+    body = (f'<path d="M24 2 C28 10 37 24 38 38 L31 36 L27 39 V44 H21 V39 L17 36 L10 38 C11 24 20 10 24 2Z" '
+            f'fill="url(#{gid})" stroke="#4a4034" stroke-width="1.2"/>'
+            f'{flakes}'
+            f'<path d="M27 38 V42 H21 V38" fill="none" stroke="#4a4034" stroke-width="0.8"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def music_box(x, y, s):
+    """An open wooden music box: painted lid raised, brass cylinder and crank, a note rising."""
+    wood, grad = _gradient("mbox", "#c8844a", "#7a4a1c")
+    pins = "".join(f'<circle cx="{12 + i * 2.6:.1f}" cy="{27.2 + (i % 2) * 1.2:.1f}" r="0.5" fill="#6a4a08"/>' for i in range(8))
+    body = (f'<path d="M6 24 L10 6 H38 L42 24Z" fill="#8a5326" stroke="#3b2208" stroke-width="1.1"/>'
+            f'<path d="M11 21 L13.5 9 H34.5 L37 21Z" fill="#2f5fa8" stroke="#d9b45a" stroke-width="1"/>'
+            f'<circle cx="24" cy="15" r="3.2" fill="#f2ead8"/>'
+            f'<path d="M4 25 H44 V43 H4Z" fill="url(#{wood})" stroke="#3b2208" stroke-width="1.2"/>'
+            f'<path d="M6 25 H42 V31 H6Z" fill="#3b2208"/>'
+            f'<rect x="10" y="26" width="22" height="4" rx="2" fill="#e8c050" stroke="#7a5208" stroke-width="0.6"/>{pins}'
+            f'<path d="M33 27 H40" stroke="#c8ccd2" stroke-width="1.6"/>'
+            f'<path d="M8 35 H40" stroke="#d9b45a" stroke-width="1"/>'
+            f'<path d="M44 34 H47 V40" stroke="#d9a830" stroke-width="1.6" fill="none" stroke-linecap="round"/>'
+            f'<path d="M40 3 V12.5 M40 3 L45 5" stroke="#1c1c1c" stroke-width="1.4" fill="none"/>'
+            f'<ellipse cx="38.5" cy="13" rx="2.2" ry="1.6" fill="#1c1c1c"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def pince_nez(x, y, s):
+    """A pince-nez: two oval lenses held by a spring bridge, no arms, a thin chain."""
+    lens = "#dff0f8"
+    body = ('<path d="M6 26 Q3 40 16 44 Q30 47 42 38" stroke="#c8a030" stroke-width="1" '
+            'stroke-dasharray="1.4 0.9" fill="none"/>'
+            f'<ellipse cx="13" cy="22" rx="9" ry="8" fill="{lens}" fill-opacity="0.6" stroke="#b8862a" stroke-width="1.6"/>'
+            f'<ellipse cx="35" cy="22" rx="9" ry="8" fill="{lens}" fill-opacity="0.6" stroke="#b8862a" stroke-width="1.6"/>'
+            '<path d="M21 18 Q24 9 27 18" stroke="#b8862a" stroke-width="1.8" fill="none"/>'
+            '<path d="M20 22 L22.5 24.5 M28 22 L25.5 24.5" stroke="#b8862a" stroke-width="1.4"/>'
+            '<path d="M9 17.5 L13 16" stroke="#fff" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M31 17.5 L35 16" stroke="#fff" stroke-width="1.4" stroke-linecap="round"/>'
+            '<circle cx="4.5" cy="24" r="1.2" fill="#b8862a"/>')
+    return _grid(x, y, s, body)
+
+
+
+def timpani(x, y, s):
+    """A kettle drum: copper bowl on three legs, calfskin head, tuning screws, two mallets."""
+    gid, grad = _gradient("copper", "#f0a070", "#8a3a14", horizontal=True)
+    screws = "".join(f'<path d="M{sx} 17 V23" stroke="#3a3a40" stroke-width="1.6"/>' for sx in (7, 15, 24, 33, 41))
+    body = (f'<path d="M10 36 L6 46 M24 38 V46 M38 36 L42 46" stroke="#3a3a40" stroke-width="2" stroke-linecap="round"/>'
+            f'<path d="M4 18 Q4 40 24 40 Q44 40 44 18Z" fill="url(#{gid})" stroke="#5a2208" stroke-width="1.2"/>'
+            f'<path d="M10 26 Q24 31 38 26" stroke="#ffd0a8" stroke-width="1" fill="none" opacity="0.7"/>'
+            f'{screws}'
+            f'<ellipse cx="24" cy="17" rx="20.5" ry="5.5" fill="#f2e8d0" stroke="#5a4a3a" stroke-width="1.2"/>'
+            f'<path d="M12 16 L28 4 M36 16 L20 4" stroke="#8a5326" stroke-width="1.4" stroke-linecap="round"/>'
+            f'<circle cx="28" cy="4" r="2.4" fill="#f2ead8" stroke="#5a4a3a" stroke-width="0.8"/>'
+            f'<circle cx="20" cy="4" r="2.4" fill="#f2ead8" stroke="#5a4a3a" stroke-width="0.8"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def flute(x, y, s):
+    """A silver concert flute lying across the picture, its keys along the tube."""
+    gid, grad = _gradient("silver", "#ffffff", "#8a9098")
+    keys = "".join(f'<circle cx="{kx}" cy="0" r="2.1" fill="#e8ecf0" stroke="#5a6068" stroke-width="0.7"/>'
+                   for kx in (22, 27, 32, 37, 43, 48))
+    rods = '<path d="M21 2.8 H50" stroke="#6a7078" stroke-width="0.8"/>'
+    body = (f'<g transform="rotate(-40 24 24) translate(-3 24)">'
+            f'<rect x="0" y="-4" width="54" height="8" rx="2.4" fill="url(#{gid})" stroke="#4a5058" stroke-width="0.9"/>'
+            f'<rect x="9" y="-4.8" width="2.6" height="9.6" fill="#c8ccd2" stroke="#4a5058" stroke-width="0.5"/>'
+            f'<rect x="17" y="-4.8" width="2.6" height="9.6" fill="#c8ccd2" stroke="#4a5058" stroke-width="0.5"/>'
+            f'<ellipse cx="5" cy="-1" rx="2" ry="1.4" fill="#3a3a40"/>'
+            f'{rods}{keys}</g>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def tower_shield(x, y, s):
+    """A coat of arms: a silver tower on a blue shield."""
+    body = ('<path d="M6 4 H42 V22 Q42 38 24 46 Q6 38 6 22Z" fill="#2f4fa8" stroke="#d9b45a" stroke-width="2.4"/>'
+            '<path d="M16 38 V20 H32 V38Z" fill="#e8ecf0" stroke="#5a6068" stroke-width="1"/>'
+            '<path d="M15 20 V13 H18.5 V16 H21.7 V13 H26.3 V16 H29.5 V13 H33 V20Z" fill="#e8ecf0" stroke="#5a6068" stroke-width="1"/>'
+            '<path d="M21 38 V32 Q24 28 27 32 V38Z" fill="#1c2440"/>'
+            '<rect x="22.6" y="22" width="2.8" height="4.5" rx="1.2" fill="#1c2440"/>'
+            '<path d="M16 28 H32" stroke="#a8b0b8" stroke-width="0.6"/>')
+    return _grid(x, y, s, body)
+
+
+def sea_chart(x, y, s):
+    """A chart of a bay on parchment: coast, soundings, a lone rock marked, a compass rose."""
+    gid, grad = _gradient("parch", "#fbf0d0", "#d8c090")
+    body = (f'<path d="M4 6 Q14 3 24 6 T44 6 V42 Q34 45 24 42 T4 42Z" fill="url(#{gid})" stroke="#7a5a30" stroke-width="1.1"/>'
+            f'<path d="M4 6 Q14 3 24 6 T44 6 V18 Q36 14 32 20 Q28 30 20 28 Q12 26 10 34 Q8 40 4 40Z" fill="#a8c070" '
+            f'stroke="#5a6a2a" stroke-width="0.9"/>'
+            f'<path d="M44 22 Q37 19 35 24 Q31 33 21 32 Q14 31 13 38 Q12 42 9 43" stroke="#2f6fa0" stroke-width="0.8" '
+            f'stroke-dasharray="1.5 1" fill="none"/>'
+            f'<path d="M44 28 Q39 27 37 31 Q33 38 24 37" stroke="#2f6fa0" stroke-width="0.8" stroke-dasharray="1.5 1" fill="none"/>'
+            f'<path d="M26 21 l4 4 m0 -4 l-4 4" stroke="#c8342a" stroke-width="1.6"/>'
+            f'<path d="{_star_path(36, 36, 5, 1.4)}" fill="#2b2420"/>'
+            f'<circle cx="36" cy="36" r="3" fill="none" stroke="#2b2420" stroke-width="0.6"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def signet_ring(x, y, s):
+    """A gold signet ring: a broad oval face with a coat of arms cut into it."""
+    gid, grad = _gradient("gold", "#ffe890", "#a87410")
+    body = (f'<ellipse cx="24" cy="31" rx="14" ry="12" fill="none" stroke="#6a4a08" stroke-width="6.4"/>'
+            f'<ellipse cx="24" cy="31" rx="14" ry="12" fill="none" stroke="url(#{gid})" stroke-width="4.4"/>'
+            f'<ellipse cx="24" cy="15" rx="13" ry="10" fill="url(#{gid})" stroke="#6a4a08" stroke-width="1.2"/>'
+            f'<ellipse cx="24" cy="15" rx="9.5" ry="7" fill="#c89420" stroke="#8a5a08" stroke-width="0.8"/>'
+            f'<path d="M20 10 H28 V15 Q28 19 24 21 Q20 19 20 15Z" fill="#7a5208"/>'
+            f'<path d="M24 11 V19 M21 14 H27" stroke="#e8c050" stroke-width="0.9"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def scepter(x, y, s):
+    """A sceptre of gilded silver crowned with a clear rock crystal."""
+    gid, grad = _gradient("staff", "#ffe890", "#a87410", horizontal=True)
+    body = (f'<g transform="rotate(35 24 24)">'
+            f'<rect x="22" y="14" width="4" height="32" rx="1.5" fill="url(#{gid})" stroke="#6a4a08" stroke-width="0.9"/>'
+            f'<ellipse cx="24" cy="26" rx="3.6" ry="1.8" fill="#e8c050" stroke="#6a4a08" stroke-width="0.8"/>'
+            f'<ellipse cx="24" cy="36" rx="3.6" ry="1.8" fill="#e8c050" stroke="#6a4a08" stroke-width="0.8"/>'
+            f'<circle cx="24" cy="46" r="2.6" fill="#e8c050" stroke="#6a4a08" stroke-width="0.8"/>'
+            f'<path d="M17 12 Q24 20 31 12 L29 16 Q24 19 19 16Z" fill="#e8c050" stroke="#6a4a08" stroke-width="0.9"/>'
+            f'<path d="M24 -1 L30 6 L27 14 H21 L18 6Z" fill="#e4f4ff" stroke="#5a7a9a" stroke-width="1"/>'
+            f'<path d="M24 -1 L24 14 M18 6 H30 M21 14 L24 6 L27 14" stroke="#a8c8e0" stroke-width="0.6" fill="none"/>'
+            f'<path d="M21 4 L22.5 2" stroke="#fff" stroke-width="1.2" stroke-linecap="round"/></g>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def snow_goggles(x, y, s):
+    """Snow goggles carved from bone: one curved band with two narrow slits, on a sinew cord."""
+    gid, grad = _gradient("bone", "#fbf4e0", "#c8b890")
+    body = (f'<path d="M6 26 Q4 44 24 44 Q44 44 42 26" stroke="#7a4a2a" stroke-width="1.6" fill="none"/>'
+            f'<path d="M3 20 Q24 10 45 20 L44 29 Q35 31 27 27.5 Q24 25.5 21 27.5 Q13 31 4 29Z" fill="url(#{gid})" '
+            f'stroke="#6a5a3a" stroke-width="1.2"/>'
+            f'<path d="M9 22.5 Q15 20.5 19.5 22" stroke="#1c1410" stroke-width="1.8" stroke-linecap="round"/>'
+            f'<path d="M28.5 22 Q33 20.5 39 22.5" stroke="#1c1410" stroke-width="1.8" stroke-linecap="round"/>'
+            f'<path d="M8 26 L10 24 M12 27 L14 25 M34 25 L36 27 M38 24 L40 26" stroke="#a89870" stroke-width="0.7"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def blubber_lamp(x, y, s):
+    """A flat half-moon dish of soapstone, a row of small flames along its straight edge."""
+    gid, grad = _gradient("soap", "#a8aaa0", "#5a5c54")
+    flames = "".join(f'<path d="M{fx} 23 Q{fx - 2.4} 18 {fx} 12 Q{fx + 2.4} 18 {fx} 23Z" fill="#f08a20"/>'
+                     f'<path d="M{fx} 23 Q{fx - 1.2} 20 {fx} 16.5 Q{fx + 1.2} 20 {fx} 23Z" fill="#ffe070"/>'
+                     for fx in (10, 16, 22, 28, 34, 40))
+    body = (f'<path d="M3 23 H45 Q44 42 24 42 Q4 42 3 23Z" fill="url(#{gid})" stroke="#2e302a" stroke-width="1.2"/>'
+            f'<path d="M7 25 H41 Q39 36 24 36 Q9 36 7 25Z" fill="#c8a040" stroke="#4a4a40" stroke-width="0.8"/>'
+            f'<path d="M7 25 H41" stroke="#5a8a3a" stroke-width="1.6"/>'
+            f'{flames}')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def hammer_amulet(x, y, s):
+    """A small silver hammer amulet on a leather cord."""
+    gid, grad = _gradient("silv", "#ffffff", "#8a9098", horizontal=True)
+    body = (f'<path d="M24 10 C12 8 6 4 10 1 M24 10 C36 8 42 4 38 1" stroke="#7a4a2a" stroke-width="1.8" fill="none"/>'
+            f'<circle cx="24" cy="11.5" r="2.6" fill="none" stroke="#8a9098" stroke-width="1.4"/>'
+            f'<rect x="21" y="14" width="6" height="14" rx="1" fill="url(#{gid})" stroke="#4a5058" stroke-width="1"/>'
+            f'<path d="M13 27 H35 L41 43 Q36 41 34 45 Q24 42 14 45 Q12 41 7 43Z" fill="url(#{gid})" stroke="#4a5058" stroke-width="1.2"/>'
+            f'<path d="M16 31 Q24 34 32 31 M15 37 Q24 40 33 37" stroke="#6a7078" stroke-width="0.9" fill="none"/>'
+            f'<circle cx="24" cy="20" r="1.2" fill="#6a7078"/><circle cx="24" cy="24.5" r="1.2" fill="#6a7078"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def tea_bowl(x, y, s):
+    """A wide tea bowl of dark glaze, its crack mended with a seam of gold."""
+    gid, grad = _gradient("glaze", "#6a4a3a", "#2a1c16", horizontal=True)
+    body = (f'<path d="M3 16 Q5 40 24 42 Q43 40 45 16Z" fill="url(#{gid})" stroke="#1a100c" stroke-width="1.2"/>'
+            f'<rect x="17" y="40" width="14" height="4" rx="1" fill="#8a6a50" stroke="#1a100c" stroke-width="1"/>'
+            f'<ellipse cx="24" cy="16" rx="21" ry="5.5" fill="#8a6a50" stroke="#1a100c" stroke-width="1.2"/>'
+            f'<ellipse cx="24" cy="16.6" rx="18" ry="4" fill="#5a8a3a"/>'
+            f'<path d="M29 20.5 L27 25 L31 28 L28 32 L30 37 L27 41" stroke="#ffd24a" stroke-width="1.8" fill="none" '
+            f'stroke-linejoin="round"/>'
+            f'<path d="M31 28 L36 30" stroke="#ffd24a" stroke-width="1.3"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def porcelain_vase(x, y, s):
+    """A white porcelain vase painted in cobalt blue."""
+    gid, grad = _gradient("porc", "#ffffff", "#d8dce4", horizontal=True)
+    blue = "#1f4aa0"
+    body = (f'<path d="M18 3 H30 V8 Q30 12 34 16 Q42 24 38 36 Q35 43 30 45 H18 Q13 43 10 36 Q6 24 14 16 Q18 12 18 8Z" '
+            f'fill="url(#{gid})" stroke="#3a4a6a" stroke-width="1.2"/>'
+            f'<path d="M18 6 H30 M13 17.5 H35 M11 38 H37" stroke="{blue}" stroke-width="1.6"/>'
+            f'<path d="M17 10 q2 2 4 0 t4 0 t4 0" stroke="{blue}" stroke-width="1" fill="none"/>'
+            f'<path d="M16 30 Q14 24 19 22 Q24 21 23 27 Q22 31 27 30 Q32 28 30 23" stroke="{blue}" stroke-width="1.6" fill="none"/>'
+            f'<circle cx="19" cy="22" r="2.4" fill="{blue}"/><circle cx="30" cy="24" r="2" fill="{blue}"/>'
+            f'<path d="M24 28 l2 -3 l2 3 l-2 3Z M12 33 l2 -2 l2 2 l-2 2Z M32 33 l2 -2 l2 2 l-2 2Z" fill="{blue}"/>'
+            f'<path d="M14 41 q2.5 -2 5 0 t5 0 t5 0 t5 0" stroke="{blue}" stroke-width="1" fill="none"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def coconut_cup(x, y, s):
+    """A drinking cup of coconut shell set in engraved silver on a silver foot."""
+    nut, nut_grad = _gradient("nut", "#a8703c", "#4a2a10")
+    silver, silver_grad = _gradient("cupsil", "#ffffff", "#8a9098", horizontal=True)
+    body = (f'<path d="M14 46 H34 L30 41 H18Z" fill="url(#{silver})" stroke="#4a5058" stroke-width="1"/>'
+            f'<path d="M22 41 V33 H26 V41Z" fill="url(#{silver})" stroke="#4a5058" stroke-width="0.9"/>'
+            f'<ellipse cx="24" cy="35" rx="3.6" ry="1.6" fill="#c8ccd2" stroke="#4a5058" stroke-width="0.8"/>'
+            f'<path d="M7 12 Q5 32 24 34 Q43 32 41 12Z" fill="url(#{nut})" stroke="#2a1808" stroke-width="1.1"/>'
+            f'<path d="M11 20 q3 2 5 0 M29 24 q3 2 5 0 M18 28 q3 2 5 0" stroke="#2a1808" stroke-width="0.7" fill="none"/>'
+            f'<path d="M15 12 Q13 26 20 33 M33 12 Q35 26 28 33" stroke="url(#{silver})" stroke-width="2.2" fill="none"/>'
+            f'<path d="M6 9 H42 V13 H6Z" fill="url(#{silver})" stroke="#4a5058" stroke-width="1"/>'
+            f'<path d="M9 11 q2 -1.5 4 0 t4 0 t4 0 t4 0 t4 0 t4 0 t4 0 t4 0" stroke="#6a7078" stroke-width="0.6" fill="none"/>')
+    return _grid(x, y, s, body, f"<defs>{nut_grad}{silver_grad}</defs>")
+
+
+BEAD_COLOURS = ("#c8342a", "#e8b04a", "#2f7fbf", "#3f9f4a", "#8a3aa0", "#f08a20", "#20a0a0", "#e8e0f0")
+
+
+def bead_necklace(x, y, s):
+    """A necklace of round glass beads, each of another colour."""
+    beads = []
+    for i in range(15):
+        a = math.radians(190 - i * 200 / 14)
+        cx, cy = 24 + 19 * math.cos(a), 18 - 24 * math.sin(a) * -1 if False else 18 + 24 * math.sin(math.radians(i * 180 / 14))
+        cx = 5 + i * 38 / 14
+        colour = BEAD_COLOURS[i % len(BEAD_COLOURS)]
+        r = 3.6 if i == 7 else 2.7
+        beads.append(f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r}" fill="{colour}" stroke="#2b2420" stroke-width="0.7"/>'
+                     f'<circle cx="{cx - r * 0.35:.2f}" cy="{cy - r * 0.35:.2f}" r="{r * 0.3:.2f}" fill="#fff" opacity="0.8"/>')
+    body = ('<path d="M5 18 Q2 6 12 4 Q24 2 36 4 Q46 6 43 18" stroke="#7a5a30" stroke-width="1" fill="none"/>'
+            + "".join(beads))
+    return _grid(x, y, s, body)
+
+
+def tricorn_hat(x, y, s):
+    """An admiral's three-cornered hat, black felt edged with gold braid, one small hole."""
+    body = ('<path d="M12 22 Q12 6 24 6 Q36 6 36 22Z" fill="#2a2a34" stroke="#101014" stroke-width="1"/>'
+            '<path d="M2 13 Q13 24 24 21 Q35 24 46 13 L26 43 Q24 45 22 43Z" fill="#3a3a46" '
+            'stroke="#d9b030" stroke-width="2.4" stroke-linejoin="round"/>'
+            '<path d="M8 19 L24 40 L40 19" stroke="#22222a" stroke-width="1.1" fill="none"/>'
+            '<circle cx="30" cy="11" r="1.7" fill="#a8a090" stroke="#101014" stroke-width="0.6"/>'
+            '<circle cx="24" cy="24" r="2.4" fill="#d9b030" stroke="#7a5208" stroke-width="0.6"/>')
+    return _grid(x, y, s, body)
+
+
+def canopic_jar(x, y, s):
+    """A canopic jar of pale stone, its lid the head of a jackal."""
+    gid, grad = _gradient("alab", "#fbf2dc", "#c8b088", horizontal=True)
+    body = (f'<path d="M12 22 Q8 34 14 44 H34 Q40 34 36 22Z" fill="url(#{gid})" stroke="#6a5a3a" stroke-width="1.2"/>'
+            f'<path d="M22 28 V40 M26 28 V40" stroke="#2f5fa8" stroke-width="1"/>'
+            f'<path d="M20 29 H28 M20 33 H28 M20 37 H28" stroke="#2f5fa8" stroke-width="0.8"/>'
+            f'<path d="M11 21 H37 V24 H11Z" fill="#d9b45a" stroke="#6a4a08" stroke-width="0.9"/>'
+            f'<path d="M14 21 Q13 12 18 10 L16 1 L22 8 H26 L32 1 L30 10 Q34 12 36 14 L46 17 Q45 20 40 21Z" '
+            f'fill="#2a2a30" stroke="#101014" stroke-width="1"/>'
+            f'<path d="M18 4 L21 9 M30 4 L27 9" stroke="#d9b45a" stroke-width="0.8"/>'
+            f'<circle cx="31" cy="14" r="1.3" fill="#f2e8c0"/>'
+            f'<path d="M14 16 Q20 20 26 19" stroke="#d9b45a" stroke-width="1.2" fill="none"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def lur(x, y, s):
+    """A bronze lur: a long tube curved like an S, ending in a round ornamented disc."""
+    gid, grad = _gradient("lur", "#f4cf7a", "#8a5a1a", horizontal=True)
+    path = "M10 46 Q4 34 14 28 Q26 22 22 12 Q20 6 28 5"
+    body = (f'<path d="{path}" stroke="#4a2e08" stroke-width="5.2" fill="none" stroke-linecap="round"/>'
+            f'<path d="{path}" stroke="url(#{gid})" stroke-width="3.4" fill="none" stroke-linecap="round"/>'
+            f'<path d="M9 38 L12 37 M13 29 L15 31.5 M22 20 L25 21" stroke="#4a2e08" stroke-width="1.2"/>'
+            f'<circle cx="35" cy="8" r="8.5" fill="url(#{gid})" stroke="#4a2e08" stroke-width="1.2"/>'
+            f'<circle cx="35" cy="8" r="5" fill="none" stroke="#8a5a1a" stroke-width="0.9"/>'
+            f'<circle cx="35" cy="8" r="2" fill="#8a5a1a"/>'
+            + "".join(f'<circle cx="{35 + 7 * math.cos(math.radians(a)):.2f}" cy="{8 + 7 * math.sin(math.radians(a)):.2f}" '
+                      f'r="0.8" fill="#6a4410"/>' for a in range(0, 360, 45))
+            + f'<rect x="7" y="44" width="6" height="3" rx="1" fill="#8a5a1a" stroke="#4a2e08" stroke-width="0.8"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def beer_stein(x, y, s):
+    """A salt-glazed stoneware stein with cobalt bands, a pewter lid and thumb lift."""
+    gid, grad = _gradient("stone", "#d8d8d0", "#8a8e90", horizontal=True)
+    pewter, pew_grad = _gradient("pewter", "#e8ecf0", "#7a8088", horizontal=True)
+    body = (f'<path d="M31 16 Q45 16 44 28 Q43 38 31 38" stroke="#5a5e60" stroke-width="4.2" fill="none"/>'
+            f'<path d="M8 14 H32 V42 Q20 45 8 42Z" fill="url(#{gid})" stroke="#3a3e40" stroke-width="1.2"/>'
+            f'<path d="M8 19 H32 M8 37 H32" stroke="#2f4fa0" stroke-width="2"/>'
+            f'<path d="M12 24 q4 6 8 0 t8 0 M12 32 q4 -6 8 0 t8 0" stroke="#2f4fa0" stroke-width="1.2" fill="none"/>'
+            f'<path d="M6 14 Q6 5 20 5 Q34 5 34 14Z" fill="url(#{pewter})" stroke="#3a3e40" stroke-width="1.2"/>'
+            f'<ellipse cx="20" cy="4.5" rx="3" ry="1.6" fill="#c8ccd2" stroke="#3a3e40" stroke-width="0.8"/>'
+            f'<path d="M33 12 L39 4 L41 6 L35 14Z" fill="url(#{pewter})" stroke="#3a3e40" stroke-width="0.9"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}{pew_grad}</defs>")
 
 
 # --- window pieces -----------------------------------------------------------------
@@ -1308,3 +2174,598 @@ def aloe(x, y, s):
                    f'<circle cx="21.4" cy="32" r="0.8" fill="#eef4e6"/><circle cx="22.8" cy="26" r="0.7" fill="#eef4e6"/>'
                    f'<circle cx="21.6" cy="20" r="0.6" fill="#eef4e6"/></g>')
     return _grid(x, y, s, "".join(out))
+
+
+# --- whole animals that the icon sets show only as heads --------------------------
+# Side views facing left on the 48 x 48 grid, flat colours with a darker rim,
+# sized to fill the square like the emoji animals beside them.
+
+def _legs(colour, rim, feet, top=30, bottom=42, width=3.6):
+    return "".join(f'<rect x="{fx:.1f}" y="{top}" width="{width}" height="{bottom - top}" rx="1.4" '
+                   f'fill="{colour}" stroke="{rim}" stroke-width="0.9"/>' for fx in feet)
+
+
+def lion(x, y, s):
+    """A male lion standing: tawny body, a dark shaggy mane round the head,
+    a long tail ending in a dark tuft."""
+    body = ('<path d="M38 24 C43 22 46 17 45 12" fill="none" stroke="#b8862e" stroke-width="2.2" stroke-linecap="round"/>'
+            '<path d="M45 12 C42 9 46 6 47.5 9 C48 12 46 13 45 12Z" fill="#6a3a14"/>'
+            + _legs("#d8a448", "#7a5220", (14, 19, 32, 37), top=30, bottom=43, width=4.2) +
+            '<path d="M12 22 C14 17 34 16 40 20 C43 24 42 31 38 33 C30 35 18 35 13 32Z" fill="#e0ae52" stroke="#7a5220" stroke-width="1"/>'
+            '<path d="M14 10 C6 9 2 16 3 23 C4 30 10 34 16 32 C22 31 24 24 22 16 C21 12 18 10 14 10Z" '
+            'fill="#8a4a1a" stroke="#4a2a0e" stroke-width="1"/>'
+            '<path d="M6 14 L3 12 M4 20 L1 20 M5 27 L2 29 M10 32 L9 35 M17 32 L19 35 M22 26 L25 28" stroke="#8a4a1a" stroke-width="2.2" stroke-linecap="round"/>'
+            '<path d="M8 16 C8 12 16 12 17 17 C18 22 16 27 12 27 C9 27 7 24 6 22 C5 20 7 18 8 16Z" fill="#e8b860" stroke="#7a5220" stroke-width="0.8"/>'
+            '<path d="M4.5 21 C6 20 8 20 9 22 C8 24 6 25 4.5 24Z" fill="#f0cc88"/>'
+            '<path d="M4.4 20.6 C5 19.8 6 19.8 6.2 20.8Z" fill="#3a2010"/>'
+            '<circle cx="10.5" cy="17.5" r="1.1" fill="#2a1a08"/>'
+            '<path d="M14 13 C15 11 17 12 16.5 14Z" fill="#c8904a"/>')
+    return _grid(x, y, s, body)
+
+
+def giant_panda(x, y, s):
+    """A giant panda sitting: white head and body, black ears, eye patches,
+    legs and shoulder band, chewing a bamboo stalk."""
+    k = "#1e1e22"
+    body = ('<path d="M38 6 L34 46" stroke="#5a9a3a" stroke-width="2.4"/>'
+            '<path d="M37 12 L43 8 M36 22 L42 19" stroke="#5a9a3a" stroke-width="1.4"/>'
+            '<ellipse cx="42.5" cy="7.5" rx="3" ry="1.3" fill="#7ac04a" transform="rotate(-30 42.5 7.5)"/>'
+            '<ellipse cx="41.5" cy="18.5" rx="3" ry="1.3" fill="#7ac04a" transform="rotate(-25 41.5 18.5)"/>'
+            f'<path d="M10 44 C5 40 6 28 12 24 C18 20 30 20 34 26 C38 32 37 42 32 45Z" fill="#f6f6f2" stroke="{k}" stroke-width="1"/>'
+            f'<path d="M11 25 C16 22 30 21 34 26 L33 31 C28 27 16 28 10 31Z" fill="{k}"/>'
+            f'<ellipse cx="12" cy="42" rx="7" ry="4.5" fill="{k}"/><ellipse cx="30" cy="42" rx="7" ry="4.5" fill="{k}"/>'
+            f'<path d="M28 30 C33 28 37 26 38 22 L40 24 C39 30 34 34 29 35Z" fill="{k}"/>'
+            f'<circle cx="12" cy="7" r="4" fill="{k}"/><circle cx="30" cy="7" r="4" fill="{k}"/>'
+            f'<ellipse cx="21" cy="15" rx="11.5" ry="10" fill="#f6f6f2" stroke="{k}" stroke-width="1"/>'
+            f'<ellipse cx="16" cy="14" rx="3" ry="4" fill="{k}" transform="rotate(25 16 14)"/>'
+            f'<ellipse cx="26" cy="14" rx="3" ry="4" fill="{k}" transform="rotate(-25 26 14)"/>'
+            '<circle cx="16.5" cy="13.5" r="1" fill="#fff"/><circle cx="25.5" cy="13.5" r="1" fill="#fff"/>'
+            f'<ellipse cx="21" cy="19" rx="2" ry="1.4" fill="{k}"/>'
+            f'<path d="M19 22 Q21 23.5 23 22" fill="none" stroke="{k}" stroke-width="0.8"/>')
+    return _grid(x, y, s, body)
+
+
+def spotted_hyena(x, y, s):
+    """A spotted hyena: sloping back from high shoulders to low hips, a big
+    head with round ears, sandy coat with dark spots, short dark tail."""
+    body = (_legs("#c8a870", "#5a4424", (9, 14), top=26, bottom=43, width=3.8)
+            + _legs("#c8a870", "#5a4424", (33, 38), top=30, bottom=43, width=3.6) +
+            '<path d="M41 30 C44 32 45 36 44 39" fill="none" stroke="#3a2a14" stroke-width="2.4" stroke-linecap="round"/>'
+            '<path d="M8 22 C9 15 18 13 26 17 C34 21 41 25 42 30 C42 34 38 35 34 34 C26 33 16 32 10 30Z" '
+            'fill="#d2b27a" stroke="#5a4424" stroke-width="1"/>'
+            '<path d="M12 15 C14 12 20 12 24 15" fill="none" stroke="#5a4424" stroke-width="1.6"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="1.5" fill="#4a3418"/>' for cx, cy in
+                      ((16, 20), (21, 22), (27, 23), (32, 26), (37, 28), (19, 27), (25, 28), (31, 30), (12, 36), (36, 37))) +
+            '<path d="M14 17 C13 10 7 8 3 12 C0 15 1 21 5 22 C9 23 13 21 14 17Z" fill="#c8a870" stroke="#5a4424" stroke-width="1"/>'
+            '<path d="M1 16.5 C0.5 18 1 20 3 21 L5 19Z" fill="#3a2a14"/>'
+            '<circle cx="7" cy="8" r="2.6" fill="#c8a870" stroke="#5a4424" stroke-width="0.9"/>'
+            '<circle cx="11.5" cy="7.5" r="2.6" fill="#c8a870" stroke="#5a4424" stroke-width="0.9"/>'
+            '<circle cx="6.5" cy="13.5" r="1" fill="#1a1208"/>')
+    return _grid(x, y, s, body)
+
+
+def walrus(x, y, s):
+    """A walrus lying: a bulky, wrinkled brown body, front flippers, a
+    whiskered muzzle and two long white tusks."""
+    body = ('<path d="M6 14 C6 6 18 4 22 10 C28 14 40 20 45 32 C47 38 46 42 40 42 L10 42 C6 40 4 30 6 14Z" '
+            'fill="#a8704a" stroke="#4a2a18" stroke-width="1"/>'
+            '<path d="M44 36 L47 40 L41 42Z" fill="#8a5a3a" stroke="#4a2a18" stroke-width="0.8"/>'
+            '<path d="M16 34 C14 40 10 44 6 45 L18 45 C21 42 21 38 20 34Z" fill="#8a5a3a" stroke="#4a2a18" stroke-width="0.9"/>'
+            '<path d="M26 24 Q30 28 28 34 M33 26 Q36 30 35 36 M39 30 Q41 34 40 38" fill="none" stroke="#7a4a2a" stroke-width="0.9"/>'
+            '<ellipse cx="11" cy="20" rx="7.5" ry="5.5" fill="#c89068" stroke="#4a2a18" stroke-width="0.9"/>'
+            '<path d="M8.5 23 C8 29 8.5 34 10 38 L11.5 38 C11 33 11 28 11 23.5Z" fill="#fbf6e8" stroke="#4a2a18" stroke-width="0.7"/>'
+            '<path d="M13 23 C13 29 14 34 16 38 L17.5 37.5 C16 32 15.5 28 15.5 23Z" fill="#fbf6e8" stroke="#4a2a18" stroke-width="0.7"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="0.45" fill="#4a2a18"/>' for cx, cy in
+                      ((7, 19), (9, 18.5), (11, 18.5), (13, 19), (15, 19.5), (8, 21), (10, 20.5), (12, 20.8), (14, 21.2))) +
+            '<circle cx="10" cy="11" r="1.2" fill="#1a1008"/><circle cx="16" cy="11.5" r="1.2" fill="#1a1008"/>')
+    return _grid(x, y, s, body)
+
+
+def moose(x, y, s):
+    """A bull moose standing: dark brown, high humped shoulders, long pale
+    legs, a long drooping muzzle with a dewlap and broad flat antlers."""
+    body = (_legs("#b89a7a", "#3a2818", (15, 19), top=28, bottom=45, width=3.2)
+            + _legs("#b89a7a", "#3a2818", (34, 38), top=28, bottom=45, width=3.2) +
+            '<path d="M13 22 C14 16 22 14 28 17 C34 16 41 17 43 22 C44 28 42 31 38 32 L16 32 C13 30 12 26 13 22Z" '
+            'fill="#5a3a22" stroke="#2a1a0c" stroke-width="1"/>'
+            '<path d="M42 21 L45 24" stroke="#2a1a0c" stroke-width="1.6" stroke-linecap="round"/>'
+            '<path d="M15 20 C13 17 11 16 9 17 L3 24 C2 27 4 29 7 28 L12 25Z" fill="#6a4428" stroke="#2a1a0c" stroke-width="1"/>'
+            '<path d="M9 24 C8.5 28 10 31 11 30 C11.5 28 11 26 11 24Z" fill="#4a2e1a"/>'
+            '<circle cx="9.5" cy="19.5" r="0.9" fill="#111"/>'
+            '<path d="M11 15 C8 12 3 12 1 8 C4 9 3 5 6 6 C6 3 9 4 9 7 C10 4 13 5 12 9 C13 11 13 13 12 15Z" '
+            'fill="#d8c29a" stroke="#5a4424" stroke-width="0.9"/>'
+            '<path d="M13 15 C15 11 19 10 22 6 C22 9 25 8 25 5 C27 7 27 10 24 12 C21 14 17 15 14 16Z" '
+            'fill="#d8c29a" stroke="#5a4424" stroke-width="0.9"/>')
+    return _grid(x, y, s, body)
+
+
+def grey_wolf(x, y, s):
+    """A grey wolf standing: long legs, grey coat with a paler belly and
+    muzzle, pointed ears, a bushy tail hanging low."""
+    body = (_legs("#8a8e96", "#2a2c32", (12, 16), top=27, bottom=44, width=3.2)
+            + _legs("#8a8e96", "#2a2c32", (33, 37), top=27, bottom=44, width=3.2) +
+            '<path d="M39 22 C45 24 47 32 45 38 C43 36 41 31 38 28Z" fill="#7a7e86" stroke="#2a2c32" stroke-width="0.9"/>'
+            '<path d="M10 22 C12 17 22 16 30 18 C36 18 41 19 41 24 C41 29 37 31 32 31 L15 31 C11 30 9 27 10 22Z" '
+            'fill="#9a9ea6" stroke="#2a2c32" stroke-width="1"/>'
+            '<path d="M15 30 C20 28 28 28 33 30" fill="none" stroke="#d8dade" stroke-width="2"/>'
+            '<path d="M14 20 C14 15 10 12 7 13 L2 18 C1 20 2 21 4 21 L9 22 C11 24 13 23 14 20Z" fill="#9a9ea6" stroke="#2a2c32" stroke-width="1"/>'
+            '<path d="M2 18 C3 20 6 21 9 21" fill="none" stroke="#e0e2e6" stroke-width="1.4"/>'
+            '<path d="M1.6 17.4 L3.2 18.6 L2.4 19.4Z" fill="#111"/>'
+            '<path d="M8 13.5 L9 7.5 L12 13Z M11 14 L13.5 8.5 L14.5 15Z" fill="#8a8e96" stroke="#2a2c32" stroke-width="0.9"/>'
+            '<circle cx="7.6" cy="15.6" r="0.9" fill="#e8c040"/>')
+    return _grid(x, y, s, body)
+
+
+def manatee(x, y, s):
+    """A manatee: a plump grey-brown body tapering to a round paddle tail,
+    small front flippers and a broad, whiskered snout."""
+    body = ('<path d="M8 22 C8 14 18 12 28 15 C34 17 38 21 40 25 C44 22 47 24 47 29 C47 35 43 37 39 33 '
+            'C36 34 30 35 22 34 C14 33 8 30 8 22Z" fill="#9a968c" stroke="#3a3630" stroke-width="1"/>'
+            '<path d="M16 31 C15 36 12 39 9 40 C13 41 17 39 20 33Z" fill="#86827a" stroke="#3a3630" stroke-width="0.9"/>'
+            '<path d="M4 20 C3 16 6 14 9 15 C12 16 12 22 10 25 C7 26 4 24 4 20Z" fill="#aaa69c" stroke="#3a3630" stroke-width="0.9"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="0.4" fill="#3a3630"/>' for cx, cy in
+                      ((5.5, 20), (6.5, 21.5), (7.5, 20.5), (5.8, 22.5), (8, 22.6))) +
+            '<circle cx="11" cy="17.5" r="0.9" fill="#111"/>'
+            '<path d="M20 20 Q26 18 32 21 M22 26 Q28 25 34 27" fill="none" stroke="#86827a" stroke-width="0.8"/>')
+    return _grid(x, y, s, body)
+
+
+def goblin_shark(x, y, s):
+    """A goblin shark: a pink, flabby body with a long, flat blade of a snout
+    over protruding jaws full of needle teeth."""
+    body = ('<path d="M14 20 C20 16 32 17 38 20 L46 12 L44 24 L47 34 L38 27 C32 30 22 31 16 29Z" '
+            'fill="#e8a8a8" stroke="#5a2a30" stroke-width="1"/>'
+            '<path d="M26 18 L29 11 L32 18.5Z M28 29 L30 34 L33 28.5Z M20 29 L18 35 L24 30Z" fill="#d89094" stroke="#5a2a30" stroke-width="0.8"/>'
+            '<path d="M15 20 L1 17.5 L1.5 20 L14 23Z" fill="#f0bcbc" stroke="#5a2a30" stroke-width="0.9"/>'
+            '<path d="M14 24 C11 26 8 28 6 28 C8 30 12 31 16 29Z" fill="#c85a64" stroke="#5a2a30" stroke-width="0.9"/>'
+            '<path d="M7 28 L8 27 L9 28.6 L10 27 L11 29 L12 27.2 L13 29.4" fill="none" stroke="#fff" stroke-width="0.7"/>'
+            '<circle cx="15.5" cy="21.6" r="1" fill="#111"/>'
+            '<path d="M19 23 V27 M21 23 V27 M23 23 V27" stroke="#b8707a" stroke-width="0.7"/>')
+    return _grid(x, y, s, body)
+
+
+def man_o_war(x, y, s):
+    """A Portuguese man o' war: a translucent blue-violet gas float with a
+    pink crested sail, and long blue tentacles trailing below."""
+    tentacles = "".join(f'<path d="M{tx} 24 C{tx - 2} 30 {tx + 2} 35 {tx} {44 - (i % 3) * 3}" fill="none" '
+                        f'stroke="#4a6ad8" stroke-width="1.3" stroke-linecap="round"/>'
+                        for i, tx in enumerate((12, 16, 19, 23, 27, 30, 34)))
+    body = (tentacles +
+            '<path d="M6 20 C6 12 16 8 26 9 C36 10 42 14 42 19 C42 24 34 25 24 25 C14 25 6 25 6 20Z" '
+            'fill="#a8b8f8" fill-opacity="0.9" stroke="#3a3a8a" stroke-width="1"/>'
+            '<path d="M12 13 C16 5 22 8 24 3 C27 8 32 5 36 12" fill="#e888c8" stroke="#8a2a6a" stroke-width="0.9"/>'
+            '<path d="M10 18 C16 15 30 14 38 17" fill="none" stroke="#eef0ff" stroke-width="1.6" stroke-linecap="round"/>')
+    return _grid(x, y, s, body)
+
+
+def giant_isopod(x, y, s):
+    """A giant isopod seen from above: a broad, oval grey-lilac shell of
+    overlapping plates, short antennae and many small legs."""
+    legs = "".join(f'<path d="M{10 - (i == 0)} {y0} L5 {y0 + 2} M38 {y0} L43 {y0 + 2}" stroke="#6a6478" stroke-width="1.4" stroke-linecap="round"/>'
+                   for i, y0 in enumerate(range(15, 37, 3)))
+    plates = "".join(f'<path d="M{11 + abs(28 - py) * 0.18:.1f} {py} Q24 {py + 2.5} {37 - abs(28 - py) * 0.18:.1f} {py}" '
+                     f'fill="none" stroke="#5a5468" stroke-width="0.9"/>' for py in range(17, 40, 3))
+    body = (legs +
+            '<path d="M19 9 C14 5 10 4 7 5 M29 9 C34 5 38 4 41 5" fill="none" stroke="#5a5468" stroke-width="1.2"/>'
+            '<path d="M24 7 C34 7 39 15 39 26 C39 37 33 44 24 44 C15 44 9 37 9 26 C9 15 14 7 24 7Z" '
+            'fill="#b8b0c8" stroke="#3a3448" stroke-width="1"/>'
+            '<path d="M15 11 Q24 15 33 11" fill="none" stroke="#5a5468" stroke-width="0.9"/>'
+            + plates +
+            '<circle cx="17" cy="10" r="1.3" fill="#222"/><circle cx="31" cy="10" r="1.3" fill="#222"/>'
+            '<path d="M19 42 L17 47 M29 42 L31 47" stroke="#5a5468" stroke-width="1.2"/>')
+    return _grid(x, y, s, body)
+
+
+def mudskipper(x, y, s):
+    """A mudskipper resting on mud: a brown, spotted fish propped on its
+    front fins, two bulging eyes on top of its head, a raised back fin."""
+    body = ('<path d="M2 40 C10 36 20 38 30 37 C38 36 44 38 47 40 L47 46 L2 46Z" fill="#6a5030" stroke="#3a2a14" stroke-width="0.9"/>'
+            '<path d="M6 30 C6 24 12 22 18 23 C26 24 34 27 40 30 L46 26 L45 36 L40 34 C32 36 20 37 12 36 C8 35 6 33 6 30Z" '
+            'fill="#a08a6a" stroke="#3a2a14" stroke-width="1"/>'
+            '<path d="M20 24 C22 16 30 16 32 26" fill="#5a8ab8" stroke="#2a3a5a" stroke-width="0.9"/>'
+            '<path d="M14 33 C13 37 11 39 9 40 L17 39 C18 37 18 35 17 33Z" fill="#8a7454" stroke="#3a2a14" stroke-width="0.8"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="0.9" fill="#5a4424"/>' for cx, cy in
+                      ((18, 29), (23, 31), (28, 30), (33, 32), (21, 34), (36, 31))) +
+            '<circle cx="10" cy="21.5" r="3.2" fill="#e8e0c8" stroke="#3a2a14" stroke-width="0.9"/>'
+            '<circle cx="15" cy="21" r="3" fill="#e8e0c8" stroke="#3a2a14" stroke-width="0.9"/>'
+            '<circle cx="9.6" cy="21" r="1.5" fill="#111"/><circle cx="14.6" cy="20.6" r="1.4" fill="#111"/>'
+            '<path d="M6.5 31 Q9 32.5 12 31.5" fill="none" stroke="#3a2a14" stroke-width="0.8"/>')
+    return _grid(x, y, s, body)
+
+
+def sargassum_fish(x, y, s):
+    """A sargassum fish among drifting weed: a mottled yellow-brown frogfish
+    with ragged skin flaps and arm-like fins, between brown weed fronds."""
+    weed = "".join(f'<path d="{d}" fill="none" stroke="#9a7a1a" stroke-width="1.6" stroke-linecap="round"/>'
+                   for d in ("M4 46 C8 36 3 26 8 16", "M44 46 C40 36 46 28 42 16", "M24 46 C22 42 26 40 24 36"))
+    leaves = "".join(f'<ellipse cx="{cx}" cy="{cy}" rx="2.6" ry="1.1" fill="#b8901e" transform="rotate({r} {cx} {cy})"/>'
+                     for cx, cy, r in ((6, 20, -30), (7, 30, 30), (5, 40, -20), (43, 20, 30), (43, 32, -30), (45, 40, 20)))
+    berries = "".join(f'<circle cx="{cx}" cy="{cy}" r="1" fill="#d8b040"/>' for cx, cy in ((9, 24), (3, 34), (40, 26), (46, 36)))
+    body = (weed + leaves + berries +
+            '<path d="M10 26 C10 16 20 12 28 14 C34 15 38 20 38 26 L44 22 L43 34 L38 30 C36 36 30 40 22 39 C14 38 10 33 10 26Z" '
+            'fill="#c8a040" stroke="#4a3410" stroke-width="1"/>'
+            '<path d="M20 14 L19 8 L23 12 L25 7 L27 13 L30 9 L31 15" fill="#b08a2a" stroke="#4a3410" stroke-width="0.8"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#6a4a14"/>' for cx, cy, r in
+                      ((18, 22, 2), (26, 20, 1.6), (32, 25, 2.2), (22, 30, 1.8), (29, 33, 1.5), (16, 31, 1.2))) +
+            '<path d="M18 37 C16 42 14 44 12 45 L20 44 L22 39Z" fill="#b08a2a" stroke="#4a3410" stroke-width="0.8"/>'
+            '<path d="M12 21 L8 19 M13 33 L8 35 M30 38 L31 42" stroke="#b08a2a" stroke-width="1.4" stroke-linecap="round"/>'
+            '<circle cx="14.5" cy="24" r="2" fill="#fff" stroke="#4a3410" stroke-width="0.6"/><circle cx="14.2" cy="24" r="1" fill="#111"/>'
+            '<path d="M10.5 28 Q13 29.5 15 28" fill="none" stroke="#4a3410" stroke-width="0.9"/>')
+    return _grid(x, y, s, body)
+
+
+def blue_footed_booby(x, y, s):
+    """A blue-footed booby standing: brown wings, white breast, a pointed
+    grey bill, and big bright blue webbed feet."""
+    body = ('<path d="M14 40 L11 46 H22 L20 40Z M26 40 L24 46 H35 L32 40Z" fill="#3ab0e8" stroke="#1a4a78" stroke-width="1"/>'
+            '<path d="M16 36 V41 M29 36 V41" stroke="#3ab0e8" stroke-width="2.4"/>'
+            '<path d="M14 22 C10 28 12 36 20 38 C28 40 36 38 40 34 L46 38 L44 30 C40 24 34 20 26 19 C20 18 16 19 14 22Z" '
+            'fill="#8a6a4a" stroke="#3a2a18" stroke-width="1"/>'
+            '<path d="M14 23 C11 29 13 35 19 37 C23 36 24 30 22 24Z" fill="#f6f2ea"/>'
+            '<path d="M24 24 C30 22 38 26 42 32" fill="none" stroke="#5a4430" stroke-width="1"/>'
+            '<circle cx="17" cy="13" r="7" fill="#e8dccc" stroke="#3a2a18" stroke-width="1"/>'
+            '<path d="M15 21 C14 19 14 17 15 16" stroke="#e8dccc" stroke-width="5"/>'
+            '<path d="M11 12 L1 16 L11 15.5Z" fill="#7a8a98" stroke="#2a3440" stroke-width="0.9"/>'
+            '<circle cx="15" cy="11.5" r="1.6" fill="#f0e080" stroke="#222" stroke-width="0.5"/><circle cx="15" cy="11.5" r="0.6" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def frigatebird(x, y, s):
+    """A male magnificent frigatebird: glossy black, long narrow angled
+    wings, a deeply forked tail, a hooked bill and a huge red throat pouch."""
+    body = ('<path d="M20 24 C14 16 8 12 1 10 C8 16 12 22 16 28Z" fill="#1e1e26" stroke="#0a0a10" stroke-width="0.9"/>'
+            '<path d="M26 24 C32 14 40 10 47 9 C41 15 36 22 31 28Z" fill="#1e1e26" stroke="#0a0a10" stroke-width="0.9"/>'
+            '<path d="M28 30 L34 44 L30 36 L27 46 L25 34Z" fill="#1e1e26" stroke="#0a0a10" stroke-width="0.9"/>'
+            '<path d="M16 24 C18 20 26 20 30 24 C32 28 30 33 26 34 C21 35 16 30 16 24Z" fill="#2a2a36" stroke="#0a0a10" stroke-width="1"/>'
+            '<ellipse cx="16" cy="27" rx="6" ry="6.5" fill="#e82a2a" stroke="#7a0a0a" stroke-width="0.9"/>'
+            '<ellipse cx="14.5" cy="25" rx="2" ry="2.4" fill="#ff7a6a" opacity="0.7"/>'
+            '<circle cx="16" cy="18" r="3.6" fill="#1e1e26" stroke="#0a0a10" stroke-width="0.9"/>'
+            '<path d="M13 18 L4 20 Q3 21.5 4.5 21.5 L13 19.5Z" fill="#8a8a90" stroke="#2a2a30" stroke-width="0.6"/>'
+            '<circle cx="15.5" cy="17.4" r="0.8" fill="#fff"/>')
+    return _grid(x, y, s, body)
+
+
+def lynx(x, y, s):
+    """A Eurasian lynx standing: long legs and big paws, a spotted tawny-grey
+    coat, a short black-tipped tail, facial ruff and black ear tufts."""
+    body = (_legs("#c8a478", "#4a3420", (12, 16), top=27, bottom=44, width=3.6)
+            + _legs("#c8a478", "#4a3420", (32, 36.5), top=27, bottom=44, width=3.6) +
+            '<path d="M39 22 C42 21 44 22 44 24 C43 26 41 26 39 25Z" fill="#c8a478" stroke="#4a3420" stroke-width="0.9"/>'
+            '<path d="M42.5 21.6 C44.5 22 45 24 43.8 25.4Z" fill="#1a1208"/>'
+            '<path d="M10 22 C12 17 24 16 32 18 C38 18 41 20 41 24 C41 29 37 31 32 31 L15 31 C11 30 9 27 10 22Z" '
+            'fill="#d2ae80" stroke="#4a3420" stroke-width="1"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="1.1" fill="#7a5a34"/>' for cx, cy in
+                      ((18, 21), (23, 20), (28, 21), (33, 22), (21, 25), (26, 25.5), (31, 26), (36, 25), (14, 35), (34, 36))) +
+            '<path d="M4 17 C4 11 8 9 11 9 C15 9 17 12 17 16 C17 21 14 24 10 24 C6 24 4 21 4 17Z" fill="#d8b88a" stroke="#4a3420" stroke-width="1"/>'
+            '<path d="M4.5 20 L2 24 L6 23 L7 26 L9 24 L11 26.5 L12 24 L15 25 L16 21" fill="#ece0c8" stroke="#4a3420" stroke-width="0.8"/>'
+            '<path d="M6 10.5 L6 4 L9.5 9.5Z M12.5 9.5 L15 3.5 L16 11Z" fill="#c8a478" stroke="#4a3420" stroke-width="0.9"/>'
+            '<path d="M6 4 L5.6 0.8 M15 3.5 L15.8 0.4" stroke="#111" stroke-width="1.2" stroke-linecap="round"/>'
+            '<circle cx="7.5" cy="15" r="1" fill="#3a5a2a"/><circle cx="12.5" cy="15" r="1" fill="#3a5a2a"/>'
+            '<path d="M9 18 L11 18 L10 19.2Z" fill="#6a3a2a"/>')
+    return _grid(x, y, s, body)
+
+
+def humphead_parrotfish(x, y, s):
+    """A bumphead parrotfish: a big blue-green fish with a bulging hump on
+    its forehead, a pale beak of fused teeth and a fan of a tail."""
+    body = ('<path d="M38 24 L46 14 L47 24 L46 34Z" fill="#3a8a8a" stroke="#143a3a" stroke-width="1"/>'
+            '<path d="M8 30 C6 24 7 14 12 10 C16 7 22 8 24 11 C30 12 36 16 40 22 C41 26 41 28 40 30 C34 36 24 39 16 38 C12 37 9 34 8 30Z" '
+            'fill="#4a9a8e" stroke="#143a3a" stroke-width="1"/>'
+            '<path d="M12 10 C16 7 22 8 24 11 C22 14 16 14 12 13Z" fill="#6ab8a0"/>'
+            '<path d="M22 18 L26 15 M25 22 L29 19 M28 26 L32 23 M20 28 L24 25 M24 32 L28 29" stroke="#2a6a66" stroke-width="0.9"/>'
+            '<path d="M8 27 C5 27 4 29 5 31 C6 33 8 33 9 32Z" fill="#e8e0c0" stroke="#143a3a" stroke-width="0.8"/>'
+            '<path d="M5 30 L9 30" stroke="#143a3a" stroke-width="0.6"/>'
+            '<path d="M24 37 L28 43 L31 37Z M26 12 L30 8 L34 16Z" fill="#3a8a8a" stroke="#143a3a" stroke-width="0.8"/>'
+            '<circle cx="13" cy="22" r="1.8" fill="#fff" stroke="#143a3a" stroke-width="0.6"/><circle cx="13" cy="22" r="0.9" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def marmot(x, y, s):
+    """An Alpine marmot sitting up on a rock: a plump, grizzled brown body,
+    small round ears, a pale muzzle and a short dark bushy tail."""
+    body = ('<path d="M6 46 C8 40 16 38 24 38 C32 38 40 40 42 46Z" fill="#9a9690" stroke="#4a4640" stroke-width="0.9"/>'
+            '<path d="M30 38 C36 38 40 34 39 30 C37 33 34 35 30 35Z" fill="#4a3422" stroke="#2a1a0c" stroke-width="0.9"/>'
+            '<path d="M14 40 C10 32 12 20 17 15 C21 11 27 11 30 15 C34 20 35 32 31 40Z" fill="#a07a4e" stroke="#3a2814" stroke-width="1"/>'
+            '<path d="M17 40 C15 32 17 25 22 22 C26 25 28 32 27 40Z" fill="#c8a678"/>'
+            '<path d="M18 26 C16 28 16 31 19 31 M26 26 C28 28 28 31 25 31" fill="#8a6640" stroke="#3a2814" stroke-width="0.9"/>'
+            '<ellipse cx="22" cy="12" rx="7.5" ry="6.5" fill="#8a6640" stroke="#3a2814" stroke-width="1"/>'
+            '<circle cx="16.5" cy="7.5" r="2" fill="#8a6640" stroke="#3a2814" stroke-width="0.8"/>'
+            '<circle cx="27.5" cy="7.5" r="2" fill="#8a6640" stroke="#3a2814" stroke-width="0.8"/>'
+            '<ellipse cx="22" cy="15" rx="3.6" ry="2.6" fill="#e0ccb0"/>'
+            '<path d="M20.8 13.6 L23.2 13.6 L22 15Z" fill="#2a1a0c"/>'
+            '<path d="M21 17 H23 V18.6 H21Z" fill="#fff" stroke="#3a2814" stroke-width="0.4"/>'
+            '<circle cx="18.6" cy="11" r="1.1" fill="#111"/><circle cx="25.4" cy="11" r="1.1" fill="#111"/>'
+            '<path d="M18 40 h3 M24 40 h3" stroke="#3a2814" stroke-width="1.6" stroke-linecap="round"/>')
+    return _grid(x, y, s, body)
+
+
+def addax(x, y, s):
+    """An addax: a pale, almost white desert antelope with a brown tuft on
+    the forehead and long, twisted spiral horns."""
+    horn = ("M{x0} 14 C{x1} 8 {x2} 4 {x3} 1").format
+    body = (_legs("#ece2cc", "#6a5a40", (13, 17), top=27, bottom=44, width=3)
+            + _legs("#ece2cc", "#6a5a40", (33, 37), top=27, bottom=44, width=3) +
+            '<path d="M40 22 C43 23 44 27 43 30" fill="none" stroke="#6a5a40" stroke-width="1.6" stroke-linecap="round"/>'
+            '<path d="M12 22 C14 18 24 17 32 18 C38 18 41 20 41 24 C41 29 37 31 32 31 L16 31 C12 30 11 26 12 22Z" '
+            'fill="#f0e8d6" stroke="#6a5a40" stroke-width="1"/>'
+            '<path d="M12 24 C12 20 13 17 15 15 L17 22Z" fill="#d8ccb0"/>'
+            '<path d="M15 17 C14 13 11 11 8 12 L3 19 C2 21 4 23 6 22 L11 21 C13 21 15 20 15 17Z" fill="#ece2cc" stroke="#6a5a40" stroke-width="1"/>'
+            '<path d="M3 19 C4 21 5 22 6 22" fill="none" stroke="#3a3024" stroke-width="1.2"/>'
+            '<path d="M8 12 C9 10 12 10 13 12 L11 14Z" fill="#7a5a34"/>'
+            f'<path d="{horn(x0=10, x1=13, x2=18, x3=24)}" fill="none" stroke="#3a3024" stroke-width="2.2" stroke-linecap="round"/>'
+            f'<path d="{horn(x0=10, x1=13, x2=18, x3=24)}" fill="none" stroke="#b8a888" stroke-width="1.4" stroke-dasharray="1.2 1.2" stroke-linecap="round"/>'
+            f'<path d="{horn(x0=12, x1=16, x2=22, x3=28)}" fill="none" stroke="#3a3024" stroke-width="2.2" stroke-linecap="round"/>'
+            f'<path d="{horn(x0=12, x1=16, x2=22, x3=28)}" fill="none" stroke="#b8a888" stroke-width="1.4" stroke-dasharray="1.2 1.2" stroke-linecap="round"/>'
+            '<path d="M12 12 L14.5 9.5 L14.5 13Z" fill="#ece2cc" stroke="#6a5a40" stroke-width="0.7"/>'
+            '<circle cx="8.6" cy="15.4" r="0.9" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def white_stork(x, y, s):
+    """A white stork standing: white body with black flight feathers, a long
+    neck, and a long red bill and long red legs."""
+    body = ('<path d="M22 32 L21 46 M27 32 L29 46" stroke="#d83a2a" stroke-width="1.6" stroke-linecap="round"/>'
+            '<path d="M18 46 H24 M26 46 H32" stroke="#d83a2a" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M16 26 C16 20 24 17 32 19 C38 20 44 25 46 30 C40 31 34 33 28 33 C21 33 16 31 16 26Z" '
+            'fill="#fbfbf6" stroke="#2a2a2a" stroke-width="1"/>'
+            '<path d="M26 20 C32 19 40 22 46 30 C40 30 34 29 28 26Z" fill="#1e1e22"/>'
+            '<path d="M18 24 C15 18 14 12 15 8" fill="none" stroke="#2a2a2a" stroke-width="5"/>'
+            '<path d="M18 24 C15 18 14 12 15 8" fill="none" stroke="#fbfbf6" stroke-width="3.2"/>'
+            '<circle cx="15.5" cy="7" r="3.4" fill="#fbfbf6" stroke="#2a2a2a" stroke-width="1"/>'
+            '<path d="M13 6.5 L1 11 L13 8.6Z" fill="#e8402a" stroke="#8a1a0a" stroke-width="0.7"/>'
+            '<circle cx="15" cy="6.3" r="0.8" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def toucan(x, y, s):
+    """A toco toucan on a branch: black body, white throat, and a huge
+    orange beak with a black tip."""
+    body = ('<path d="M4 40 C16 38 32 39 46 36" stroke="#6a4a2a" stroke-width="3" stroke-linecap="round"/>'
+            '<path d="M30 38 L34 46 L38 46 L36 38Z" fill="#1e1e22"/>'
+            '<path d="M24 14 C30 12 36 18 36 28 C36 34 34 38 30 39 C25 40 20 36 19 28 C18 21 20 16 24 14Z" '
+            'fill="#1e1e22" stroke="#0a0a0e" stroke-width="1"/>'
+            '<path d="M20 18 C19 22 20 27 23 29 C26 27 26 21 24 17Z" fill="#fbf6e6"/>'
+            '<path d="M23 29 C22 30 22 31 24 31 C25 31 25 29 23 29Z" fill="#e83a2a"/>'
+            '<path d="M21 13 C14 10 6 11 2 15 C5 17 13 18 21 18Z" fill="#f4941a" stroke="#7a3a0a" stroke-width="0.9"/>'
+            '<path d="M21 13 C17 12 12 12 9 13 C12 14 17 15 21 15Z" fill="#f8c030"/>'
+            '<path d="M2 15 C3 13 4.5 12.4 6 12.3 L5 16.6 C4 16.4 3 15.8 2 15Z" fill="#1e1e22"/>'
+            '<circle cx="24.5" cy="15" r="2.4" fill="#7ad0f0" stroke="#0a0a0e" stroke-width="0.6"/>'
+            '<circle cx="24.5" cy="15" r="1" fill="#111"/>'
+            '<path d="M28 39 L29 42 M32 39 L33 42" stroke="#4a8ad8" stroke-width="1.4"/>')
+    return _grid(x, y, s, body)
+
+
+def snowy_owl(x, y, s):
+    """A snowy owl: round white head without ear tufts, a white body
+    flecked with black, and bright yellow eyes."""
+    flecks = "".join(f'<path d="M{fx} {fy} q1.2 -0.8 2.4 0" fill="none" stroke="#3a3a40" stroke-width="0.9"/>'
+                     for fx, fy in ((15, 28), (21, 30), (27, 28), (31, 33), (17, 35), (23, 37), (29, 39), (12, 33), (33, 27)))
+    body = ('<path d="M10 30 C10 20 16 18 24 18 C32 18 38 20 38 30 C38 40 32 45 24 45 C16 45 10 40 10 30Z" '
+            'fill="#fbfbf8" stroke="#3a3a40" stroke-width="1"/>' + flecks +
+            '<circle cx="24" cy="14" r="10.5" fill="#fbfbf8" stroke="#3a3a40" stroke-width="1"/>'
+            '<circle cx="19.5" cy="13.5" r="3.1" fill="#f8d020" stroke="#3a3a40" stroke-width="0.8"/>'
+            '<circle cx="28.5" cy="13.5" r="3.1" fill="#f8d020" stroke="#3a3a40" stroke-width="0.8"/>'
+            '<circle cx="19.5" cy="13.5" r="1.5" fill="#111"/><circle cx="28.5" cy="13.5" r="1.5" fill="#111"/>'
+            '<path d="M22.6 16 L25.4 16 L24 19.4Z" fill="#3a3a40"/>'
+            '<path d="M20 45 L19 47 M22 45 L22 47.4 M26 45 L26 47.4 M28 45 L29 47" stroke="#3a3a40" stroke-width="1.1"/>')
+    return _grid(x, y, s, body)
+
+
+def brown_pelican(x, y, s):
+    """A brown pelican standing: grey-brown body, pale yellow head, a very
+    long bill with a dark throat pouch, short dark legs."""
+    body = ('<path d="M24 38 L22 46 M30 38 L31 46" stroke="#2a2a2a" stroke-width="1.8" stroke-linecap="round"/>'
+            '<path d="M18 46 H25 M28 46 H35" stroke="#2a2a2a" stroke-width="1.6" stroke-linecap="round"/>'
+            '<path d="M16 30 C16 22 24 19 32 20 C40 21 46 28 47 36 C40 36 34 40 28 40 C21 40 16 36 16 30Z" '
+            'fill="#8a8478" stroke="#2a2620" stroke-width="1"/>'
+            '<path d="M26 23 C34 22 42 27 46 35" fill="none" stroke="#4a4640" stroke-width="1"/>'
+            '<path d="M30 27 L40 33 M28 31 L38 36" stroke="#bab4a6" stroke-width="0.9"/>'
+            '<path d="M20 26 C17 20 17 14 19 10" fill="none" stroke="#2a2620" stroke-width="5.4"/>'
+            '<path d="M20 26 C17 20 17 14 19 10" fill="none" stroke="#6a4a2e" stroke-width="3.6"/>'
+            '<circle cx="20" cy="8" r="3.8" fill="#f4e6a8" stroke="#2a2620" stroke-width="1"/>'
+            '<path d="M17 7 L1 13 L3 14 L17 10Z" fill="#c8a468" stroke="#4a3418" stroke-width="0.8"/>'
+            '<path d="M17 10 L3 14 C7 20 14 19 18 13Z" fill="#4a3a2a" stroke="#2a2620" stroke-width="0.8"/>'
+            '<circle cx="19.6" cy="7" r="0.9" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def red_panda(x, y, s):
+    """A red panda standing: rust-red fur, black legs and belly, a white
+    face mask with red tear marks, and a thick ringed tail."""
+    rings = "".join(f'<path d="M{rx} {ry0} L{rx + 2} {ry0 + 5}" stroke="#e8c89a" stroke-width="2"/>' for rx, ry0 in ((38, 22), (41, 24), (44, 27)))
+    body = ('<path d="M34 24 C40 20 46 24 47 32 C47 38 44 40 42 38 C43 32 40 28 35 28Z" fill="#c04a1a" stroke="#3a1a0a" stroke-width="1"/>'
+            + rings + _legs("#2a1a14", "#120a08", (12, 16.5, 30, 34.5), top=28, bottom=42, width=3.8) +
+            '<path d="M10 24 C12 18 22 17 30 18 C36 19 38 23 37 27 C36 31 32 32 28 32 L15 32 C11 31 9 28 10 24Z" '
+            'fill="#c8561e" stroke="#3a1a0a" stroke-width="1"/>'
+            '<path d="M14 31 C20 29 28 29 34 31" fill="none" stroke="#2a1a14" stroke-width="2.4"/>'
+            '<ellipse cx="10" cy="17" rx="8" ry="7" fill="#c8561e" stroke="#3a1a0a" stroke-width="1"/>'
+            '<path d="M3 11 L4 6 L8 10Z M12 10 L16 6 L17 11Z" fill="#fbf6ea" stroke="#3a1a0a" stroke-width="0.9"/>'
+            '<path d="M3 19 C3 15 6 13 9 14 C11 15 11 19 10 22 C7 23 3 22 3 19Z" fill="#fbf6ea"/>'
+            '<path d="M12 13 C14 13 16 15 15.6 17" fill="none" stroke="#fbf6ea" stroke-width="1.6"/>'
+            '<path d="M6.5 16.5 C6 19 7 21 8 22" fill="none" stroke="#a8401a" stroke-width="1.2"/>'
+            '<circle cx="6.5" cy="15.6" r="1" fill="#111"/><path d="M2.6 18.4 L4.4 18.4 L3.4 19.6Z" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def fiddler_crab(x, y, s):
+    """A fiddler crab: a small square orange body on thin legs, eyes on
+    stalks, one tiny claw and one huge yellow claw."""
+    legs = "".join(f'<path d="M{lx} 30 L{lx + dx} 36 L{lx + dx * 1.4:.1f} 42" fill="none" stroke="#a8401a" stroke-width="1.5" stroke-linecap="round"/>'
+                   for lx, dx in ((28, 3), (30, 5), (32, 7), (16, -3), (14, -5)))
+    body = (legs +
+            '<path d="M12 22 C12 18 16 17 22 17 C28 17 33 18 33 22 L32 30 C28 32 16 32 13 30Z" fill="#e8642a" stroke="#5a1a0a" stroke-width="1"/>'
+            '<path d="M18 17 L17 10 M25 17 L26 10" stroke="#5a1a0a" stroke-width="1.2"/>'
+            '<circle cx="17" cy="9.4" r="1.8" fill="#111"/><circle cx="26" cy="9.4" r="1.8" fill="#111"/>'
+            '<path d="M31 24 L36 22 C37 20 39 20 39 22" fill="none" stroke="#e8642a" stroke-width="2"/>'
+            '<path d="M36 21 L40 19 M37 23 L40.5 23" stroke="#e8642a" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M13 24 C10 26 8 24 7 22" fill="none" stroke="#f0c030" stroke-width="3.6"/>'
+            '<path d="M8 22 C2 20 0 12 5 7 C10 3 20 4 22 10 C18 10 12 10 10 13 C14 13 18 14 20 16 C16 20 12 22 8 22Z" '
+            'fill="#f8d040" stroke="#7a5a0a" stroke-width="1"/>')
+    return _grid(x, y, s, body)
+
+
+def flying_fish(x, y, s):
+    """A flying fish gliding over a wave: a slim blue fish with huge, spread,
+    wing-like pectoral fins and a forked tail."""
+    body = ('<path d="M2 42 C8 38 12 38 16 42 C20 46 26 46 30 42 C34 38 40 38 46 42 L46 47 L2 47Z" fill="#4a8ad8" stroke="#1a3a6a" stroke-width="0.9"/>'
+            '<path d="M16 22 L26 4 L34 8 L24 22Z" fill="#a8d0f0" fill-opacity="0.95" stroke="#1a3a6a" stroke-width="0.9"/>'
+            '<path d="M20 22 L24 10 M22 22 L29 8" stroke="#5a8ac0" stroke-width="0.7"/>'
+            '<path d="M5 26 C10 21 24 20 36 22 L44 16 L42 24 L46 32 L36 27 C24 30 12 30 5 26Z" fill="#2a5ab0" stroke="#0e2a5a" stroke-width="1"/>'
+            '<path d="M7 27 C16 28 26 27 36 25" fill="none" stroke="#dce8f8" stroke-width="1.6"/>'
+            '<path d="M18 27 L28 40 L32 36 L24 26Z" fill="#a8d0f0" stroke="#1a3a6a" stroke-width="0.9"/>'
+            '<circle cx="9.5" cy="24.4" r="1.3" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def dumbo_octopus(x, y, s):
+    """A dumbo octopus: a pale pink, bell-shaped body with two big ear-like
+    fins on top and short webbed arms below."""
+    body = ('<path d="M10 30 C6 36 4 42 6 44 C10 42 12 38 14 36 C14 40 14 44 17 46 C20 43 20 39 21 37 C22 41 24 45 27 46 '
+            'C29 43 28 39 28 37 C30 40 33 44 36 44 C37 40 35 36 34 34 C37 36 41 40 43 39 C43 35 40 31 38 29Z" '
+            'fill="#f0a8a0" stroke="#7a3a3a" stroke-width="1"/>'
+            '<path d="M10 28 C8 16 14 6 24 6 C34 6 40 16 38 28 C34 33 14 33 10 28Z" fill="#f8c0b4" stroke="#7a3a3a" stroke-width="1"/>'
+            '<path d="M12 14 C6 8 1 10 2 16 C3 21 8 22 11 20Z" fill="#f09088" stroke="#7a3a3a" stroke-width="1"/>'
+            '<path d="M36 14 C42 8 47 10 46 16 C45 21 40 22 37 20Z" fill="#f09088" stroke="#7a3a3a" stroke-width="1"/>'
+            '<circle cx="18.5" cy="21" r="2.6" fill="#1a1a22"/><circle cx="29.5" cy="21" r="2.6" fill="#1a1a22"/>'
+            '<circle cx="18" cy="20.2" r="0.9" fill="#fff"/><circle cx="29" cy="20.2" r="0.9" fill="#fff"/>'
+            '<path d="M16 11 C18 9 22 9 24 10" fill="none" stroke="#fff" stroke-width="1.2" opacity="0.7"/>')
+    return _grid(x, y, s, body)
+
+
+def palette_surgeonfish(x, y, s):
+    """A palette surgeonfish: an oval royal-blue body with a black
+    palette-shaped band and a bright yellow tail."""
+    body = ('<path d="M36 24 L46 14 L45 24 L46 34Z" fill="#f8d020" stroke="#6a5a0a" stroke-width="1"/>'
+            '<path d="M4 24 C6 14 18 8 28 10 C34 12 38 18 38 24 C38 30 34 36 28 38 C18 40 6 34 4 24Z" '
+            'fill="#2a5ae0" stroke="#0e1e5a" stroke-width="1"/>'
+            '<path d="M14 12 C22 10 30 12 33 16 C30 16 26 17 24 20 C30 22 34 26 34 30 C30 26 22 24 18 22 C22 18 18 14 14 12Z" '
+            'fill="#111420"/>'
+            '<path d="M32 26 L37 24 L37 30Z" fill="#f8d020"/>'
+            '<circle cx="10" cy="21" r="2" fill="#fff" stroke="#0e1e5a" stroke-width="0.6"/><circle cx="10" cy="21" r="1" fill="#111"/>'
+            '<path d="M5 26 Q7 27 9 26" fill="none" stroke="#0e1e5a" stroke-width="0.8"/>')
+    return _grid(x, y, s, body)
+
+
+def giant_clam(x, y, s):
+    """A giant clam lying open: two heavy, wavy-ridged pale shells and between
+    them a mantle of iridescent blue and green with dark spots."""
+    ridge = "M3 30 C6 24 8 36 12 28 C15 22 18 36 22 28 C25 22 28 36 32 28 C35 22 38 36 41 28 C43 24 45 28 45 30"
+    body = ('<path d="M3 30 C3 42 12 46 24 46 C36 46 45 42 45 30Z" fill="#e8e0cc" stroke="#5a5040" stroke-width="1"/>'
+            '<path d="M10 34 C12 40 16 43 18 44 M20 34 C20 40 22 44 24 45 M30 34 C30 40 28 44 27 45 M38 34 C36 40 33 43 31 44" '
+            'fill="none" stroke="#b8ae98" stroke-width="1"/>'
+            f'<path d="{ridge} C44 18 36 12 24 12 C12 12 4 18 3 30Z" fill="#3a8ad8" stroke="#0e2a5a" stroke-width="1"/>'
+            '<path d="M8 24 C12 18 18 16 24 16 C30 16 36 18 40 24" fill="none" stroke="#5ad8c8" stroke-width="2.4"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="1.1" fill="#0e2a5a"/>' for cx, cy in
+                      ((10, 22), (16, 20), (22, 19), (28, 19), (34, 20), (38, 23), (13, 26), (31, 25), (22, 24))) +
+            '<path d="M3 30 C3 18 12 6 24 6 C36 6 45 18 45 30 C42 22 34 14 24 14 C14 14 6 22 3 30Z" fill="#e8e0cc" stroke="#5a5040" stroke-width="1"/>'
+            '<path d="M12 12 C14 16 16 18 18 20 M24 7 V14 M36 12 C34 16 32 18 30 20" fill="none" stroke="#b8ae98" stroke-width="1"/>')
+    return _grid(x, y, s, body)
+
+
+def vampire_squid(x, y, s):
+    """A vampire squid: a dark red body with two fins like ears, big blue
+    eyes, and eight arms joined by a black cloak of webbing spread wide."""
+    body = ('<path d="M24 20 C14 22 4 28 2 40 C6 38 8 42 12 40 C14 44 18 42 20 44 C22 46 26 46 28 44 C30 42 34 44 36 40 '
+            'C40 42 42 38 46 40 C44 28 34 22 24 20Z" fill="#1e1018" stroke="#0a0408" stroke-width="1"/>'
+            '<path d="M24 22 C18 26 12 32 8 38 M24 22 C20 28 18 36 17 42 M24 22 C26 30 26 38 25 44 M24 22 C30 28 33 36 34 40 M24 22 C32 26 38 32 42 38" '
+            'fill="none" stroke="#8a2030" stroke-width="1.4"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="0.9" fill="#f8f0e8"/>' for cx, cy in ((8, 39), (17, 42.5), (25, 44.5), (34, 40.5), (42, 38.5))) +
+            '<path d="M14 22 C14 10 18 4 24 4 C30 4 34 10 34 22 C30 26 18 26 14 22Z" fill="#8a2030" stroke="#3a0a14" stroke-width="1"/>'
+            '<path d="M15 12 C10 10 8 14 9 17 C11 17 13 16 15 16Z M33 12 C38 10 40 14 39 17 C37 17 35 16 33 16Z" '
+            'fill="#a83040" stroke="#3a0a14" stroke-width="0.9"/>'
+            '<circle cx="19.5" cy="17" r="2.8" fill="#6ac8f0" stroke="#0a0408" stroke-width="0.7"/>'
+            '<circle cx="28.5" cy="17" r="2.8" fill="#6ac8f0" stroke="#0a0408" stroke-width="0.7"/>'
+            '<circle cx="19.5" cy="17" r="1.2" fill="#111"/><circle cx="28.5" cy="17" r="1.2" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def gulper_eel(x, y, s):
+    """A pelican eel (gulper): a black whip of a body ending in a glowing
+    tip, and an enormous, wide-open pouch of a mouth with a tiny eye."""
+    body = ('<path d="M20 26 C28 30 34 24 38 30 C42 36 36 42 44 45" fill="none" stroke="#0a0a10" stroke-width="4.4" stroke-linecap="round"/>'
+            '<path d="M20 26 C28 30 34 24 38 30 C42 36 36 42 44 45" fill="none" stroke="#2a2a3a" stroke-width="2.6" stroke-linecap="round"/>'
+            '<circle cx="44.5" cy="45" r="1.8" fill="#f05a8a"/><circle cx="44.5" cy="45" r="3" fill="#f05a8a" opacity="0.35"/>'
+            '<path d="M24 22 C20 12 10 6 2 8 L12 20 L2 34 C12 38 22 32 24 28Z" fill="#3a3448" stroke="#0a0a10" stroke-width="1"/>'
+            '<path d="M3 9 L12 20 L3 33 C8 26 8 16 3 9Z" fill="#8a2a4a" stroke="#0a0a10" stroke-width="0.8"/>'
+            '<path d="M12 20 L24 24" stroke="#0a0a10" stroke-width="0.9"/>'
+            '<circle cx="17" cy="19" r="1.2" fill="#d8e0f0"/>')
+    return _grid(x, y, s, body)
+
+
+def proboscis_monkey(x, y, s):
+    """A male proboscis monkey sitting: orange-brown fur, a pale grey lower
+    body and long tail, and a huge drooping nose."""
+    body = ('<path d="M30 40 C38 42 44 40 46 32" fill="none" stroke="#b8b0a0" stroke-width="3" stroke-linecap="round"/>'
+            '<path d="M12 44 C10 34 12 24 20 20 C28 18 34 24 34 34 C34 40 32 44 28 45Z" fill="#c8703a" stroke="#4a2a10" stroke-width="1"/>'
+            '<path d="M14 44 C14 38 18 34 24 34 C30 34 33 38 32 44Z" fill="#d8d0c0" stroke="#4a2a10" stroke-width="0.9"/>'
+            '<path d="M14 30 C10 34 10 40 14 42 M30 30 C34 34 34 40 30 42" fill="none" stroke="#a85a2a" stroke-width="3.4" stroke-linecap="round"/>'
+            '<ellipse cx="22" cy="13" rx="9" ry="9" fill="#c8703a" stroke="#4a2a10" stroke-width="1"/>'
+            '<path d="M15 12 C15 8 19 6 22 6 C25 6 29 8 29 12 C29 17 26 20 22 20 C18 20 15 17 15 12Z" fill="#e8b088"/>'
+            '<circle cx="19" cy="11" r="1.1" fill="#111"/><circle cx="25" cy="11" r="1.1" fill="#111"/>'
+            '<path d="M20.5 12 C17 14 15 19 17 23 C19 25 24 25 26 23 C28 19 26 14 23.5 12Z" fill="#e88a6a" stroke="#7a3a2a" stroke-width="0.9"/>'
+            '<path d="M19.5 22.5 Q21.5 24 23.5 22.5" fill="none" stroke="#7a3a2a" stroke-width="0.8"/>')
+    return _grid(x, y, s, body)
+
+
+def wolverine(x, y, s):
+    """A wolverine: a squat, heavy, dark brown animal with a pale tan band
+    along its flanks, a short bushy tail and big clawed paws."""
+    body = (_legs("#3a2414", "#1a0e06", (10, 15, 31, 36), top=28, bottom=41, width=4.4) +
+            '<path d="M39 24 C44 23 47 26 46 31 C44 30 42 29 39 29Z" fill="#3a2414" stroke="#1a0e06" stroke-width="0.9"/>'
+            '<path d="M8 24 C10 17 22 15 32 16 C38 17 41 20 41 25 C41 30 37 32 32 32 L14 32 C10 31 7 28 8 24Z" '
+            'fill="#4a2e1a" stroke="#1a0e06" stroke-width="1"/>'
+            '<path d="M14 24 C18 20 30 19 38 23 C34 26 30 26 26 25 C22 24 18 25 14 27Z" fill="#c8a070"/>'
+            '<path d="M12 21 C12 17 8 15 5 16 L2 22 C1 25 3 27 6 26 L10 26 C12 25 12 23 12 21Z" fill="#4a2e1a" stroke="#1a0e06" stroke-width="1"/>'
+            '<path d="M4 18 C6 17 9 17 11 19" fill="none" stroke="#a88a6a" stroke-width="1.4"/>'
+            '<circle cx="6" cy="15.5" r="1.6" fill="#4a2e1a" stroke="#1a0e06" stroke-width="0.8"/>'
+            '<circle cx="5" cy="20.5" r="0.9" fill="#eee"/><path d="M1.6 22.4 L3.2 22 L2.6 23.6Z" fill="#111"/>'
+            '<path d="M9 41 l-1 1.6 M11 41 v1.8 M13 41 l1 1.6 M30 41 l-1 1.6 M32 41 v1.8 M34 41 l1 1.6" stroke="#e8e0d0" stroke-width="0.7"/>')
+    return _grid(x, y, s, body)
+
+
+def narwhal(x, y, s):
+    """A narwhal: a plump grey whale mottled with dark spots, a small round
+    head and one long, straight, spiralled tusk pointing forward."""
+    body = ('<path d="M14 22 L1 10" stroke="#3a3a40" stroke-width="2.8" stroke-linecap="round"/>'
+            '<path d="M14 22 L1 10" stroke="#f4eedc" stroke-width="1.6" stroke-linecap="round" stroke-dasharray="1.4 0.8"/>'
+            '<path d="M12 28 C12 20 20 18 28 20 C34 21 38 25 40 30 L46 25 L45 34 L47 42 L40 36 C34 40 24 40 18 38 C14 36 12 32 12 28Z" '
+            'fill="#a8b0b8" stroke="#2a3038" stroke-width="1"/>'
+            '<path d="M14 32 C20 36 30 37 38 34" fill="none" stroke="#e8ecf0" stroke-width="2.6"/>'
+            + "".join(f'<ellipse cx="{cx}" cy="{cy}" rx="1.4" ry="0.9" fill="#5a626c"/>' for cx, cy in
+                      ((22, 23), (27, 24), (32, 26), (25, 28), (30, 30), (35, 30), (20, 27))) +
+            '<path d="M22 35 C20 39 18 41 16 42 L24 40 L26 36Z" fill="#8a929c" stroke="#2a3038" stroke-width="0.9"/>'
+            '<circle cx="16" cy="27" r="1.1" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def green_iguana(x, y, s):
+    """A green iguana on a branch: a bright green lizard with a row of spines
+    along its back, a big round dewlap under the chin and a long banded tail."""
+    spines = "".join(f'<path d="M{sx} {sy} l1.4 -3.4 l1.4 3.2" fill="#7ac84a" stroke="#1e4a14" stroke-width="0.7"/>'
+                     for sx, sy in ((10, 15.5), (13, 15.4), (16, 15.6), (19, 16.2), (22, 17), (25, 18), (28, 19)))
+    body = ('<path d="M2 36 C16 34 32 35 46 33" stroke="#7a5a3a" stroke-width="3" stroke-linecap="round"/>'
+            '<path d="M32 26 C38 28 42 30 44 36 C45 40 42 44 38 44 C35 44 34 42 36 41" fill="none" stroke="#1e4a14" stroke-width="4.2" stroke-linecap="round"/>'
+            '<path d="M32 26 C38 28 42 30 44 36 C45 40 42 44 38 44 C35 44 34 42 36 41" fill="none" stroke="#4aa83a" stroke-width="2.6" stroke-linecap="round" stroke-dasharray="3 2"/>'
+            + spines +
+            '<path d="M8 20 C10 16 20 16 28 19 C33 21 35 25 32 28 C26 31 16 31 10 28Z" fill="#4aa83a" stroke="#1e4a14" stroke-width="1"/>'
+            '<path d="M14 28 L12 34 M26 29 L28 34" stroke="#3a8a2a" stroke-width="2.4" stroke-linecap="round"/>'
+            '<path d="M2 19 C3 15 7 14 11 16 C13 18 13 21 11 22 L3 22Z" fill="#5ab84a" stroke="#1e4a14" stroke-width="1"/>'
+            '<path d="M5 22 C4 27 7 30 10 28 C11 26 11 23 10 22Z" fill="#8ad86a" stroke="#1e4a14" stroke-width="0.9"/>'
+            '<circle cx="8" cy="21" r="1.5" fill="#d8d0b8" stroke="#1e4a14" stroke-width="0.5"/>'
+            '<circle cx="6.4" cy="17.4" r="1" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def spiny_tailed_lizard(x, y, s):
+    """A spiny-tailed agama (uromastyx): a stout, flat, sandy-orange lizard
+    with a blunt head and a thick tail ringed with spiky scales."""
+    rings = "".join(f'<path d="M{rx} {ry - 3.6} l1.6 -1.6 l0.4 2 M{rx} {ry + 3.6} l1.6 1.6 l0.4 -2" stroke="#5a3a14" stroke-width="0.9" fill="none"/>'
+                    for rx, ry in ((30, 33), (34, 34.5), (38, 36), (42, 37.6)))
+    body = ('<path d="M26 30 C32 32 40 34 46 38 C40 40 32 38 26 36Z" fill="#c8963e" stroke="#4a2e10" stroke-width="1"/>'
+            + rings +
+            '<path d="M12 36 L7 42 M14 26 L9 20 M24 36 L28 42 M24 26 L28 20" stroke="#b8803a" stroke-width="2.8" stroke-linecap="round"/>'
+            '<path d="M6 31 C6 25 12 22 18 23 C24 24 28 27 28 31 C28 35 24 38 18 38 C12 38 6 36 6 31Z" fill="#e0a850" stroke="#4a2e10" stroke-width="1"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="0.9" fill="#b87a2a"/>' for cx, cy in ((12, 28), (16, 30), (20, 28), (22, 33), (15, 34), (24, 30))) +
+            '<path d="M7 28 C3 27 1 29 1 31 C1 33 3 35 7 34Z" fill="#d8a048" stroke="#4a2e10" stroke-width="0.9"/>'
+            '<circle cx="4.6" cy="29.6" r="0.9" fill="#111"/>')
+    return _grid(x, y, s, body)
