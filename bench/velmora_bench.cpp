@@ -17,7 +17,7 @@
 #include "platform/DataPackage.h"
 #include "app/Main.h"
 #include "platform/MessageBox.h"
-#include "browse/Allocations.h"
+#include "browse/Browser.h"
 #include "data/DocumentStore.h"
 #include "data/PictureCatalogue.h"
 
@@ -85,7 +85,7 @@ public:
     void showAllocation(int row)
     {
         select("AllocationView", row);
-        main->AllocationViewClick();
+        main->AllocationViewClick(velmora::Browser::allocationKeyword(row));
         settle();
         m_allocation = row;
     }
@@ -149,8 +149,10 @@ void require(bool condition, const char *operation, const QString &what)
 }
 
 // A click on a row of a list over all allocations: ItemView or ItemSetsView.
-Operation listClick(const char *name, const char *listName, void (velmora::TMain::*handler)(),
-                    QString velmora::ViewState::*selectedGuid)
+using ListHandler = std::function<void(velmora::TMain &, const QString &guid)>;
+
+Operation listClick(const char *name, const char *listName, ListHandler handler,
+                    QString velmora::Selection::*selectedGuid)
 {
     auto session = std::make_shared<std::unique_ptr<Session>>();
     auto rows = std::make_shared<std::vector<RowRef>>();
@@ -169,9 +171,9 @@ Operation listClick(const char *name, const char *listName, void (velmora::TMain
             (*session)->select(listName, ref.row);
             settle();
         },
-        [=](int) { ((*(*session)->main).*handler)(); },
+        [=](int i) { handler(*(*session)->main, (*rows)[i].guid); },
         [=](int i) {
-            const QString shown = (*session)->main->state().*selectedGuid;
+            const QString shown = (*session)->main->selection().*selectedGuid;
             require(shown == (*rows)[i].guid, name, QStringLiteral("selected ") + shown + QStringLiteral(" instead of ") + (*rows)[i].guid);
         },
         [=](int i) { return (*rows)[i].guid; },
@@ -190,16 +192,16 @@ Operation allocationClick()
             *session = std::make_unique<Session>();
             keywords->clear();
             for (int row = 0; row < (*session)->list("AllocationView")->topLevelItemCount(); ++row)
-                keywords->append(velmora::allocationKeyword(row));
+                keywords->append(velmora::Browser::allocationKeyword(row));
         },
         [=] { return int(keywords->size()); },
         [=](int i) {
             (*session)->select("AllocationView", i);
             settle();
         },
-        [=](int) { (*session)->main->AllocationViewClick(); },
+        [=](int i) { (*session)->main->AllocationViewClick((*keywords)[i]); },
         [=](int i) {
-            const QString shown = (*session)->main->state().CurrentAllocation;
+            const QString shown = (*session)->main->selection().allocation;
             require(shown == (*keywords)[i], name, QStringLiteral("shows ") + shown);
         },
         [=](int i) { return (*keywords)[i]; },
@@ -221,7 +223,7 @@ Operation search(const char *name, const QString &text, bool expectMatches)
         },
         [] { return 1; },
         [](int) { settle(); },
-        [=](int) { (*session)->main->SearchBoxChange(); },
+        [=](int) { (*session)->main->SearchBoxChange(text); },
         [=](int) {
             const int found = (*session)->list("ItemView")->topLevelItemCount();
             require((found > 0) == expectMatches, name, QStringLiteral("%1 rows found").arg(found));
@@ -240,12 +242,12 @@ Operation fillZooItems()
             *session = std::make_unique<Session>();
             (*session)->showAllocation(0);
             *zooRows = (*session)->list("ItemView")->topLevelItemCount();
-            require(*zooRows > 0 && (*session)->main->state().CurrentAllocation == QLatin1String("Zoo"),
+            require(*zooRows > 0 && (*session)->main->selection().allocation == QLatin1String("Zoo"),
                     "FillItemList/zoo", QStringLiteral("the zoo shows no items"));
         },
         [] { return 1; },
         [](int) { settle(); },
-        [=](int) { (*session)->main->FillItemList(); },
+        [=](int) { (*session)->main->findChild<velmora::Browser *>()->fillItemsOfAllocation(QStringLiteral("Zoo")); },
         [=](int) {
             require((*session)->list("ItemView")->topLevelItemCount() == *zooRows, "FillItemList/zoo",
                     QStringLiteral("the refill lost rows"));
@@ -377,10 +379,12 @@ std::vector<Operation> allOperations()
 {
     std::vector<Operation> ops = startOperations();
     ops.push_back(allocationClick());
-    ops.push_back(listClick("ItemViewClick/every-item", "ItemView", &velmora::TMain::ItemViewClick,
-                            &velmora::ViewState::SelectedItemGuid));
-    ops.push_back(listClick("ItemSetsViewClick/every-set", "ItemSetsView", &velmora::TMain::ItemSetsViewClick,
-                            &velmora::ViewState::SelectedSetGuid));
+    ops.push_back(listClick(
+        "ItemViewClick/every-item", "ItemView", [](velmora::TMain &main, const QString &) { main.ItemViewClick(); },
+        &velmora::Selection::itemGuid));
+    ops.push_back(listClick(
+        "ItemSetsViewClick/every-set", "ItemSetsView",
+        [](velmora::TMain &main, const QString &set) { main.ItemSetsViewClick(set); }, &velmora::Selection::setGuid));
     ops.push_back(search("SearchBoxChange/a", QStringLiteral("a"), true));
     ops.push_back(search("SearchBoxChange/no-match", QStringLiteral("qqxzqqxz"), false));
     ops.push_back(fillZooItems());
