@@ -19,9 +19,10 @@ namespace bench {
 class QuitAfterFirstPaint : public QObject
 {
 public:
-    explicit QuitAfterFirstPaint(QWidget *watched, std::function<int()> exitCode = [] { return 0; },
-                                 int giveUpMs = 20000)
-        : m_watched(watched), m_exitCode(std::move(exitCode))
+    explicit QuitAfterFirstPaint(
+        QWidget *watched, std::function<int()> exitCode = [] { return 0; }, int giveUpMs = 20000)
+        : m_watched(watched)
+        , m_exitCode(std::move(exitCode))
     {
         if (!watched) {
             std::fprintf(stderr, "nothing to watch for the first paint\n");

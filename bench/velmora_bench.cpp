@@ -14,12 +14,12 @@
 //                                            fresh set-up and the best of several
 //                                            runs; prints the slowest instances
 #include "QuitAfterFirstPaint.h"
-#include "platform/DataPackage.h"
 #include "app/Main.h"
-#include "platform/MessageBox.h"
 #include "browse/Browser.h"
 #include "data/DocumentStore.h"
 #include "data/PictureCatalogue.h"
+#include "platform/DataPackage.h"
+#include "platform/MessageBox.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,7 +94,7 @@ public:
     std::unique_ptr<velmora::TMain> main;
 
 private:
-    template<typename T>
+    template <typename T>
     T *control(const char *name) const
     {
         T *found = main->findChild<T *>(QString::fromLatin1(name));
@@ -174,7 +174,8 @@ Operation listClick(const char *name, const char *listName, ListHandler handler,
         [=](int i) { handler(*(*session)->main, (*rows)[i].guid); },
         [=](int i) {
             const QString shown = (*session)->main->selection().*selectedGuid;
-            require(shown == (*rows)[i].guid, name, QStringLiteral("selected ") + shown + QStringLiteral(" instead of ") + (*rows)[i].guid);
+            require(shown == (*rows)[i].guid, name,
+                    QStringLiteral("selected ") + shown + QStringLiteral(" instead of ") + (*rows)[i].guid);
         },
         [=](int i) { return (*rows)[i].guid; },
     };
@@ -336,7 +337,10 @@ std::vector<Operation> startOperations()
     const auto start = [](int) { return QStringLiteral("start"); };
     return {
         {"Start/unpack", [] {}, one, none, [s](int) { (void)velmora::UnpackData(s->dir.path()); },
-         [s](int) { require(QFile::exists(s->xmlDir() + QStringLiteral("CultureItems.xml")), "Start/unpack", QStringLiteral("nothing unpacked")); },
+         [s](int) {
+             require(QFile::exists(s->xmlDir() + QStringLiteral("CultureItems.xml")), "Start/unpack",
+                     QStringLiteral("nothing unpacked"));
+         },
          start},
         {"Start/load-documents", unpacked, one, [s](int) { s->store.reset(); },
          [s](int) {
@@ -411,22 +415,23 @@ void warmUp(const Operation &op, int count)
 void registerBenchmarks(std::vector<Operation> &ops)
 {
     for (Operation &op : ops) {
-        benchmark::RegisterBenchmark(op.name, [&op](benchmark::State &state) {
-            op.setUp();
-            const int count = op.instances();
-            warmUp(op, count);
-            int i = 0;
-            op.prepare(i);
-            for (auto _ : state) {
-                op.run(i);
-                state.PauseTiming();
-                op.verify(i);
-                i = (i + 1) % count;
-                op.prepare(i);
-                state.ResumeTiming();
-            }
-            state.counters["instances"] = count;
-        })
+        benchmark::RegisterBenchmark(op.name,
+                                     [&op](benchmark::State &state) {
+                                         op.setUp();
+                                         const int count = op.instances();
+                                         warmUp(op, count);
+                                         int i = 0;
+                                         op.prepare(i);
+                                         for (auto _ : state) {
+                                             op.run(i);
+                                             state.PauseTiming();
+                                             op.verify(i);
+                                             i = (i + 1) % count;
+                                             op.prepare(i);
+                                             state.ResumeTiming();
+                                         }
+                                         state.counters["instances"] = count;
+                                     })
             ->Unit(benchmark::kMicrosecond)
             ->UseRealTime();
     }

@@ -60,9 +60,15 @@ constexpr const char *AssetPaths[] = {
 };
 // Paths the panels select below the nodes such a selection gives.
 constexpr const char *ChildPaths[] = {
-    "ItemSet", "AttractivenessUpgradePercent", "ProvidedNeed", "AmountInPercent",
-    "RarityWeightUpgrade", "AllocationWeightUpgrade", "ScrapAmountLevelUpgrade/Value",
-    "Value", "Factor",
+    "ItemSet",
+    "AttractivenessUpgradePercent",
+    "ProvidedNeed",
+    "AmountInPercent",
+    "RarityWeightUpgrade",
+    "AllocationWeightUpgrade",
+    "ScrapAmountLevelUpgrade/Value",
+    "Value",
+    "Factor",
 };
 constexpr const char *Allocations[] = {"Zoo", "Botanica", "Museum", "Pavilion"};
 // Enough positions to pass the last attribute of both index kinds.
@@ -93,7 +99,8 @@ void readAsset(const DocumentStore &docs, pugi::xml_node asset)
 // A set as its click shows it: pieces, asset, buffs and their assets.
 void readSet(const DocumentStore &docs, const QString &set)
 {
-    for (const pugi::xpath_node &piece : DocumentStore::select(docs.ItemListRoot(), "//Item" + quotedEquals("ItemSet", set)))
+    for (const pugi::xpath_node &piece :
+         DocumentStore::select(docs.ItemListRoot(), "//Item" + quotedEquals("ItemSet", set)))
         (void)DocumentStore::attribute(piece.node(), velmora::ItemAttr::POS);
     const pugi::xml_node asset = docs.SetAssetLookup(set);
     readAsset(docs, asset);
@@ -136,7 +143,8 @@ void lookUpAsTheWindowDoes(const DocumentStore &docs)
     }
     // The search runs over every item's name.
     for (const pugi::xpath_node &item : DocumentStore::select(docs.ItemListRoot(), "Item"))
-        (void)DocumentStore::attribute(item.node(), velmora::ItemAttr::Name).contains(QLatin1Char('a'), Qt::CaseInsensitive);
+        (void)DocumentStore::attribute(item.node(), velmora::ItemAttr::Name)
+            .contains(QLatin1Char('a'), Qt::CaseInsensitive);
     (void)DocumentStore::selectSingle(docs.TextRoot(), "//Text[GUID=\"21585\"]/Text");
 }
 
@@ -149,8 +157,7 @@ public:
     {
         const QDir from(QStringLiteral(VELMORA_FUZZ_FIXTURE));
         for (int doc = 0; doc < DocumentStore::DocumentCount; ++doc) {
-            const QStringList found =
-                from.entryList({QString::fromLatin1(DocumentStore::FileNames[doc])}, QDir::Files);
+            const QStringList found = from.entryList({QString::fromLatin1(DocumentStore::FileNames[doc])}, QDir::Files);
             QFile file(found.isEmpty() ? QString() : from.filePath(found.first()));
             if (!m_dir.isValid() || found.isEmpty() || !file.open(QIODevice::ReadOnly))
                 abortWith("the fixture is incomplete");

@@ -120,9 +120,14 @@ start_and_close() {
         [ "$waited" -le $((bound * 10)) ] || fail "$label: no window \"$caption\" within $bound s"
         sleep 0.1
     done
+    # The window exists a moment before the window system maps it.
     local info
-    info=$(xwininfo -id "$window")
-    grep -q 'Map State: IsViewable' <<<"$info" || fail "$label: the window is not shown"
+    for _ in $(seq $((bound * 10))); do
+        info=$(xwininfo -id "$window")
+        grep -q 'Map State: IsViewable' <<<"$info" && break
+        sleep 0.1
+    done
+    grep -q 'Map State: IsViewable' <<<"$info" || fail "$label: the window is not shown within $bound s"
     grep -q 'Width: 1521' <<<"$info" && grep -q 'Height: 774' <<<"$info" || fail "$label: the window has another size"
 
     # A click on "Beenden" (1191, 726, 320 x 35) closes it, as the user would.

@@ -187,10 +187,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("found");
         QTest::addColumn<int>("times");
-        QTest::newRow("small letters") << "katze" << "Hauskatze" << 1;
-        QTest::newRow("capitals") << "KATZE" << "Hauskatze" << 1;
-        QTest::newRow("two items of one name") << "Elefant" << "Elefant" << 2;
-        QTest::newRow("umlaut folds") << QString::fromUtf8("östliche") << QString::fromUtf8("Östliche Riesenschnecke") << 1;
+        QTest::newRow("small letters") << "katze"
+                                       << "Hauskatze" << 1;
+        QTest::newRow("capitals") << "KATZE"
+                                  << "Hauskatze" << 1;
+        QTest::newRow("two items of one name") << "Elefant"
+                                               << "Elefant" << 2;
+        QTest::newRow("umlaut folds") << QString::fromUtf8("östliche") << QString::fromUtf8("Östliche Riesenschnecke")
+                                      << 1;
         QTest::newRow("inside a word") << "stliche" << QString::fromUtf8("Östliche Riesenschnecke") << 1;
     }
     void search()
@@ -216,7 +220,8 @@ private Q_SLOTS:
         int members = 0;
         for (int row = 0; row < view->topLevelItemCount(); ++row) {
             const QString guid = view->topLevelItem(row)->text(0);
-            const bool inSet = DocumentStore::attribute(docs.ItemEntry(guid), velmora::ItemAttr::ItemSet) != QLatin1String("*");
+            const bool inSet =
+                DocumentStore::attribute(docs.ItemEntry(guid), velmora::ItemAttr::ItemSet) != QLatin1String("*");
             QCOMPARE(view->topLevelItem(row)->text(2), inSet ? QStringLiteral("*") : QString());
             QCOMPARE(!view->topLevelItem(row)->icon(2).isNull(), inSet);
             members += inSet;

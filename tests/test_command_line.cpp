@@ -35,7 +35,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("platform"); // empty: no display at all
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out"); // stdout: "=text" exactly, otherwise lines it contains; %PROGRAM%: its path
-        QTest::addColumn<QString>("err");      // stderr: a text it contains, empty: nothing at all
+        QTest::addColumn<QString>("err"); // stderr: a text it contains, empty: nothing at all
 
         const QString version = QStringLiteral("=VelmoraItemSets 7.0.0.0\n");
         const QString help = QStringLiteral("Aufruf: %PROGRAM% [Optionen]\n"
@@ -47,10 +47,10 @@ private Q_SLOTS:
         QTest::newRow("--help") << QStringList{"--help"} << "" << 0 << help << "";
         QTest::newRow("-h") << QStringList{"-h"} << "" << 0 << help << "";
         QTest::newRow("--help with a display") << QStringList{"--help"} << "offscreen" << 0 << help << "";
-        QTest::newRow("--version and an unknown option")
-            << QStringList{"--version", "--bogus"} << "" << 1 << "=" << "VelmoraItemSets: Unbekannte Option „bogus“.";
-        QTest::newRow("unknown option, before the window")
-            << QStringList{"--bogus"} << "offscreen" << 1 << "=" << "VelmoraItemSets: Unbekannte Option „bogus“.";
+        QTest::newRow("--version and an unknown option") << QStringList{"--version", "--bogus"} << "" << 1 << "="
+                                                         << "VelmoraItemSets: Unbekannte Option „bogus“.";
+        QTest::newRow("unknown option, before the window") << QStringList{"--bogus"} << "offscreen" << 1 << "="
+                                                           << "VelmoraItemSets: Unbekannte Option „bogus“.";
         QTest::newRow("a file name") << QStringList{"Daten.xml"} << "offscreen" << 1 << "="
                                      << "Das Programm erwartet keine Argumente, erhalten: Daten.xml";
     }

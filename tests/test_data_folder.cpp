@@ -78,9 +78,9 @@ private Q_SLOTS:
     void startUnpacksWhereItMay_data()
     {
         QTest::addColumn<QString>("layout");    // "portable": <base>/program; "prefix": <base>/usr/bin
-        QTest::addColumn<bool>("readOnly");      // the program's folder cannot be written
-        QTest::addColumn<bool>("desktopEntry");  // the install's desktop entry lies in ../share/applications
-        QTest::addColumn<bool>("earlierData");   // an earlier start left XMLS beside the program
+        QTest::addColumn<bool>("readOnly");     // the program's folder cannot be written
+        QTest::addColumn<bool>("desktopEntry"); // the install's desktop entry lies in ../share/applications
+        QTest::addColumn<bool>("earlierData");  // an earlier start left XMLS beside the program
         QTest::addColumn<bool>("inUserFolder");
         QTest::newRow("portable copy") << "portable" << false << false << false << false;
         QTest::newRow("portable copy, data of an earlier start") << "portable" << false << false << true << false;
@@ -98,8 +98,8 @@ private Q_SLOTS:
         QFETCH(bool, earlierData);
         QFETCH(bool, inUserFolder);
         QTemporaryDir base;
-        const QString program = base.filePath(layout == QLatin1String("prefix") ? QStringLiteral("usr/bin")
-                                                                                : QStringLiteral("program"));
+        const QString program =
+            base.filePath(layout == QLatin1String("prefix") ? QStringLiteral("usr/bin") : QStringLiteral("program"));
         const QString user = base.filePath(QStringLiteral("home/data/Quillfern/VelmoraItemSets"));
         QVERIFY(QDir().mkpath(program));
         QVERIFY(QFile::copy(QStringLiteral(VELMORA_SOURCE_DIR "/README.md"), program + QStringLiteral("/README.md")));
@@ -136,7 +136,8 @@ private Q_SLOTS:
         QCOMPARE(main.DataDir, expected + QLatin1Char('/'));
         QVERIFY2(main.XmlDir.startsWith(expected + QLatin1Char('/')), qPrintable(main.XmlDir));
         for (const QString &file : QDir(AssetsXmls).entryList(QDir::Files)) {
-            QVERIFY2(readAll(expected + QStringLiteral("/XMLS/") + file) == readAll(AssetsXmls + QLatin1Char('/') + file),
+            QVERIFY2(readAll(expected + QStringLiteral("/XMLS/") + file)
+                         == readAll(AssetsXmls + QLatin1Char('/') + file),
                      qPrintable(file));
         }
         QVERIFY(!QFile::exists(expected + QStringLiteral("/data.zip")));

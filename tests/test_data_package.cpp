@@ -1,8 +1,8 @@
-#include "platform/DataPackage.h"
 #include "app/Main.h"
+#include "data/DocumentStore.h"
+#include "platform/DataPackage.h"
 #include "platform/MessageBox.h"
 #include "platform/ZipArchive.h"
-#include "data/DocumentStore.h"
 
 #include "ZipWriter.h"
 
@@ -25,8 +25,10 @@ namespace {
 
 const QString AssetsXmls = QStringLiteral(VELMORA_SOURCE_DIR "/assets/data/XMLS");
 const QStringList DataFiles = {
-    QStringLiteral("CultureItems.xml"),          QStringLiteral("CultureItemSets.xml"),
-    QStringLiteral("CultureItemSetsShortList.xml"), QStringLiteral("CultureItemsShortList.xml"),
+    QStringLiteral("CultureItems.xml"),
+    QStringLiteral("CultureItemSets.xml"),
+    QStringLiteral("CultureItemSetsShortList.xml"),
+    QStringLiteral("CultureItemsShortList.xml"),
     QStringLiteral("German.xml"),
 };
 const QByteArray PreviousCopy = "previous copy of the item assets\n";
@@ -180,8 +182,7 @@ private Q_SLOTS:
             QCOMPARE(entry.flags & 1, 0);       // not encrypted
             const std::optional<QByteArray> content = archive->read(entry, error);
             QVERIFY2(content, qPrintable(error));
-            QVERIFY2(*content == readAll(AssetsXmls + QLatin1Char('/') + DataFiles.at(i - 1)),
-                     qPrintable(names.at(i)));
+            QVERIFY2(*content == readAll(AssetsXmls + QLatin1Char('/') + DataFiles.at(i - 1)), qPrintable(names.at(i)));
         }
     }
 
@@ -284,8 +285,8 @@ private Q_SLOTS:
         QCOMPARE(m_messages.first().icon, velmora::MessageBox::Icon::Error);
         QVERIFY2(m_messages.first().text.startsWith(QStringLiteral("EZipExceptionDer Eintrag „") + refusedEntry),
                  qPrintable(m_messages.first().text));
-        QCOMPARE(entriesOf(base.path()), (QStringList{QStringLiteral("crafted.zip"), QStringLiteral("outside"),
-                                                      QStringLiteral("program")}));
+        QCOMPARE(entriesOf(base.path()),
+                 (QStringList{QStringLiteral("crafted.zip"), QStringLiteral("outside"), QStringLiteral("program")}));
         QCOMPARE(entriesOf(outside), QStringList());
         // Every name is checked before anything is written.
         QCOMPARE(entriesOf(program), linkDataFolder ? QStringList{QStringLiteral("XMLS")} : QStringList());
@@ -336,8 +337,7 @@ private Q_SLOTS:
                })
             << true;
         QTest::newRow("local header past the end") << false << itemHeaders({}, centralOffset, to(0x7fffffffu)) << true;
-        QTest::newRow("unknown compression method")
-            << false << itemHeaders(localMethod, centralMethod, to(12)) << true;
+        QTest::newRow("unknown compression method") << false << itemHeaders(localMethod, centralMethod, to(12)) << true;
         QTest::newRow("encrypted") << false
                                    << itemHeaders(localFlags, centralFlags, [](std::uint32_t v) { return v | 1u; })
                                    << true;
@@ -350,8 +350,9 @@ private Q_SLOTS:
         QTest::newRow("cut in half") << false << Patch([](std::string &archive, const zipwriter::Layout &) {
             archive.resize(archive.size() / 2);
         }) << true;
-        QTest::newRow("empty file")
-            << false << Patch([](std::string &archive, const zipwriter::Layout &) { archive.clear(); }) << true;
+        QTest::newRow("empty file") << false
+                                    << Patch([](std::string &archive, const zipwriter::Layout &) { archive.clear(); })
+                                    << true;
     }
     void damagedArchiveKeepsPreviousCopy()
     {
@@ -481,8 +482,8 @@ private:
         for (qsizetype i = 0; i < m_messages.size(); ++i) {
             const QString &text = m_messages.at(i).text;
             const QString type = expected.value(i);
-            const bool named = !type.isEmpty() && text.startsWith(type) && text.size() > type.size()
-                               && text.at(type.size()).isUpper();
+            const bool named =
+                !type.isEmpty() && text.startsWith(type) && text.size() > type.size() && text.at(type.size()).isUpper();
             found.append(named ? type : text);
         }
         return found;

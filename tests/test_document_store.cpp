@@ -30,12 +30,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("guid");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "12345" << "Hauskatze";
-        QTest::newRow("first of two entries") << "777" << "erster Eintrag";
-        QTest::newRow("bold joins following text") << "13679" << "Felis catus. Schleicht ums Haus.";
-        QTest::newRow("line break adds nothing") << "778" << "Zeile einsZeile zwei";
-        QTest::newRow("whole value only") << "1234" << "";
-        QTest::newRow("unknown") << "999999" << "";
+        QTest::newRow("plain") << "12345"
+                               << "Hauskatze";
+        QTest::newRow("first of two entries") << "777"
+                                              << "erster Eintrag";
+        QTest::newRow("bold joins following text") << "13679"
+                                                   << "Felis catus. Schleicht ums Haus.";
+        QTest::newRow("line break adds nothing") << "778"
+                                                 << "Zeile einsZeile zwei";
+        QTest::newRow("whole value only") << "1234"
+                                          << "";
+        QTest::newRow("unknown") << "999999"
+                                 << "";
     }
     void textLookup()
     {
@@ -49,8 +55,7 @@ private Q_SLOTS:
         // The index must answer exactly what the query of the text table selects.
         for (const char *guid : {"12345", "777", "13679"}) {
             const std::string pattern = std::string("//Text[GUID=\"") + guid + "\"]/Text";
-            QCOMPARE(m_store.TextLookup(QString::fromLatin1(guid)),
-                     DocumentStore::textAt(m_store.TextRoot(), pattern));
+            QCOMPARE(m_store.TextLookup(QString::fromLatin1(guid)), DocumentStore::textAt(m_store.TextRoot(), pattern));
         }
     }
 
@@ -94,14 +99,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("document");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QStringList>("guids");
-        QTest::newRow("items of the pavilion") << int(DocumentStore::ItemListDoc)
-                                               << "Item[@Allocation=\"Pavilion\"]" << QStringList{"600", "Vertauscht"};
-        QTest::newRow("members of a set") << int(DocumentStore::ItemListDoc) << "//Item[@ItemSet=\"900\"]"
-                                          << QStringList{"500", "500"};
-        QTest::newRow("sets of the pavilion") << int(DocumentStore::SetListDoc) << "//Item[@Allocation=\"Pavilion\"]"
-                                              << QStringList{};
-        QTest::newRow("quote in a value matches nothing") << int(DocumentStore::ItemListDoc)
-                                                          << "Item[@ItemSet=\"9\"00\"]" << QStringList{};
+        QTest::newRow("items of the pavilion")
+            << int(DocumentStore::ItemListDoc) << "Item[@Allocation=\"Pavilion\"]" << QStringList{"600", "Vertauscht"};
+        QTest::newRow("members of a set")
+            << int(DocumentStore::ItemListDoc) << "//Item[@ItemSet=\"900\"]" << QStringList{"500", "500"};
+        QTest::newRow("sets of the pavilion")
+            << int(DocumentStore::SetListDoc) << "//Item[@Allocation=\"Pavilion\"]" << QStringList{};
+        QTest::newRow("quote in a value matches nothing")
+            << int(DocumentStore::ItemListDoc) << "Item[@ItemSet=\"9\"00\"]" << QStringList{};
     }
     void patterns()
     {
@@ -121,10 +126,11 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content"); // empty: file removed
         QTest::addColumn<QString>("reported");
         QTest::addColumn<int>("line");
-        QTest::newRow("missing item index") << "CultureItemsShortList.xml" << QByteArray() << "CultureItemsShortList.xml" << 0;
-        QTest::newRow("broken set assets") << "CultureItemSets.xml"
-                                           << QByteArray("<?xml version=\"1.0\"?>\r\n<AssetList>\r\n<Asset>\r\n</AssetList>")
-                                           << "CultureItemSets.xml" << 4;
+        QTest::newRow("missing item index")
+            << "CultureItemsShortList.xml" << QByteArray() << "CultureItemsShortList.xml" << 0;
+        QTest::newRow("broken set assets")
+            << "CultureItemSets.xml" << QByteArray("<?xml version=\"1.0\"?>\r\n<AssetList>\r\n<Asset>\r\n</AssetList>")
+            << "CultureItemSets.xml" << 4;
         QTest::newRow("missing text table") << "German.xml" << QByteArray() << "german.xml" << 0;
     }
     void loadErrors()

@@ -14,15 +14,37 @@ namespace {
 
 // The first control of each row in the order the rows are stacked.
 const char *const ItemRowOrder[] = {"EffectedItemAttractivenessLabel", "ItemSetNameLabel", "TradePriceLabel",
-                                    "ExpeditionAttributesLabel", "LateinLabel", "InfoDescription"};
-const char *const SetRowOrder[] = {
-    "EffectedTargets", "AttractivenessSetLabel", "ProductivityLabel", "MaintenanceLabel", "WorkforceAmountLabel",
-    "ResidenceTaxUpgradeLabel", "WorkforceModifierLabel", "AddHappinessLabel", "IncidentIllnessIncreaseLabel",
-    "IgnoreDamageFactorLabel", "ForwardSpeedLabel", "ShipMaintenanceLabel", "PassiveTradeLabel",
-    "ModerateAddedFertility", "ColonyAddedFertility", "DivBellObjectStr", "DivBellText", "DivBellRarity",
-    "DivBellScrapValueText", "GoodConsumptionLabel", "VisitorHarbourUpgradeLabel", "ResolverUnitMovementSpeedLabel",
-    "ResolverUnitCountLabel", "ShipAttackerDamageFactorLabel", "ShipHitpointDamageFactorLabel",
-    "EffectedSetAttractivenessLabel", "BaseDamageLabel", "MaxHitpointsLabel", "Delimiter7", "InfoSetDescription"};
+                                    "ExpeditionAttributesLabel",       "LateinLabel",      "InfoDescription"};
+const char *const SetRowOrder[] = {"EffectedTargets",
+                                   "AttractivenessSetLabel",
+                                   "ProductivityLabel",
+                                   "MaintenanceLabel",
+                                   "WorkforceAmountLabel",
+                                   "ResidenceTaxUpgradeLabel",
+                                   "WorkforceModifierLabel",
+                                   "AddHappinessLabel",
+                                   "IncidentIllnessIncreaseLabel",
+                                   "IgnoreDamageFactorLabel",
+                                   "ForwardSpeedLabel",
+                                   "ShipMaintenanceLabel",
+                                   "PassiveTradeLabel",
+                                   "ModerateAddedFertility",
+                                   "ColonyAddedFertility",
+                                   "DivBellObjectStr",
+                                   "DivBellText",
+                                   "DivBellRarity",
+                                   "DivBellScrapValueText",
+                                   "GoodConsumptionLabel",
+                                   "VisitorHarbourUpgradeLabel",
+                                   "ResolverUnitMovementSpeedLabel",
+                                   "ResolverUnitCountLabel",
+                                   "ShipAttackerDamageFactorLabel",
+                                   "ShipHitpointDamageFactorLabel",
+                                   "EffectedSetAttractivenessLabel",
+                                   "BaseDamageLabel",
+                                   "MaxHitpointsLabel",
+                                   "Delimiter7",
+                                   "InfoSetDescription"};
 
 // Value labels are the right-aligned ones at the end of a line.
 bool isValueLabel(const QLabel *label)
@@ -31,7 +53,8 @@ bool isValueLabel(const QLabel *label)
 }
 
 // The headers of both panels are fixed by the form and drawn as designed.
-const QStringList HeaderControls{"ItemPicture", "AllocationPic1", "ItemName", "SetPicture", "AllocationPic2", "SetName"};
+const QStringList HeaderControls{"ItemPicture", "AllocationPic1", "ItemName",
+                                 "SetPicture",  "AllocationPic2", "SetName"};
 
 // Controls on one line share their top; anything else must not overlap.
 QString overlapIn(const QWidget *panel)

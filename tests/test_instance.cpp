@@ -1,5 +1,5 @@
-#include "platform/InstanceGuard.h"
 #include "app/Main.h"
+#include "platform/InstanceGuard.h"
 #include "platform/MessageBox.h"
 #include "platform/Registration.h"
 
@@ -36,8 +36,7 @@ class OtherHolder
 public:
     explicit OtherHolder(const QString &path)
         : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
-    {
-    }
+    {}
     ~OtherHolder() { release(); }
     bool lock() { return m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0; }
     void release()
@@ -104,7 +103,7 @@ private Q_SLOTS:
 
     void guardAnswers_data()
     {
-        QTest::addColumn<QString>("other");   // what another holder does before the guard asks
+        QTest::addColumn<QString>("other"); // what another holder does before the guard asks
         QTest::addColumn<bool>("first");
         QTest::newRow("nobody holds the mark") << "none" << true;
         QTest::newRow("another instance holds it") << "holds" << false;
@@ -155,10 +154,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected"); // "%DIR%": the program folder, "%TODAY%": today's short date
-        QTest::newRow("folder") << "PrgPath" << "%DIR%/";
-        QTest::newRow("version") << "DPVer" << "7.0.0.0";
-        QTest::newRow("maker") << "Company" << "Quillfern";
-        QTest::newRow("start date") << "TimeStamp" << "%TODAY%";
+        QTest::newRow("folder") << "PrgPath"
+                                << "%DIR%/";
+        QTest::newRow("version") << "DPVer"
+                                 << "7.0.0.0";
+        QTest::newRow("maker") << "Company"
+                               << "Quillfern";
+        QTest::newRow("start date") << "TimeStamp"
+                                    << "%TODAY%";
     }
     void registrationValue()
     {
@@ -212,8 +215,8 @@ private Q_SLOTS:
         for (const QString &folder : {program, runtime, config, base.filePath(QStringLiteral("home"))})
             QVERIFY(QDir().mkpath(folder));
         // A runtime folder that only its user may enter, as the session would make it.
-        QVERIFY(QFile::setPermissions(runtime,
-                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(
+            QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         const QString executable = program + QStringLiteral("/VelmoraItemSets");
         QVERIFY(QFile::copy(QStringLiteral(VELMORA_EXECUTABLE), executable));
         QVERIFY(QFile::setPermissions(executable, QFile::permissions(executable) | QFileDevice::ExeOwner));

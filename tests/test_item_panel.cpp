@@ -12,7 +12,7 @@ using velmora::DocumentStore;
 namespace {
 
 // First item index entry whose asset satisfies the predicate.
-template<typename Predicate>
+template <typename Predicate>
 pugi::xml_node findItem(const DocumentStore &docs, Predicate predicate)
 {
     for (const pugi::xpath_node &entry : DocumentStore::select(docs.ItemListRoot(), "Item")) {

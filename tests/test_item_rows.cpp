@@ -1,12 +1,12 @@
 // The item panel's rows on small fixtures, without a window around them.
 #include "common/Badges.h"
+#include "common/ThemedExhibition.h"
+#include "common/Unit2.h"
 #include "data/Catalogue.h"
 #include "data/DocumentStore.h"
 #include "data/PictureCatalogue.h"
-#include "platform/MessageBox.h"
 #include "item/ItemPanel.h"
-#include "common/ThemedExhibition.h"
-#include "common/Unit2.h"
+#include "platform/MessageBox.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -30,13 +30,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("badge");
-        QTest::newRow("base game") << "*" << "Velmora";
-        QTest::newRow("Sorvik") << "410040" << "Sorvik";
-        QTest::newRow("shares the garden's picture") << "410041" << "Botanica";
-        QTest::newRow("Tarnel") << "410042" << "Tarnel";
-        QTest::newRow("Mirabay") << "410071" << "Mirabay";
-        QTest::newRow("unknown") << "410099" << "";
-        QTest::newRow("compared exactly") << " 410040" << "";
+        QTest::newRow("base game") << "*"
+                                   << "Velmora";
+        QTest::newRow("Sorvik") << "410040"
+                                << "Sorvik";
+        QTest::newRow("shares the garden's picture") << "410041"
+                                                     << "Botanica";
+        QTest::newRow("Tarnel") << "410042"
+                                << "Tarnel";
+        QTest::newRow("Mirabay") << "410071"
+                                 << "Mirabay";
+        QTest::newRow("unknown") << "410099"
+                                 << "";
+        QTest::newRow("compared exactly") << " 410040"
+                                          << "";
     }
     void badgeKey()
     {
@@ -51,10 +58,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("common") << "common" << QString::fromUtf8("Gewöhnlich");
         QTest::newRow("Uncommon") << "Uncommon" << QString::fromUtf8("Ungewöhnlich");
-        QTest::newRow("RARE") << "RARE" << "Selten";
-        QTest::newRow("Epic") << "Epic" << "Episch";
+        QTest::newRow("RARE") << "RARE"
+                              << "Selten";
+        QTest::newRow("Epic") << "Epic"
+                              << "Episch";
         QTest::newRow("Legendary") << "Legendary" << QString::fromUtf8("Legendär");
-        QTest::newRow("unknown") << "Mythic" << "";
+        QTest::newRow("unknown") << "Mythic"
+                                 << "";
     }
     void rarityText()
     {
@@ -67,11 +77,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("joined");
         QTest::addColumn<QString>("list");
-        QTest::newRow("one") << "ATLANTIS, " << "ATLANTIS";
-        QTest::newRow("two") << "ATLANTIS, BRONZEZEIT, " << "ATLANTIS und BRONZEZEIT";
-        QTest::newRow("three") << "A, B, C, " << "A, B und C";
+        QTest::newRow("one") << "ATLANTIS, "
+                             << "ATLANTIS";
+        QTest::newRow("two") << "ATLANTIS, BRONZEZEIT, "
+                             << "ATLANTIS und BRONZEZEIT";
+        QTest::newRow("three") << "A, B, C, "
+                               << "A, B und C";
         const QString long39 = QString(39, QLatin1Char('X'));
-        QTest::newRow("last name cut to 38") << "A, " + long39 + ", " << "A und " + long39.left(38);
+        QTest::newRow("last name cut to 38") << "A, " + long39 + ", "
+                                             << "A und " + long39.left(38);
         QTest::newRow("first names never cut") << long39 + ", B, " << long39 + " und B";
     }
     void joinSetNames()
@@ -86,11 +100,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("asset");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("list");
-        QTest::newRow("two sets, last percentage") << "705" << "+30%" << QString::fromUtf8("GROSSE WÜSTE und ZWEITES SET");
+        QTest::newRow("two sets, last percentage") << "705"
+                                                   << "+30%" << QString::fromUtf8("GROSSE WÜSTE und ZWEITES SET");
         // After a comma the tail holds the blank too, so a last name keeps 38
         // characters; a single name keeps 39.
-        QTest::newRow("one set, long name") << "706" << "+50%" << "EIN SEHR LANGER SETNAME DER ABGESCHNITT";
-        QTest::newRow("three sets") << "707" << "+20%" << QString::fromUtf8("GROSSE WÜSTE, ZWEITES SET und EIN SEHR LANGER SETNAME DER ABGESCHNIT");
+        QTest::newRow("one set, long name") << "706"
+                                            << "+50%"
+                                            << "EIN SEHR LANGER SETNAME DER ABGESCHNITT";
+        QTest::newRow("three sets") << "707"
+                                    << "+20%"
+                                    << QString::fromUtf8(
+                                           "GROSSE WÜSTE, ZWEITES SET und EIN SEHR LANGER SETNAME DER ABGESCHNIT");
     }
     void themedExhibition()
     {
@@ -128,10 +148,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("asset");
         QTest::addColumn<QString>("latin"); // empty: the Latin line is hidden
         QTest::addColumn<QString>("description");
-        QTest::newRow("full stop ends a short sentence") << "701" << "Nur von historischem Wert" << "";
-        QTest::newRow("full stop after 30 characters") << "702" << ""
+        QTest::newRow("full stop ends a short sentence") << "701"
+                                                         << "Nur von historischem Wert"
+                                                         << "";
+        QTest::newRow("full stop after 30 characters") << "702"
+                                                       << ""
                                                        << "Eine sehr lange Einleitung ohne Punkt, dann. Rest";
-        QTest::newRow("full stop first") << "703" << "" << ".Beginnt mit einem Punkt.";
+        QTest::newRow("full stop first") << "703"
+                                         << ""
+                                         << ".Beginnt mit einem Punkt.";
     }
     void description()
     {
@@ -153,7 +178,8 @@ private Q_SLOTS:
         showAsset(QStringLiteral("700"), 299); // no price, no description
         m_panel.ShowPriceRows();
         m_panel.ShowDescriptionRow();
-        for (const char *name : {"TradePriceValue", "SellPriceValueLabel", "LateinLabel", "InfoDescription", "Delimiter5"})
+        for (const char *name :
+             {"TradePriceValue", "SellPriceValueLabel", "LateinLabel", "InfoDescription", "Delimiter5"})
             QVERIFY2(!label(name)->isVisibleTo(&m_panel), name);
         QCOMPARE(m_panel.rowTop(), 299);
         showAsset(QStringLiteral("12345"), 299);

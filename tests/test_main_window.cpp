@@ -74,13 +74,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Label1") << "Label1" << "Items";
-        QTest::newRow("Label2") << "Label2" << "Item Informationen";
-        QTest::newRow("Label3") << "Label3" << "Set Informationen";
-        QTest::newRow("Label4") << "Label4" << "Position";
-        QTest::newRow("Label5") << "Label5" << "Sets";
-        QTest::newRow("Version") << "Version" << "7.0.0.0";
-        QTest::newRow("GUID holder") << "Set1Pic2GUID" << "GUID";
+        QTest::newRow("Label1") << "Label1"
+                                << "Items";
+        QTest::newRow("Label2") << "Label2"
+                                << "Item Informationen";
+        QTest::newRow("Label3") << "Label3"
+                                << "Set Informationen";
+        QTest::newRow("Label4") << "Label4"
+                                << "Position";
+        QTest::newRow("Label5") << "Label5"
+                                << "Sets";
+        QTest::newRow("Version") << "Version"
+                                 << "7.0.0.0";
+        QTest::newRow("GUID holder") << "Set1Pic2GUID"
+                                     << "GUID";
     }
     void texts()
     {
@@ -201,7 +208,8 @@ private Q_SLOTS:
         QCOMPARE(box->findChild<QLabel *>(QStringLiteral("ProgramName"))->text(),
                  QStringLiteral("Velmora Culture Item Sets"));
         QCOMPARE(box->findChild<QLabel *>(QStringLiteral("ProgramVersion"))->text(), QStringLiteral("Version 7.0.0.0"));
-        QVERIFY(box->findChild<QLabel *>(QStringLiteral("ProgramLicence"))->text().contains(QStringLiteral("MIT-Lizenz")));
+        QVERIFY(
+            box->findChild<QLabel *>(QStringLiteral("ProgramLicence"))->text().contains(QStringLiteral("MIT-Lizenz")));
 
         auto *list = box->findChild<QListWidget *>(QStringLiteral("LicenceList"));
         auto *text = box->findChild<QTextBrowser *>(QStringLiteral("LicenceText"));
@@ -240,8 +248,8 @@ private Q_SLOTS:
         QTest::newRow("attribution and program licence first")
             << ":/about-fixture/full"
             << QStringList{"ATTRIBUTION.md", "LICENSE", "COPYRIGHT-Alpha.txt", "LICENSE-Zeta.txt"};
-        QTest::newRow("only other licences") << ":/about-fixture/others"
-                                             << QStringList{"COPYRIGHT-Alpha.txt", "LICENSE-Zeta.txt"};
+        QTest::newRow("only other licences")
+            << ":/about-fixture/others" << QStringList{"COPYRIGHT-Alpha.txt", "LICENSE-Zeta.txt"};
         QTest::newRow("no licence texts") << ":/about-fixture/none" << QStringList{};
     }
     void licenceOrder()
@@ -273,8 +281,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content"); // empty: the file is missing
         QTest::addColumn<QString>("mentioned");
         QTest::newRow("missing assets") << "CultureItems.xml" << QByteArray() << "CultureItems.xml";
-        QTest::newRow("malformed text table") << "German.xml" << QByteArray("<TextExport><Texts></TextExport>")
-                                              << "german.xml";
+        QTest::newRow("malformed text table")
+            << "German.xml" << QByteArray("<TextExport><Texts></TextExport>") << "german.xml";
     }
     void brokenDataEndsStart()
     {

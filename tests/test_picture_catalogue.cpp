@@ -23,13 +23,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("asked");
         QTest::addColumn<QString>("found"); // empty: no entry
-        QTest::newRow("Gold") << "Gold" << "gold";
-        QTest::newRow("GOLD") << "GOLD" << "gold";
-        QTest::newRow("gold") << "gold" << "gold";
-        QTest::newRow("fire brigade") << "firebrigade2d" << "Firebrigade2D";
-        QTest::newRow("badge") << "Velmora" << "velmora";
-        QTest::newRow("unknown") << "icon_unicorn_xyz" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("Gold") << "Gold"
+                              << "gold";
+        QTest::newRow("GOLD") << "GOLD"
+                              << "gold";
+        QTest::newRow("gold") << "gold"
+                              << "gold";
+        QTest::newRow("fire brigade") << "firebrigade2d"
+                                      << "Firebrigade2D";
+        QTest::newRow("badge") << "Velmora"
+                               << "velmora";
+        QTest::newRow("unknown") << "icon_unicorn_xyz"
+                                 << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void namesFoldOnlyAToZ()
     {
@@ -93,7 +100,8 @@ private Q_SLOTS:
         list.add(QStringLiteral("no_such_picture"));
         list.add(QStringLiteral("Gold"));
         QCOMPARE(list.count(), 3);
-        QCOMPARE(list.icon(2).pixmap(48, 48).toImage(), m_catalogue.PictureByName(QStringLiteral("gold"), 48, 48).toImage());
+        QCOMPARE(list.icon(2).pixmap(48, 48).toImage(),
+                 m_catalogue.PictureByName(QStringLiteral("gold"), 48, 48).toImage());
         QCOMPARE(qAlpha(list.icon(1).pixmap(48, 48).toImage().pixel(24, 24)), 0);
     }
 
@@ -122,10 +130,11 @@ private Q_SLOTS:
     {
         DocumentStore docs;
         QVERIFY(!docs.load(QStringLiteral(VELMORA_SOURCE_DIR "/assets/data/XMLS")));
-        QStringList names{"Zoo", "Museum", "Botanica", "Pavilion", "Velmora", "Sorvik", "Tarnel", "Mirabay",
-                          "firebrigade2d", "hospital2d", "police2d", "Gold", "icon_banana", "icon_cane_sugar",
-                          "icon_caoutchouc", "icon_cereals", "icon_cocoa", "icon_coffee_beans", "icon_corn",
-                          "icon_cotton", "icon_fur", "icon_grapes", "icon_hops", "icon_pearls", "icon_pepper",
+        QStringList names{"Zoo",           "Museum",      "Botanica",          "Pavilion",        "Velmora",
+                          "Sorvik",        "Tarnel",      "Mirabay",           "firebrigade2d",   "hospital2d",
+                          "police2d",      "Gold",        "icon_banana",       "icon_cane_sugar", "icon_caoutchouc",
+                          "icon_cereals",  "icon_cocoa",  "icon_coffee_beans", "icon_corn",       "icon_cotton",
+                          "icon_fur",      "icon_grapes", "icon_hops",         "icon_pearls",     "icon_pepper",
                           "icon_potatoes", "icon_tobacco"};
         for (const pugi::xpath_node &item : DocumentStore::select(docs.ItemListRoot(), "Item"))
             names << DocumentStore::attribute(item.node(), velmora::ItemAttr::PNG);

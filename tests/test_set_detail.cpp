@@ -43,8 +43,8 @@ private Q_SLOTS:
         QVERIFY(!set.isEmpty());
         const QStringList &filled = second == 3 ? UpperSlots : LowerSlots;
         const QStringList &empty = second == 3 ? LowerSlots : UpperSlots;
-        const pugi::xpath_node_set pieces = DocumentStore::select(
-            w.main->documents().ItemListRoot(), "//Item[@ItemSet=\"" + set.toStdString() + "\"]");
+        const pugi::xpath_node_set pieces =
+            DocumentStore::select(w.main->documents().ItemListRoot(), "//Item[@ItemSet=\"" + set.toStdString() + "\"]");
         for (const pugi::xpath_node &piece : pieces) {
             const QString slot = (second == 3 ? QStringLiteral("Set1Pic") : QStringLiteral("Set2Pic"))
                                  + DocumentStore::attribute(piece.node(), velmora::ItemAttr::POS);
@@ -75,8 +75,7 @@ private Q_SLOTS:
         QVERIFY(w.control("PanelSet")->isVisible());
         QVERIFY(w.control("PanelPicture")->isVisible());
         // The badge of the set's extension replaces the allocation picture.
-        const QString badge =
-            velmora::BadgeKey(w.main->selection().itemEntry.dlc);
+        const QString badge = velmora::BadgeKey(w.main->selection().itemEntry.dlc);
         QVERIFY(!badge.isEmpty());
         QCOMPARE(w.control<QLabel>("MainAllocationImage")->pixmap().toImage(),
                  w.main->pictures().PictureByName(badge, 128, 128).toImage());
@@ -133,10 +132,7 @@ private Q_SLOTS:
     }
 
 private:
-    QLabel *board(const QString &name) const
-    {
-        return m_window->control("PanelPicture")->findChild<QLabel *>(name);
-    }
+    QLabel *board(const QString &name) const { return m_window->control("PanelPicture")->findChild<QLabel *>(name); }
     QLabel *board(const char *name) const { return board(QString::fromLatin1(name)); }
 
     // Clicks the first set of the current allocation with the given number of pieces.

@@ -27,12 +27,9 @@ const QChar ZeroWidthSpace(0x200B);
 // Catalogue pictures of the test, each a plain colour so that a test can tell
 // which one a control shows.
 const QList<std::pair<QString, QColor>> CataloguePictures = {
-    {QStringLiteral("icon_grapes"), QColor(200, 0, 0)},
-    {QStringLiteral("icon_banana"), QColor(230, 220, 0)},
-    {QStringLiteral("icon_cereals"), QColor(180, 140, 60)},
-    {QStringLiteral("Firebrigade2D"), QColor(255, 80, 0)},
-    {QStringLiteral("Hospital2D"), QColor(0, 160, 0)},
-    {QStringLiteral("Police2d"), QColor(0, 0, 200)},
+    {QStringLiteral("icon_grapes"), QColor(200, 0, 0)},     {QStringLiteral("icon_banana"), QColor(230, 220, 0)},
+    {QStringLiteral("icon_cereals"), QColor(180, 140, 60)}, {QStringLiteral("Firebrigade2D"), QColor(255, 80, 0)},
+    {QStringLiteral("Hospital2D"), QColor(0, 160, 0)},      {QStringLiteral("Police2d"), QColor(0, 0, 200)},
 };
 
 QColor pictureColour(const QString &name)
@@ -141,8 +138,8 @@ private Q_SLOTS:
             QCOMPARE(top(QString::fromLatin1(name)), below);
         QCOMPARE(text(QStringLiteral("Productivity")), QStringLiteral("+25%"));
         QCOMPARE(m_panel->lastTargetName(), QStringLiteral("Arbeiterhaus, "));
-        QCOMPARE(shownRowControls(), (QStringList{"EffectedTargets", "Productivity", "ProductivityImage",
-                                                  "ProductivityLabel"}));
+        QCOMPARE(shownRowControls(),
+                 (QStringList{"EffectedTargets", "Productivity", "ProductivityImage", "ProductivityLabel"}));
 
         // A buff without targets hides the row and forgets the last target's name.
         showBuffs(QStringLiteral("5099"));
@@ -156,29 +153,75 @@ private Q_SLOTS:
         QTest::addColumn<QString>("buff");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("percent 25") << "5001" << "Productivity" << "+25%";
-        QTest::newRow("percent -50") << "5002" << "Maintenance" << "-50%";
-        QTest::newRow("always plus 30") << "5002" << "AttractivenessSetValue" << "+30%";
-        QTest::newRow("always plus ignores the sign") << "5003" << "AttractivenessSetValue" << "+-5%";
-        QTest::newRow("always plus 100") << "5002" << "PassiveTrade" << "+100%";
-        QTest::newRow("signed number 10") << "5002" << "AddHappiness" << "+10";
-        QTest::newRow("signed number -3") << "5003" << "AddHappiness" << "-3";
-        QTest::newRow("tens -1") << "5002" << "IncidentIllnessIncrease" << "-10%";
-        QTest::newRow("tens 3") << "5002" << "ForwardSpeed" << "+30%";
-        QTest::newRow("tens 10") << "5002" << "IgnoreDamageFactor" << "+10%";
-        QTest::newRow("tens 0") << "5003" << "IncidentIllnessIncrease" << "+00%";
-        QTest::newRow("tens 9") << "5003" << "ForwardSpeed" << "+90%";
-        QTest::newRow("tens -5") << "5003" << "IgnoreDamageFactor" << "-50%";
-        QTest::newRow("tens not whole") << "5004" << "IncidentIllnessIncrease" << "+2.5%";
-        QTest::newRow("tens not whole, negative") << "5004" << "ForwardSpeed" << "-0.5%";
-        QTest::newRow("workforce needed") << "5002" << "WorkforceAmount" << "-20%";
-        QTest::newRow("income per house") << "5002" << "ResidenceTaxUpgrade" << "+15%";
-        QTest::newRow("workforce") << "5002" << "WorkforceModifier" << "+5%";
-        QTest::newRow("ship maintenance") << "5002" << "ShipMaintenance" << "-25%";
-        QTest::newRow("more visits") << "5002" << "VisitorHarbourUpgrade" << "+50%";
-        QTest::newRow("unit movement rate") << "5002" << "ResolverUnitMovementSpeed" << "+20%";
-        QTest::newRow("damage per shot") << "5002" << "BaseDamage" << "+15%";
-        QTest::newRow("hit points") << "5002" << "MaxHitpoints" << "+12%";
+        QTest::newRow("percent 25") << "5001"
+                                    << "Productivity"
+                                    << "+25%";
+        QTest::newRow("percent -50") << "5002"
+                                     << "Maintenance"
+                                     << "-50%";
+        QTest::newRow("always plus 30") << "5002"
+                                        << "AttractivenessSetValue"
+                                        << "+30%";
+        QTest::newRow("always plus ignores the sign") << "5003"
+                                                      << "AttractivenessSetValue"
+                                                      << "+-5%";
+        QTest::newRow("always plus 100") << "5002"
+                                         << "PassiveTrade"
+                                         << "+100%";
+        QTest::newRow("signed number 10") << "5002"
+                                          << "AddHappiness"
+                                          << "+10";
+        QTest::newRow("signed number -3") << "5003"
+                                          << "AddHappiness"
+                                          << "-3";
+        QTest::newRow("tens -1") << "5002"
+                                 << "IncidentIllnessIncrease"
+                                 << "-10%";
+        QTest::newRow("tens 3") << "5002"
+                                << "ForwardSpeed"
+                                << "+30%";
+        QTest::newRow("tens 10") << "5002"
+                                 << "IgnoreDamageFactor"
+                                 << "+10%";
+        QTest::newRow("tens 0") << "5003"
+                                << "IncidentIllnessIncrease"
+                                << "+00%";
+        QTest::newRow("tens 9") << "5003"
+                                << "ForwardSpeed"
+                                << "+90%";
+        QTest::newRow("tens -5") << "5003"
+                                 << "IgnoreDamageFactor"
+                                 << "-50%";
+        QTest::newRow("tens not whole") << "5004"
+                                        << "IncidentIllnessIncrease"
+                                        << "+2.5%";
+        QTest::newRow("tens not whole, negative") << "5004"
+                                                  << "ForwardSpeed"
+                                                  << "-0.5%";
+        QTest::newRow("workforce needed") << "5002"
+                                          << "WorkforceAmount"
+                                          << "-20%";
+        QTest::newRow("income per house") << "5002"
+                                          << "ResidenceTaxUpgrade"
+                                          << "+15%";
+        QTest::newRow("workforce") << "5002"
+                                   << "WorkforceModifier"
+                                   << "+5%";
+        QTest::newRow("ship maintenance") << "5002"
+                                          << "ShipMaintenance"
+                                          << "-25%";
+        QTest::newRow("more visits") << "5002"
+                                     << "VisitorHarbourUpgrade"
+                                     << "+50%";
+        QTest::newRow("unit movement rate") << "5002"
+                                            << "ResolverUnitMovementSpeed"
+                                            << "+20%";
+        QTest::newRow("damage per shot") << "5002"
+                                         << "BaseDamage"
+                                         << "+15%";
+        QTest::newRow("hit points") << "5002"
+                                    << "MaxHitpoints"
+                                    << "+12%";
     }
     void valueTreatments()
     {
@@ -197,8 +240,8 @@ private Q_SLOTS:
         struct Row
         {
             const char *name;
-            int step;  // > 0: fixed step to the next row
-            int gap;   // otherwise the next row follows this label's bottom plus the gap
+            int step; // > 0: fixed step to the next row
+            int gap;  // otherwise the next row follows this label's bottom plus the gap
             QStringList sameTop;
         };
         const QList<Row> rows = {
@@ -223,13 +266,14 @@ private Q_SLOTS:
             {"GoodConsumptionText", 0, 6, {}},
             {"VisitorHarbourUpgrade", 26, 0, {"VisitorHarbourUpgradeLabel", "VisitorHarbourUpgradeImage"}},
             {"VisitorHarbourUpgradeText", 0, 6, {}},
-            {"ResolverUnitMovementSpeed", 26, 0,
-             {"ResolverUnitMovementSpeedLabel", "ResolverUnitMovementSpeedImage"}},
+            {"ResolverUnitMovementSpeed", 26, 0, {"ResolverUnitMovementSpeedLabel", "ResolverUnitMovementSpeedImage"}},
             {"ResolverUnitCount", 26, 0, {"ResolverUnitCountLabel", "ResolverUnitCountImage"}},
             {"ShipAttackerDamageFactor", 26, 0, {"ShipAttackerDamageFactorLabel", "ShipAttackerDamageFactorImage"}},
             {"ShipHitpointDamageFactorLabel", 20, 0, {"ShipHitpointDamageFactorImage"}},
             {"ShipHitpointDamageFactor", 0, 6, {}},
-            {"EffectedSetAttractivenessValue", 26, 0,
+            {"EffectedSetAttractivenessValue",
+             26,
+             0,
              {"EffectedSetAttractivenessLabel", "EffectedSetAttractivenessImage"}},
             {"EffectedSetTargets", 0, 10, {}},
             {"BaseDamage", 24, 0, {"BaseDamageLabel", "BaseDamageImage"}},
@@ -294,15 +338,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("newWorldName");
         QTest::addColumn<bool>("newWorldPicture");
         QTest::newRow("goods with pictures")
-            << "5070" << "5071" << fertilityName("Trauben") << true << fertilityName("Bananen") << true;
-        QTest::newRow("no keyword, no text")
-            << "5072" << "5073" << fertilityName("Salz") << false << "200004" << false;
-        QTest::newRow("New-World buff without asset")
-            << "5074" << "999999" << fertilityName("Getreide") << true << "" << false;
-        QTest::newRow("New-World buff without fertility")
-            << "5074" << "5099" << fertilityName("Getreide") << true << "" << false;
-        QTest::newRow("Old-World buff without fertility")
-            << "5099" << "5071" << "" << false << fertilityName("Bananen") << true;
+            << "5070"
+            << "5071" << fertilityName("Trauben") << true << fertilityName("Bananen") << true;
+        QTest::newRow("no keyword, no text") << "5072"
+                                             << "5073" << fertilityName("Salz") << false << "200004" << false;
+        QTest::newRow("New-World buff without asset") << "5074"
+                                                      << "999999" << fertilityName("Getreide") << true << "" << false;
+        QTest::newRow("New-World buff without fertility") << "5074"
+                                                          << "5099" << fertilityName("Getreide") << true << "" << false;
+        QTest::newRow("Old-World buff without fertility") << "5099"
+                                                          << "5071"
+                                                          << "" << false << fertilityName("Bananen") << true;
     }
     void fertilityOutcomes()
     {
@@ -341,27 +387,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("picture");
         QTest::newRow("Banane inside Bananen") << fertilityName("Bananen") << "icon_banana";
-        QTest::newRow("Kakao") << "Kakaobohnen" << "icon_cocoa";
+        QTest::newRow("Kakao") << "Kakaobohnen"
+                               << "icon_cocoa";
         QTest::newRow("Kaffee") << fertilityName("Kaffee") << "icon_coffee_beans";
-        QTest::newRow("Baumwoll") << "Baumwollfeld" << "icon_cotton";
-        QTest::newRow("Tier") << "Tierfelle" << "icon_fur";
-        QTest::newRow("Jagd") << "Jagdgründe" << "icon_fur";
+        QTest::newRow("Baumwoll") << "Baumwollfeld"
+                                  << "icon_cotton";
+        QTest::newRow("Tier") << "Tierfelle"
+                              << "icon_fur";
+        QTest::newRow("Jagd") << "Jagdgründe"
+                              << "icon_fur";
         QTest::newRow("Getreide") << fertilityName("Getreide") << "icon_cereals";
-        QTest::newRow("Wein") << "Weinberg" << "icon_grapes";
+        QTest::newRow("Wein") << "Weinberg"
+                              << "icon_grapes";
         QTest::newRow("Trauben") << fertilityName("Trauben") << "icon_grapes";
         QTest::newRow("Hopfen") << fertilityName("Hopfen") << "icon_hops";
-        QTest::newRow("Mais") << "Maisfeld" << "icon_corn";
-        QTest::newRow("Austern") << "Austernbank" << "icon_pearls";
-        QTest::newRow("Perlen") << "Perlenfischer" << "icon_pearls";
+        QTest::newRow("Mais") << "Maisfeld"
+                              << "icon_corn";
+        QTest::newRow("Austern") << "Austernbank"
+                                 << "icon_pearls";
+        QTest::newRow("Perlen") << "Perlenfischer"
+                                << "icon_pearls";
         QTest::newRow("Paprika") << fertilityName("Paprika") << "icon_pepper";
-        QTest::newRow("Kartoffel") << "Kartoffelacker" << "icon_potatoes";
+        QTest::newRow("Kartoffel") << "Kartoffelacker"
+                                   << "icon_potatoes";
         QTest::newRow("Kautschuk") << fertilityName("Kautschuk") << "icon_caoutchouc";
         QTest::newRow("Tabak") << fertilityName("Tabak") << "icon_tobacco";
         QTest::newRow("Zucker") << fertilityName("Zuckerrohr") << "icon_cane_sugar";
-        QTest::newRow("later keyword wins") << "Kaffee mit Zucker" << "icon_cane_sugar";
+        QTest::newRow("later keyword wins") << "Kaffee mit Zucker"
+                                            << "icon_cane_sugar";
         QTest::newRow("later keyword wins over an earlier one later in the name") << "Zucker und Kaffee"
                                                                                   << "icon_cane_sugar";
-        QTest::newRow("case matters") << "banane" << "";
+        QTest::newRow("case matters") << "banane"
+                                      << "";
         QTest::newRow("no keyword") << fertilityName("Salz") << "";
     }
     void goodIconName()
@@ -379,16 +436,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rarities");
         QTest::addColumn<QString>("scrap"); // empty: no scrap row
         QTest::newRow("animals") << "5010" << true << "Erhöhte Chance, Tiere zu finden."
-                                 << "Selten,Episch und Legendär" << "";
+                                 << "Selten,Episch und Legendär"
+                                 << "";
         QTest::newRow("artefacts") << "5011" << true << "Erhöhte Chance, Artefakte zu finden."
-                                   << "Selten,Episch und Legendär" << "";
+                                   << "Selten,Episch und Legendär"
+                                   << "";
         QTest::newRow("machines, epic only") << "5012" << true << "Erhöhte Chance, Maschinen zu finden."
-                                             << "Selten und Episch" << "";
+                                             << "Selten und Episch"
+                                             << "";
         QTest::newRow("zoo and museum, rare only, scrap") << "5013" << true << "Erhöhte Chance, Artefakte zu finden."
-                                                          << "Selten" << "20 %";
-        QTest::newRow("no rarity named, no allocation") << "5014" << true << "" << "" << "";
-        QTest::newRow("scrap only") << "5015" << false << "" << "" << "10 %";
-        QTest::newRow("allocation weights only") << "5016" << false << "" << "" << "";
+                                                          << "Selten"
+                                                          << "20 %";
+        QTest::newRow("no rarity named, no allocation") << "5014" << true << ""
+                                                        << ""
+                                                        << "";
+        QTest::newRow("scrap only") << "5015" << false << ""
+                                    << ""
+                                    << "10 %";
+        QTest::newRow("allocation weights only") << "5016" << false << ""
+                                                 << ""
+                                                 << "";
     }
     void divingBell()
     {
@@ -399,8 +466,8 @@ private Q_SLOTS:
         QFETCH(QString, scrap);
         showBuffs(buff);
 
-        const QStringList blockControls{"DivBellObjectStr", "DivBellObjectStrImage", "DivBellText",
-                                        "DivBellTextImage", "DivBellRarity"};
+        const QStringList blockControls{"DivBellObjectStr", "DivBellObjectStrImage", "DivBellText", "DivBellTextImage",
+                                        "DivBellRarity"};
         for (const QString &name : blockControls)
             QCOMPARE(shown(name), block);
         int next = 220;
@@ -450,29 +517,55 @@ private Q_SLOTS:
         const QString less = QStringLiteral("Einwohner verbrauchen ");
         const QString supplied = QStringLiteral("Einwohner sind versorgt mit ");
         QTest::newRow("eight needs")
-            << "5020" << "Bedürfniss Malus" << "-5%"
+            << "5020"
+            << "Bedürfniss Malus"
+            << "-5%"
             << less + "-5% weniger Fisch, Arbeitskleidung, Schnaps, Brot, Seife, Bier, Konserven und Nähmaschinen";
-        QTest::newRow("two needs") << "5021" << "Bedürfniss Malus" << "-10%"
-                                   << less + "-10% weniger Fisch und Arbeitskleidung";
-        QTest::newRow("three needs") << "5022" << "Bedürfniss Malus" << "-5%"
-                                     << less + "-5% weniger Fisch, Arbeitskleidung und Schnaps";
-        QTest::newRow("100 supplies") << "5023" << "Bedürfniss Bonus" << "" << supplied + "Fisch";
-        QTest::newRow("-100 supplies") << "5024" << "Bedürfniss Bonus" << "" << supplied + "Fisch";
-        QTest::newRow("-99 reduces") << "5025" << "Bedürfniss Malus" << "-99%" << less + "-99% weniger Fisch";
-        QTest::newRow("99 reduces") << "5026" << "Bedürfniss Malus" << "99%" << less + "99% weniger Fisch";
-        QTest::newRow("positive keeps its bare form") << "5027" << "Bedürfniss Malus" << "5%"
-                                                      << less + "5% weniger Fisch";
-        QTest::newRow("last amount counts") << "5028" << "Bedürfniss Malus" << "-5%"
-                                            << less + "-5% weniger Fisch und Arbeitskleidung";
+        QTest::newRow("two needs") << "5021"
+                                   << "Bedürfniss Malus"
+                                   << "-10%" << less + "-10% weniger Fisch und Arbeitskleidung";
+        QTest::newRow("three needs") << "5022"
+                                     << "Bedürfniss Malus"
+                                     << "-5%" << less + "-5% weniger Fisch, Arbeitskleidung und Schnaps";
+        QTest::newRow("100 supplies") << "5023"
+                                      << "Bedürfniss Bonus"
+                                      << "" << supplied + "Fisch";
+        QTest::newRow("-100 supplies") << "5024"
+                                       << "Bedürfniss Bonus"
+                                       << "" << supplied + "Fisch";
+        QTest::newRow("-99 reduces") << "5025"
+                                     << "Bedürfniss Malus"
+                                     << "-99%" << less + "-99% weniger Fisch";
+        QTest::newRow("99 reduces") << "5026"
+                                    << "Bedürfniss Malus"
+                                    << "99%" << less + "99% weniger Fisch";
+        QTest::newRow("positive keeps its bare form") << "5027"
+                                                      << "Bedürfniss Malus"
+                                                      << "5%" << less + "5% weniger Fisch";
+        QTest::newRow("last amount counts") << "5028"
+                                            << "Bedürfniss Malus"
+                                            << "-5%" << less + "-5% weniger Fisch und Arbeitskleidung";
         QTest::newRow("last name cut after 39 characters")
-            << "5029" << "Bedürfniss Malus" << "-5%"
-            << less + "-5% weniger Fisch und Sehr lange Bezeichnung eines Bedürfniss";
+            << "5029"
+            << "Bedürfniss Malus"
+            << "-5%" << less + "-5% weniger Fisch und Sehr lange Bezeichnung eines Bedürfniss";
         QTest::newRow("comma inside the last name")
-            << "5030" << "Bedürfniss Malus" << "-5%" << less + "-5% weniger Arbeitskleidung, Fisch und geräuchert";
-        QTest::newRow("no need at all") << "5031" << "" << "" << "";
-        QTest::newRow("need without amount") << "5032" << "Bedürfniss Malus" << "" << less + "weniger Fisch";
-        QTest::newRow("amount not whole") << "5033" << "Bedürfniss Malus" << "7.5%" << less + "7.5% weniger Fisch";
-        QTest::newRow("amount without need") << "5034" << "Bedürfniss Malus" << "-5%" << less + "-5% weniger ";
+            << "5030"
+            << "Bedürfniss Malus"
+            << "-5%" << less + "-5% weniger Arbeitskleidung, Fisch und geräuchert";
+        QTest::newRow("no need at all") << "5031"
+                                        << ""
+                                        << ""
+                                        << "";
+        QTest::newRow("need without amount") << "5032"
+                                             << "Bedürfniss Malus"
+                                             << "" << less + "weniger Fisch";
+        QTest::newRow("amount not whole") << "5033"
+                                          << "Bedürfniss Malus"
+                                          << "7.5%" << less + "7.5% weniger Fisch";
+        QTest::newRow("amount without need") << "5034"
+                                             << "Bedürfniss Malus"
+                                             << "-5%" << less + "-5% weniger ";
     }
     void goodConsumption()
     {
@@ -515,12 +608,9 @@ private Q_SLOTS:
             QString value;
             QString picture; // empty: the form's picture
         } steps[] = {
-            {"5040", "Zusätzliche Einheiten", "+2", ""},
-            {"5041", "Feuerwehrleute", "+3", "Firebrigade2D"},
-            {"5043", "Zusätzliche Einheiten", "+1", ""},
-            {"5042", "Ärzte", "-1", "Hospital2D"},
-            {"5040", "Zusätzliche Einheiten", "+2", ""},
-            {"5041", "Feuerwehrleute", "+3", "Firebrigade2D"},
+            {"5040", "Zusätzliche Einheiten", "+2", ""}, {"5041", "Feuerwehrleute", "+3", "Firebrigade2D"},
+            {"5043", "Zusätzliche Einheiten", "+1", ""}, {"5042", "Ärzte", "-1", "Hospital2D"},
+            {"5040", "Zusätzliche Einheiten", "+2", ""}, {"5041", "Feuerwehrleute", "+3", "Firebrigade2D"},
             {"5044", "Zusätzliche Einheiten", "+4", ""},
         };
         for (const auto &step : steps) {
@@ -534,7 +624,8 @@ private Q_SLOTS:
                 QCOMPARE(picture->pixmap().toImage(), formPicture);
             else
                 QCOMPARE(centreColour(picture), pictureColour(step.picture));
-            const int below = shown(QStringLiteral("EffectedTargets")) ? bottom(QStringLiteral("EffectedTargets")) + 10 : 220;
+            const int below =
+                shown(QStringLiteral("EffectedTargets")) ? bottom(QStringLiteral("EffectedTargets")) + 10 : 220;
             for (const char *name : {"ResolverUnitCount", "ResolverUnitCountLabel", "ResolverUnitCountImage"})
                 QCOMPARE(top(QString::fromLatin1(name)), below);
             QCOMPARE(m_panel->nextRowTop(), below + 26);
@@ -546,14 +637,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("buff");
         QTest::addColumn<QString>("caption"); // empty: the row is hidden
         QTest::addColumn<QString>("value");
-        QTest::newRow("sail ships 1.2") << "5050" << "Schaden an Segelschiffen" << "+20 %";
-        QTest::newRow("steam ships 1.5") << "5051" << "Schaden an Dampfschiffen" << "+50 %";
-        QTest::newRow("buildings 1.25") << "5052" << "Schaden an Gebäuden" << "+20 %";
-        QTest::newRow("factor without a point") << "5053" << "Schaden an Segelschiffen" << "+20 %";
-        QTest::newRow("building wins over sail") << "5054" << "Schaden an Gebäuden" << "+30 %";
-        QTest::newRow("no kind") << "5055" << "" << "";
-        QTest::newRow("kind without factor") << "5056" << "" << "";
-        QTest::newRow("a kind without factor does not count") << "5057" << "Schaden an Segelschiffen" << "+40 %";
+        QTest::newRow("sail ships 1.2") << "5050"
+                                        << "Schaden an Segelschiffen"
+                                        << "+20 %";
+        QTest::newRow("steam ships 1.5") << "5051"
+                                         << "Schaden an Dampfschiffen"
+                                         << "+50 %";
+        QTest::newRow("buildings 1.25") << "5052"
+                                        << "Schaden an Gebäuden"
+                                        << "+20 %";
+        QTest::newRow("factor without a point") << "5053"
+                                                << "Schaden an Segelschiffen"
+                                                << "+20 %";
+        QTest::newRow("building wins over sail") << "5054"
+                                                 << "Schaden an Gebäuden"
+                                                 << "+30 %";
+        QTest::newRow("no kind") << "5055"
+                                 << ""
+                                 << "";
+        QTest::newRow("kind without factor") << "5056"
+                                             << ""
+                                             << "";
+        QTest::newRow("a kind without factor does not count") << "5057"
+                                                              << "Schaden an Segelschiffen"
+                                                              << "+40 %";
     }
     void damageFactor()
     {
@@ -562,8 +669,8 @@ private Q_SLOTS:
         QFETCH(QString, value);
         showBuffs(buff);
         const bool row = !caption.isEmpty();
-        for (const char *name : {"ShipAttackerDamageFactor", "ShipAttackerDamageFactorLabel",
-                                 "ShipAttackerDamageFactorImage"}) {
+        for (const char *name :
+             {"ShipAttackerDamageFactor", "ShipAttackerDamageFactorLabel", "ShipAttackerDamageFactorImage"}) {
             QCOMPARE(shown(QString::fromLatin1(name)), row);
             if (row)
                 QCOMPARE(top(QString::fromLatin1(name)), 220);
@@ -624,8 +731,8 @@ private Q_SLOTS:
         showBuffs(QStringLiteral("5060"));
         QCOMPARE(text(QStringLiteral("EffectedSetAttractivenessLabel")), QStringLiteral("Thematische Austellungen"));
         QCOMPARE(text(QStringLiteral("EffectedSetAttractivenessValue")), QStringLiteral("+20%"));
-        for (const char *name : {"EffectedSetAttractivenessValue", "EffectedSetAttractivenessLabel",
-                                 "EffectedSetAttractivenessImage"}) {
+        for (const char *name :
+             {"EffectedSetAttractivenessValue", "EffectedSetAttractivenessLabel", "EffectedSetAttractivenessImage"}) {
             QVERIFY(shown(QString::fromLatin1(name)));
             QCOMPARE(top(QString::fromLatin1(name)), 220);
         }

@@ -23,15 +23,19 @@ const QString XmlDir = SourceDir + QStringLiteral("/assets/data/XMLS");
 const QString PictureList = SourceDir + QStringLiteral("/tools/datagen/picture_names.tsv");
 
 // Catalogue names that are not item or set pictures.
-const QStringList FixedPictureNames = {
-    "Zoo", "Museum", "Botanica", "Pavilion", "velmora", "Sorvik", "Tarnel", "Mirabay",
-    "Firebrigade2D", "Hospital2D", "Police2d", "gold", "1Skull", "2Skull", "3Skull",
-    "icon_banana", "icon_cane_sugar", "icon_caoutchouc", "icon_cereals", "icon_cocoa",
-    "icon_coffee_beans", "icon_corn", "icon_cotton", "icon_fur", "icon_grapes", "icon_hops",
-    "icon_pearls", "icon_pepper", "icon_potatoes", "icon_tobacco"};
+const QStringList FixedPictureNames = {"Zoo",          "Museum",          "Botanica",
+                                       "Pavilion",     "velmora",         "Sorvik",
+                                       "Tarnel",       "Mirabay",         "Firebrigade2D",
+                                       "Hospital2D",   "Police2d",        "gold",
+                                       "1Skull",       "2Skull",          "3Skull",
+                                       "icon_banana",  "icon_cane_sugar", "icon_caoutchouc",
+                                       "icon_cereals", "icon_cocoa",      "icon_coffee_beans",
+                                       "icon_corn",    "icon_cotton",     "icon_fur",
+                                       "icon_grapes",  "icon_hops",       "icon_pearls",
+                                       "icon_pepper",  "icon_potatoes",   "icon_tobacco"};
 
-const QStringList BuffTemplates = {"TownhallBuff", "GuildhouseBuff", "HarbourOfficeBuff",
-                                   "VehicleBuff", "FestivalBuff"};
+const QStringList BuffTemplates = {"TownhallBuff", "GuildhouseBuff", "HarbourOfficeBuff", "VehicleBuff",
+                                   "FestivalBuff"};
 
 // The views fold only the letters A to Z.
 QString foldAsciiCase(QString text)
@@ -190,12 +194,17 @@ void TestShippedData::counts_data()
     row("museum sets", D::SetListDoc, "//Item[@Allocation='Museum']", 17);
     row("botanical sets", D::SetListDoc, "//Item[@Allocation='Botanica']", 9);
     row("pavilion sets", D::SetListDoc, "//Item[@Allocation='Pavilion']", 0);
-    row("sets with regional buffs only", D::SetListDoc, "Item[@Buff='*' and @ModerateBuff!='*' and @Colony01Buff!='*']", 5);
-    row("sets with a plain buff only", D::SetListDoc, "Item[@Buff!='*' and @ModerateBuff='*' and @Colony01Buff='*']", 39);
+    row("sets with regional buffs only", D::SetListDoc, "Item[@Buff='*' and @ModerateBuff!='*' and @Colony01Buff!='*']",
+        5);
+    row("sets with a plain buff only", D::SetListDoc, "Item[@Buff!='*' and @ModerateBuff='*' and @Colony01Buff='*']",
+        39);
 
     row("set assets", D::SetAssetsDoc, "Asset[Template='ItemSet']", 44);
     row("set assets with a set buff", D::SetAssetsDoc, "Asset/Values/ItemSocketSet/SetBuff", 39);
-    row("set assets with regional buffs", D::SetAssetsDoc, "Asset[Values/ItemSocketSet/RegionSetBuff/Moderate/SetBuff and Values/ItemSocketSet/RegionSetBuff/Colony01/SetBuff]", 5);
+    row("set assets with regional buffs", D::SetAssetsDoc,
+        "Asset[Values/ItemSocketSet/RegionSetBuff/Moderate/SetBuff and "
+        "Values/ItemSocketSet/RegionSetBuff/Colony01/SetBuff]",
+        5);
     row("set assets without appended allocation", D::SetAssetsDoc, "Asset/Allocation", 0);
 
     row("assets", D::ItemAssetsDoc, "Asset", 381);
@@ -205,27 +214,45 @@ void TestShippedData::counts_data()
     row("HarbourOfficeBuff", D::ItemAssetsDoc, "Asset[Template='HarbourOfficeBuff']", 8);
     row("VehicleBuff", D::ItemAssetsDoc, "Asset[Template='VehicleBuff']", 5);
     row("FestivalBuff", D::ItemAssetsDoc, "Asset[Template='FestivalBuff']", 5);
-    row("assets in Template, Values, Allocation order", D::ItemAssetsDoc, "Asset[count(*)=3 and *[1][self::Template] and *[2][self::Values] and *[3][self::Allocation]]", 381);
-    row("item allocations", D::ItemAssetsDoc, "Asset[Template='CultureItem' and (Allocation='Zoo' or Allocation='Museum' or Allocation='BotanicGarden' or Allocation='Pavilion')]", 326);
+    row("assets in Template, Values, Allocation order", D::ItemAssetsDoc,
+        "Asset[count(*)=3 and *[1][self::Template] and *[2][self::Values] and *[3][self::Allocation]]", 381);
+    row("item allocations", D::ItemAssetsDoc,
+        "Asset[Template='CultureItem' and (Allocation='Zoo' or Allocation='Museum' or Allocation='BotanicGarden' or "
+        "Allocation='Pavilion')]",
+        326);
     row("buff with empty allocation", D::ItemAssetsDoc, "Asset[Template!='CultureItem' and Allocation='']", 1);
-    row("assets with the standard values", D::ItemAssetsDoc, "Asset[Values/Standard/GUID and Values/Standard/Name and Values/Standard/IconFilename and Values/Standard/InfoDescription and Values/Text/LocaText/English/Text]", 381);
+    row("assets with the standard values", D::ItemAssetsDoc,
+        "Asset[Values/Standard/GUID and Values/Standard/Name and Values/Standard/IconFilename and "
+        "Values/Standard/InfoDescription and Values/Text/LocaText/English/Text]",
+        381);
     row("items with set element", D::ItemAssetsDoc, "Asset/Values/Item/ItemSet", 204);
     row("items with trade price", D::ItemAssetsDoc, "Asset[Template='CultureItem' and Values/Item/TradePrice]", 326);
-    row("items with attractiveness", D::ItemAssetsDoc, "Asset[Template='CultureItem' and Values/CultureUpgrade/AttractivenessUpgrade/Value]", 326);
+    row("items with attractiveness", D::ItemAssetsDoc,
+        "Asset[Template='CultureItem' and Values/CultureUpgrade/AttractivenessUpgrade/Value]", 326);
     row("expedition entries", D::ItemAssetsDoc, "Asset/Values/ExpeditionAttribute/ExpeditionAttributes/Item", 167);
-    row("items with expedition bonus", D::ItemAssetsDoc, "Asset[Values/ExpeditionAttribute/ExpeditionAttributes/Item]", 149);
-    row("items with one bonus line", D::ItemAssetsDoc, "Asset[count(Values/ExpeditionAttribute/ExpeditionAttributes/Item)=1]", 131);
-    row("items with two bonus lines", D::ItemAssetsDoc, "Asset[count(Values/ExpeditionAttribute/ExpeditionAttributes/Item)=2]", 18);
+    row("items with expedition bonus", D::ItemAssetsDoc, "Asset[Values/ExpeditionAttribute/ExpeditionAttributes/Item]",
+        149);
+    row("items with one bonus line", D::ItemAssetsDoc,
+        "Asset[count(Values/ExpeditionAttribute/ExpeditionAttributes/Item)=1]", 131);
+    row("items with two bonus lines", D::ItemAssetsDoc,
+        "Asset[count(Values/ExpeditionAttribute/ExpeditionAttributes/Item)=2]", 18);
     row("themed exhibition bonuses", D::ItemAssetsDoc, "Asset[Values/CultureUpgrade/ItemSetUpgrade/Item]", 6);
-    row("themed bonuses on pavilion items", D::ItemAssetsDoc, "Asset[Allocation='Pavilion' and Template='CultureItem' and Values/CultureUpgrade/ItemSetUpgrade/Item]", 5);
-    row("added fertilities", D::ItemAssetsDoc, "Asset[Template='GuildhouseBuff']/Values/FactoryUpgrade/AddedFertility", 10);
-    row("buffs with effect targets", D::ItemAssetsDoc, "Asset[Template!='CultureItem' and Values/ItemEffect/EffectTargets/Item/GUID]", 55);
-    row("goods consumption buffs", D::ItemAssetsDoc, "Asset[Template='TownhallBuff']/Values/ResidenceUpgrade/GoodConsumptionUpgrade", 3);
+    row("themed bonuses on pavilion items", D::ItemAssetsDoc,
+        "Asset[Allocation='Pavilion' and Template='CultureItem' and Values/CultureUpgrade/ItemSetUpgrade/Item]", 5);
+    row("added fertilities", D::ItemAssetsDoc, "Asset[Template='GuildhouseBuff']/Values/FactoryUpgrade/AddedFertility",
+        10);
+    row("buffs with effect targets", D::ItemAssetsDoc,
+        "Asset[Template!='CultureItem' and Values/ItemEffect/EffectTargets/Item/GUID]", 55);
+    row("goods consumption buffs", D::ItemAssetsDoc,
+        "Asset[Template='TownhallBuff']/Values/ResidenceUpgrade/GoodConsumptionUpgrade", 3);
     row("diving bell buffs", D::ItemAssetsDoc, "Asset[Template='VehicleBuff']/Values/DivingBellUpgrade", 2);
-    row("resolver unit buffs", D::ItemAssetsDoc, "Asset[Template='TownhallBuff']/Values/BuildingUpgrade/ResolverUnitCountUpgrade/Value", 1);
+    row("resolver unit buffs", D::ItemAssetsDoc,
+        "Asset[Template='TownhallBuff']/Values/BuildingUpgrade/ResolverUnitCountUpgrade/Value", 1);
     row("damage factor buffs", D::ItemAssetsDoc, "Asset/Values/AttackerUpgrade/DamageFactor", 1);
-    row("hit-point damage buffs", D::ItemAssetsDoc, "Asset/Values/AttackerUpgrade/HitpointDamage/Item/MinDamageFactor", 1);
-    row("steam ship or building factors", D::ItemAssetsDoc, "Asset/Values/AttackerUpgrade/DamageFactor/*[not(self::SailShip)]", 0);
+    row("hit-point damage buffs", D::ItemAssetsDoc, "Asset/Values/AttackerUpgrade/HitpointDamage/Item/MinDamageFactor",
+        1);
+    row("steam ship or building factors", D::ItemAssetsDoc,
+        "Asset/Values/AttackerUpgrade/DamageFactor/*[not(self::SailShip)]", 0);
 
     row("text entries", D::TextDoc, "Texts/Text", 963);
     row("text entries with GUID and text", D::TextDoc, "Texts/Text[GUID and Text]", 963);
@@ -266,9 +293,22 @@ void TestShippedData::derivedCounts()
         itemDescriptions.insert(at(asset, "Values/Standard/InfoDescription"));
 
     const QHash<QString, std::function<int()>> measures = {
-        {"sets of six", [&] { int n = 0; for (auto s : sets()) n += members(DocumentStore::attribute(s, SetAttr::GUID)).size() == 6; return n; }},
-        {"sets of three", [&] { int n = 0; for (auto s : sets()) n += members(DocumentStore::attribute(s, SetAttr::GUID)).size() == 3; return n; }},
-        {"repeated text GUIDs", [&] {
+        {"sets of six",
+         [&] {
+             int n = 0;
+             for (auto s : sets())
+                 n += members(DocumentStore::attribute(s, SetAttr::GUID)).size() == 6;
+             return n;
+         }},
+        {"sets of three",
+         [&] {
+             int n = 0;
+             for (auto s : sets())
+                 n += members(DocumentStore::attribute(s, SetAttr::GUID)).size() == 3;
+             return n;
+         }},
+        {"repeated text GUIDs",
+         [&] {
              QHash<QString, int> seen;
              for (auto entry : nodes(m_store.TextRoot(), "Texts/Text"))
                  ++seen[at(entry, "GUID")];
@@ -277,20 +317,24 @@ void TestShippedData::derivedCounts()
                  n += count > 1;
              return n;
          }},
-        {"bold item descriptions", [&] {
+        {"bold item descriptions",
+         [&] {
              int n = 0;
-             for (auto entry : nodes(m_store.TextRoot(), "Texts/Text[Text/*[1][self::b] and not(Text/node()[1][not(self::b)])]"))
+             for (auto entry :
+                  nodes(m_store.TextRoot(), "Texts/Text[Text/*[1][self::b] and not(Text/node()[1][not(self::b)])]"))
                  n += itemDescriptions.contains(at(entry, "GUID"));
              return n;
          }},
-        {"early full stop", [&] {
+        {"early full stop",
+         [&] {
              int n = 0;
              for (const QString &guid : std::as_const(itemDescriptions))
                  n += m_store.TextLookup(guid).left(30).contains(QLatin1Char('.'));
              return n;
          }},
         {"listed pictures", [&] { return int(m_pictures.size()); }},
-        {"catalogue entries", [&] {
+        {"catalogue entries",
+         [&] {
              QSet<QString> folded;
              for (const QString &name : m_pictures + FixedPictureNames)
                  folded.insert(foldAsciiCase(name));
@@ -412,7 +456,8 @@ void TestShippedData::everyIndexEntryHasItsAsset()
         QCOMPARE(at(asset, "Template"), QStringLiteral("CultureItem"));
         QCOMPARE(at(asset, "Values/Item/ItemSet"),
                  DocumentStore::attribute(item, ItemAttr::ItemSet).replace(QLatin1Char('*'), QString()));
-        QVERIFY(at(asset, "Values/Standard/IconFilename").endsWith(DocumentStore::attribute(item, ItemAttr::PNG) + ".png"));
+        QVERIFY(
+            at(asset, "Values/Standard/IconFilename").endsWith(DocumentStore::attribute(item, ItemAttr::PNG) + ".png"));
         const int attractiveness = at(asset, "Values/CultureUpgrade/AttractivenessUpgrade/Value").toInt();
         QVERIFY2(attractiveness >= 10 && attractiveness <= 50, qPrintable(guid));
     }
@@ -439,8 +484,10 @@ void TestShippedData::setsHaveMatchingMembers()
         QVERIFY2(pieces.size() == 3 || pieces.size() == 6, qPrintable(guid));
         QSet<int> places;
         for (const pugi::xml_node piece : pieces) {
-            QCOMPARE(DocumentStore::attribute(piece, ItemAttr::Allocation), DocumentStore::attribute(s, SetAttr::Allocation));
-            QCOMPARE(DocumentStore::attribute(piece, ItemAttr::DLC), DocumentStore::attribute(pieces.first(), ItemAttr::DLC));
+            QCOMPARE(DocumentStore::attribute(piece, ItemAttr::Allocation),
+                     DocumentStore::attribute(s, SetAttr::Allocation));
+            QCOMPARE(DocumentStore::attribute(piece, ItemAttr::DLC),
+                     DocumentStore::attribute(pieces.first(), ItemAttr::DLC));
             places.insert(DocumentStore::attribute(piece, ItemAttr::POS).toInt());
         }
         for (int place = 1; place <= pieces.size(); ++place)
@@ -458,10 +505,14 @@ void TestShippedData::setBuffsAgreeAndHaveAssets()
         const pugi::xml_node asset = m_store.SetAssetLookup(DocumentStore::attribute(s, SetAttr::GUID));
         const auto orNone = [](const QString &guid) { return guid.isEmpty() ? QStringLiteral("*") : guid; };
         QCOMPARE(DocumentStore::attribute(s, SetAttr::Buff), orNone(at(asset, "Values/ItemSocketSet/SetBuff")));
-        QCOMPARE(DocumentStore::attribute(s, SetAttr::ModerateBuff), orNone(at(asset, "Values/ItemSocketSet/RegionSetBuff/Moderate/SetBuff")));
-        QCOMPARE(DocumentStore::attribute(s, SetAttr::Colony01Buff), orNone(at(asset, "Values/ItemSocketSet/RegionSetBuff/Colony01/SetBuff")));
-        QCOMPARE(at(asset, "Values/ItemSocketSet/RegionSetBuff").isEmpty(), DocumentStore::attribute(s, SetAttr::ModerateBuff) == QLatin1String("*"));
-        QCOMPARE(s.attribute("Buff").value() == std::string("*"), s.attribute("ModerateBuff").value() != std::string("*"));
+        QCOMPARE(DocumentStore::attribute(s, SetAttr::ModerateBuff),
+                 orNone(at(asset, "Values/ItemSocketSet/RegionSetBuff/Moderate/SetBuff")));
+        QCOMPARE(DocumentStore::attribute(s, SetAttr::Colony01Buff),
+                 orNone(at(asset, "Values/ItemSocketSet/RegionSetBuff/Colony01/SetBuff")));
+        QCOMPARE(at(asset, "Values/ItemSocketSet/RegionSetBuff").isEmpty(),
+                 DocumentStore::attribute(s, SetAttr::ModerateBuff) == QLatin1String("*"));
+        QCOMPARE(s.attribute("Buff").value() == std::string("*"),
+                 s.attribute("ModerateBuff").value() != std::string("*"));
     }
     for (const pugi::xml_node guid : nodes(m_store.SetAssetsRoot(), "//SetBuff")) {
         const pugi::xml_node buff = m_store.AssetLookup(DocumentStore::text(guid));
@@ -478,9 +529,9 @@ void TestShippedData::everyLookedUpGuidHasText()
     for (const pugi::xml_node s : sets())
         guids << DocumentStore::attribute(s, SetAttr::GUID);
     const QStringList patterns = {
-        "//Values/Standard/InfoDescription", "//Values/Item/ItemSet", "//ItemSetUpgrade/Item/ItemSet",
-        "//Values/ItemEffect/EffectTargets/Item", "//Values/FactoryUpgrade/AddedFertility",
-        "//GoodConsumptionUpgrade/Item/ProvidedNeed"};
+        "//Values/Standard/InfoDescription",      "//Values/Item/ItemSet",
+        "//ItemSetUpgrade/Item/ItemSet",          "//Values/ItemEffect/EffectTargets/Item",
+        "//Values/FactoryUpgrade/AddedFertility", "//GoodConsumptionUpgrade/Item/ProvidedNeed"};
     for (const QString &pattern : patterns)
         for (const pugi::xml_node node : nodes(m_store.ItemAssetsRoot(), pattern))
             guids << DocumentStore::text(node);
@@ -630,7 +681,8 @@ void TestShippedData::buffsHaveTheirOwnDescriptions()
 
 void TestShippedData::namedItemFacts()
 {
-    QVERIFY(!nodes(m_store.ItemAssetsRoot(), "Asset[Template='CultureItem' and Values/Item/TradePrice='19850']").isEmpty());
+    QVERIFY(
+        !nodes(m_store.ItemAssetsRoot(), "Asset[Template='CultureItem' and Values/Item/TradePrice='19850']").isEmpty());
     const pugi::xml_node desert = DocumentStore::selectSingle(m_store.SetListRoot(), "Item[@Name='GROSSE WÜSTE']");
     QCOMPARE(DocumentStore::attribute(desert, SetAttr::SetIcon), QStringLiteral("icon_dromedary"));
     QCOMPARE(m_store.TextLookup(DocumentStore::attribute(desert, SetAttr::GUID)), QStringLiteral("GROSSE WÜSTE"));
@@ -642,7 +694,8 @@ void TestShippedData::namedItemFacts()
         const int value = DocumentStore::text(amount).toInt();
         QVERIFY(value >= -30 && value <= 50);
     }
-    const QStringList keywords = {"Faith", "Melee", "Diplomacy", "Navigation", "Medicine", "Hunting", "Crafting", "Might"};
+    const QStringList keywords = {"Faith",    "Melee",   "Diplomacy", "Navigation",
+                                  "Medicine", "Hunting", "Crafting",  "Might"};
     for (const pugi::xml_node keyword : nodes(m_store.ItemAssetsRoot(), "//ExpeditionAttributes/Item/Attribute"))
         QVERIFY2(keywords.contains(DocumentStore::text(keyword)), qPrintable(DocumentStore::text(keyword)));
 }
@@ -653,13 +706,22 @@ void TestShippedData::themedExhibitions_data()
     QTest::addColumn<QString>("percent");
     QTest::addColumn<QStringList>("setNames");
     QTest::newRow("pavilion harp") << QStringLiteral("Konzertharfe") << "30"
-                                   << QStringList{QStringLiteral("RÄUBER DER MEERE"), QStringLiteral("ABGRÜNDIGE TIEFEN"), "BRONZEZEIT",
-                                                  "ATLANTIS", "SARGASSOSEE", "RELIKTE VON THULE"};
+                                   << QStringList{QStringLiteral("RÄUBER DER MEERE"),
+                                                  QStringLiteral("ABGRÜNDIGE TIEFEN"),
+                                                  "BRONZEZEIT",
+                                                  "ATLANTIS",
+                                                  "SARGASSOSEE",
+                                                  "RELIKTE VON THULE"};
     // The exhibition's buff reaches all museums, so it favours museum sets that tell of ice, sea and seafaring.
-    QTest::newRow("buff of RELIKTE VON THULE")
-        << "RELIKTE VON THULE" << "20"
-        << QStringList{"RELIKTE VON THULE", "SAGEN DES NORDENS", "AUS DEM WRACK", "ATLANTIS", QStringLiteral("RÄUBER DER MEERE"),
-                       "KARTENKAMMER", "HANDELSKONTOR", "HELLAS"};
+    QTest::newRow("buff of RELIKTE VON THULE") << "RELIKTE VON THULE"
+                                               << "20" << QStringList{"RELIKTE VON THULE",
+                                                                      "SAGEN DES NORDENS",
+                                                                      "AUS DEM WRACK",
+                                                                      "ATLANTIS",
+                                                                      QStringLiteral("RÄUBER DER MEERE"),
+                                                                      "KARTENKAMMER",
+                                                                      "HANDELSKONTOR",
+                                                                      "HELLAS"};
 }
 
 void TestShippedData::themedExhibitions()
@@ -670,7 +732,8 @@ void TestShippedData::themedExhibitions()
 
     // An item is found by its index name, a set's buff through the set asset.
     pugi::xml_node asset;
-    const pugi::xml_node item = DocumentStore::selectSingle(m_store.ItemListRoot(), utf8(QStringLiteral("Item[@Name='%1']").arg(owner)));
+    const pugi::xml_node item =
+        DocumentStore::selectSingle(m_store.ItemListRoot(), utf8(QStringLiteral("Item[@Name='%1']").arg(owner)));
     if (item)
         asset = m_store.AssetLookup(DocumentStore::attribute(item, ItemAttr::GUID));
     else
@@ -688,11 +751,15 @@ void TestShippedData::fertilityPairs_data()
     QTest::addColumn<QString>("oldWorld");
     QTest::addColumn<QString>("newWorld");
     const QString zwsp(QChar(0x200B));
-    QTest::newRow("grapes / bananas") << "Trauben-" + zwsp + "Fruchtbarkeit" << "Bananen-" + zwsp + "Fruchtbarkeit";
-    QTest::newRow("pepper / sugar cane") << "Paprika-" + zwsp + "Fruchtbarkeit" << "Zuckerrohr-" + zwsp + "Fruchtbarkeit";
+    QTest::newRow("grapes / bananas") << "Trauben-" + zwsp + "Fruchtbarkeit"
+                                      << "Bananen-" + zwsp + "Fruchtbarkeit";
+    QTest::newRow("pepper / sugar cane") << "Paprika-" + zwsp + "Fruchtbarkeit"
+                                         << "Zuckerrohr-" + zwsp + "Fruchtbarkeit";
     QTest::newRow("hunting grounds / rubber") << QStringLiteral("Jagdgründe") << "Kautschuk-" + zwsp + "Fruchtbarkeit";
-    QTest::newRow("grain / coffee") << "Getreide-" + zwsp + "Fruchtbarkeit" << "Kaffee-" + zwsp + "Fruchtbarkeit";
-    QTest::newRow("hops / tobacco") << "Hopfen-" + zwsp + "Fruchtbarkeit" << "Tabak-" + zwsp + "Fruchtbarkeit";
+    QTest::newRow("grain / coffee") << "Getreide-" + zwsp + "Fruchtbarkeit"
+                                    << "Kaffee-" + zwsp + "Fruchtbarkeit";
+    QTest::newRow("hops / tobacco") << "Hopfen-" + zwsp + "Fruchtbarkeit"
+                                    << "Tabak-" + zwsp + "Fruchtbarkeit";
 }
 
 void TestShippedData::fertilityPairs()
@@ -706,7 +773,7 @@ void TestShippedData::fertilityPairs()
             return m_store.TextLookup(at(m_store.AssetLookup(buff), "Values/FactoryUpgrade/AddedFertility"));
         };
         found += fertility(DocumentStore::attribute(s, SetAttr::ModerateBuff)) == oldWorld
-            && fertility(DocumentStore::attribute(s, SetAttr::Colony01Buff)) == newWorld;
+                 && fertility(DocumentStore::attribute(s, SetAttr::Colony01Buff)) == newWorld;
     }
     QCOMPARE(found, 1);
 }
@@ -739,7 +806,8 @@ void TestShippedData::goodsConsumptionBuffs()
 
 void TestShippedData::resolverUnitBuff()
 {
-    const pugi::xml_node value = DocumentStore::selectSingle(m_store.ItemAssetsRoot(), "//BuildingUpgrade/ResolverUnitCountUpgrade/Value");
+    const pugi::xml_node value =
+        DocumentStore::selectSingle(m_store.ItemAssetsRoot(), "//BuildingUpgrade/ResolverUnitCountUpgrade/Value");
     QCOMPARE(DocumentStore::text(value), QStringLiteral("2"));
     const pugi::xml_node buff = value.parent().parent().parent().parent();
     const QList<pugi::xml_node> targets = nodes(buff, "Values/ItemEffect/EffectTargets/Item");
@@ -750,7 +818,8 @@ void TestShippedData::resolverUnitBuff()
 void TestShippedData::combatBuff()
 {
     QCOMPARE(at(m_store.ItemAssetsRoot(), "//AttackerUpgrade/DamageFactor/SailShip/Factor"), QStringLiteral("1.2"));
-    QCOMPARE(at(m_store.ItemAssetsRoot(), "//AttackerUpgrade/HitpointDamage/Item/MinDamageFactor"), QStringLiteral("1.5"));
+    QCOMPARE(at(m_store.ItemAssetsRoot(), "//AttackerUpgrade/HitpointDamage/Item/MinDamageFactor"),
+             QStringLiteral("1.5"));
     QCOMPARE(DocumentStore::textAt(m_store.TextRoot(), "//Text[GUID=\"21585\"]/Text"),
              QStringLiteral("Ihr Schiff fügt erhöhten Schaden zu, wenn seine Trefferpunkte niedriger sind."));
 }
@@ -761,22 +830,38 @@ void TestShippedData::numericRows_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("example");
-    QTest::newRow("attractiveness") << "Values/CultureUpgrade/AttractivenessUpgrade/Value" << "30";
-    QTest::newRow("productivity") << "Values/FactoryUpgrade/ProductivityUpgrade/Value" << "25";
-    QTest::newRow("maintenance") << "Values/BuildingUpgrade/MaintenanceUpgrade/Value" << "-50";
-    QTest::newRow("workforce needed") << "Values/BuildingUpgrade/WorkforceAmountUpgrade/Value" << "";
-    QTest::newRow("income per house") << "Values/ResidenceUpgrade/TaxModifierInPercent" << "";
-    QTest::newRow("workforce") << "Values/ResidenceUpgrade/WorkforceModifierInPercent" << "";
-    QTest::newRow("happiness") << "Values/ResidenceUpgrade/AdditionalHappiness" << "10";
-    QTest::newRow("illness risk") << "Values/IncidentInfectableUpgrade/IncidentIllnessIncreaseUpgrade/Value" << "-1";
-    QTest::newRow("damage slow-down") << "Values/VehicleUpgrade/IgnoreDamageFactorUpgrade/Value" << "10";
-    QTest::newRow("movement speed") << "Values/VehicleUpgrade/ForwardSpeedUpgrade/Value" << "3";
-    QTest::newRow("ship maintenance") << "Values/VehicleUpgrade/MaintainanceUpgrade/Value" << "";
-    QTest::newRow("harbour activity") << "Values/PassiveTradeGoodGenUpgrade/GenProbability" << "";
-    QTest::newRow("more visits") << "Values/VisitorHarborUpgrade/SpawnProbabilityFactor/Value" << "";
-    QTest::newRow("unit movement rate") << "Values/BuildingUpgrade/ResolverUnitMovementSpeedUpgrade/Value" << "";
-    QTest::newRow("damage per shot") << "Values/AttackerUpgrade/BaseDamageUpgrade/Value" << "";
-    QTest::newRow("hit points") << "Values/AttackableUpgrade/MaxHitpointsUpgrade/Value" << "";
+    QTest::newRow("attractiveness") << "Values/CultureUpgrade/AttractivenessUpgrade/Value"
+                                    << "30";
+    QTest::newRow("productivity") << "Values/FactoryUpgrade/ProductivityUpgrade/Value"
+                                  << "25";
+    QTest::newRow("maintenance") << "Values/BuildingUpgrade/MaintenanceUpgrade/Value"
+                                 << "-50";
+    QTest::newRow("workforce needed") << "Values/BuildingUpgrade/WorkforceAmountUpgrade/Value"
+                                      << "";
+    QTest::newRow("income per house") << "Values/ResidenceUpgrade/TaxModifierInPercent"
+                                      << "";
+    QTest::newRow("workforce") << "Values/ResidenceUpgrade/WorkforceModifierInPercent"
+                               << "";
+    QTest::newRow("happiness") << "Values/ResidenceUpgrade/AdditionalHappiness"
+                               << "10";
+    QTest::newRow("illness risk") << "Values/IncidentInfectableUpgrade/IncidentIllnessIncreaseUpgrade/Value"
+                                  << "-1";
+    QTest::newRow("damage slow-down") << "Values/VehicleUpgrade/IgnoreDamageFactorUpgrade/Value"
+                                      << "10";
+    QTest::newRow("movement speed") << "Values/VehicleUpgrade/ForwardSpeedUpgrade/Value"
+                                    << "3";
+    QTest::newRow("ship maintenance") << "Values/VehicleUpgrade/MaintainanceUpgrade/Value"
+                                      << "";
+    QTest::newRow("harbour activity") << "Values/PassiveTradeGoodGenUpgrade/GenProbability"
+                                      << "";
+    QTest::newRow("more visits") << "Values/VisitorHarborUpgrade/SpawnProbabilityFactor/Value"
+                                 << "";
+    QTest::newRow("unit movement rate") << "Values/BuildingUpgrade/ResolverUnitMovementSpeedUpgrade/Value"
+                                        << "";
+    QTest::newRow("damage per shot") << "Values/AttackerUpgrade/BaseDamageUpgrade/Value"
+                                     << "";
+    QTest::newRow("hit points") << "Values/AttackableUpgrade/MaxHitpointsUpgrade/Value"
+                                << "";
 }
 
 void TestShippedData::numericRows()
@@ -801,8 +886,9 @@ void TestShippedData::numericRows()
 
 QString TestShippedData::setGuidByName(const QString &name) const
 {
-    return DocumentStore::attribute(DocumentStore::selectSingle(m_store.SetListRoot(), utf8(QStringLiteral("Item[@Name='%1']").arg(name))),
-                                    SetAttr::GUID);
+    return DocumentStore::attribute(
+        DocumentStore::selectSingle(m_store.SetListRoot(), utf8(QStringLiteral("Item[@Name='%1']").arg(name))),
+        SetAttr::GUID);
 }
 
 QStringList TestShippedData::favouredSetNames(pugi::xml_node asset, QSet<QString> &percents) const

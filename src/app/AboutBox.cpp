@@ -16,7 +16,9 @@ const QStringList FirstFiles = {QStringLiteral("ATTRIBUTION.md"), QStringLiteral
 } // namespace
 
 AboutBox::AboutBox(QWidget *parent, const QString &licenceFolder)
-    : QDialog(parent), ui(std::make_unique<Ui::AboutBox>()), m_folder(licenceFolder)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::AboutBox>())
+    , m_folder(licenceFolder)
 {
     ui->setupUi(this);
     QFont nameFont = ui->ProgramName->font();

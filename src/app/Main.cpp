@@ -14,8 +14,8 @@
 #include "ui_Main.h"
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QDir>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -78,14 +78,16 @@ QIcon programIcon()
 namespace velmora {
 
 TMain::TMain(StartOptions options, QWidget *parent)
-    : QWidget(parent), m_options(std::move(options)), ui(std::make_unique<Ui::TMain>())
+    : QWidget(parent)
+    , m_options(std::move(options))
+    , ui(std::make_unique<Ui::TMain>())
 {
     registerFonts();
     installToolkitTexts();
     ui->setupUi(this);
     setWindowIcon(programIcon());
-    m_browser = new Browser({ui->AllocationView, ui->ItemSetsView, ui->ItemView, ui->SearchBox}, m_catalogue,
-                            m_pictures, this);
+    m_browser =
+        new Browser({ui->AllocationView, ui->ItemSetsView, ui->ItemView, ui->SearchBox}, m_catalogue, m_pictures, this);
     applyLook();
     ui->PanelItem->attach(m_catalogue, m_pictures);
     ui->PanelSet->attach(m_catalogue, m_pictures);
@@ -93,7 +95,12 @@ TMain::TMain(StartOptions options, QWidget *parent)
     connectHandlers();
 }
 
-TMain::~TMain() = default;
+// The lists, panels and board hold references to the catalogues, which are
+// members and would go first; the children go before them.
+TMain::~TMain()
+{
+    qDeleteAll(children());
+}
 
 // Fonts and colours of the design; the forms carry families and styles, the
 // pixel sizes and colours are set here because forms only know point sizes.
@@ -111,12 +118,13 @@ void TMain::applyLook()
         setPixelSize(heading, 15);
         setColours(heading, Cream);
     }
-    for (QWidget *list : std::initializer_list<QWidget *>{ui->AllocationView, ui->ItemView, ui->ItemSetsView,
-                                                          ui->SearchBox}) {
+    for (QWidget *list :
+         std::initializer_list<QWidget *>{ui->AllocationView, ui->ItemView, ui->ItemSetsView, ui->SearchBox}) {
         setPixelSize(list, 15);
         setColours(list, Cream, WindowGrey);
     }
-    for (QWidget *shape : std::initializer_list<QWidget *>{ui->Shape1AbdeckungItem, ui->Shape2AbdeckungSet, ui->PanelSet}) {
+    for (QWidget *shape :
+         std::initializer_list<QWidget *>{ui->Shape1AbdeckungItem, ui->Shape2AbdeckungSet, ui->PanelSet}) {
         setColours(shape, Cream, FrameColour);
         shape->setAutoFillBackground(true);
     }
@@ -170,8 +178,8 @@ QTimer *TMain::SearchTimer() const
 
 std::optional<int> TMain::FormCreate()
 {
-    const QString exeDir = m_options.programDir.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                           : m_options.programDir;
+    const QString exeDir =
+        m_options.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : m_options.programDir;
     ProgramDir = QDir::cleanPath(exeDir) + QLatin1Char('/');
     // A copy the user cannot write, or one installed for everyone, keeps its
     // data in the user's data folder; a start that does not unpack reads what
@@ -205,10 +213,8 @@ bool TMain::loadDocuments()
     QString text = QStringLiteral("Die Datendatei \"%1\" konnte nicht geladen werden.\n\n%2")
                        .arg(error->fileName, error->description);
     if (error->offset >= 0)
-        text += QStringLiteral("\nZeile %1, Spalte %2 (Byte %3)")
-                    .arg(error->line)
-                    .arg(error->column)
-                    .arg(error->offset);
+        text +=
+            QStringLiteral("\nZeile %1, Spalte %2 (Byte %3)").arg(error->line).arg(error->column).arg(error->offset);
     text += QStringLiteral("\n\nOrdner: ") + QDir::toNativeSeparators(XmlDir);
     MessageBox::show(MessageBox::Icon::Error, QStringLiteral("Programmabbruch"), text);
     return false;
@@ -229,8 +235,7 @@ void TMain::FormShow()
 {
     m_selection.allocation = QStringLiteral("Zoo");
     m_browser->selectAllocation(m_selection.allocation);
-    ui->MainAllocationImage->setPixmap(
-        m_pictures.PictureByName(m_selection.allocation, 128, 128, devicePixelRatioF()));
+    ui->MainAllocationImage->setPixmap(m_pictures.PictureByName(m_selection.allocation, 128, 128, devicePixelRatioF()));
     m_browser->fillSetList(m_selection.allocation);
     ui->AllocationView->setFocus();
     m_browser->fillItemsOfAllocation(m_selection.allocation);

@@ -23,8 +23,8 @@ class Browser;
 // How a start prepares its data; tests point it at a folder of their own.
 struct StartOptions
 {
-    QString programDir;      // empty: the folder of the executable
-    bool unpackData = true;  // write and unpack the data package first
+    QString programDir;     // empty: the folder of the executable
+    bool unpackData = true; // write and unpack the data package first
     bool guardInstance = true;
     QString userDataDir = {}; // empty: the user's data folder (used when programDir cannot be written)
 };

@@ -48,8 +48,12 @@ QTreeWidgetItem *selectedRow(const QTreeWidget *view)
 } // namespace
 
 Browser::Browser(Views views, const Catalogue &catalogue, const PictureCatalogue &pictures, QObject *parent)
-    : QObject(parent), m_views(views), m_catalogue(catalogue), m_itemPictures(pictures), m_setPictures(pictures),
-      m_searchTimer(new QTimer(this))
+    : QObject(parent)
+    , m_views(views)
+    , m_catalogue(catalogue)
+    , m_itemPictures(pictures)
+    , m_setPictures(pictures)
+    , m_searchTimer(new QTimer(this))
 {
     m_searchTimer->setObjectName(QStringLiteral("SearchTimer"));
     m_searchTimer->setInterval(SearchInterval);
@@ -211,8 +215,9 @@ void Browser::fillItemRows(const QList<Item> &entries, bool searchMarkers)
     QList<QTreeWidgetItem *> rows;
     rows.reserve(entries.size());
     for (const Item &entry : entries) {
-        const QString setText =
-            entry.set == QLatin1String("*") ? QString() : searchMarkers ? QStringLiteral("*") : entry.set;
+        const QString setText = entry.set == QLatin1String("*") ? QString()
+                                : searchMarkers                 ? QStringLiteral("*")
+                                                                : entry.set;
         auto *row = new QTreeWidgetItem({entry.guid, entry.name, setText});
         row->setIcon(0, m_itemPictures.icon(int(rows.size())));
         if (metrics.horizontalAdvance(row->text(1)) > nameRoom)

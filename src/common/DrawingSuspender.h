@@ -11,7 +11,8 @@ class DrawingSuspender
 {
 public:
     explicit DrawingSuspender(QWidget *window)
-        : m_window(window), m_wasEnabled(window && window->updatesEnabled())
+        : m_window(window)
+        , m_wasEnabled(window && window->updatesEnabled())
     {
         if (m_wasEnabled)
             m_window->setUpdatesEnabled(false);

@@ -28,7 +28,7 @@ bool isItem(pugi::xml_node node)
 }
 
 // Every Item element below node, in document order.
-template<typename Visit>
+template <typename Visit>
 void forEachItem(pugi::xml_node node, Visit visit)
 {
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
@@ -45,7 +45,9 @@ QString namedAttribute(pugi::xml_node entry, const char *name)
 
 } // namespace
 
-Catalogue::Catalogue() : m_documents(std::make_unique<DocumentStore>()) {}
+Catalogue::Catalogue()
+    : m_documents(std::make_unique<DocumentStore>())
+{}
 
 Catalogue::~Catalogue() = default;
 

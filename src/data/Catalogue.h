@@ -24,7 +24,7 @@ struct Item
     QString dlc;        // an extension GUID or "*"
     QString allocation; // "Zoo", "Botanica", "Museum" or "Pavilion"
     QString picture;
-    QString pos;        // place in the set, "*" for none
+    QString pos; // place in the set, "*" for none
 };
 
 // An entry of the set index, its attributes read by position.

@@ -36,7 +36,7 @@ void lineAndColumn(const QString &path, qint64 offset, int &line, int &column)
     column = int(offset - (head.lastIndexOf('\n') + 1)) + 1;
 }
 
-template<typename Visit>
+template <typename Visit>
 void forEachElement(pugi::xml_node node, const char *name, Visit visit)
 {
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
@@ -96,8 +96,7 @@ void DocumentStore::buildIndexes()
         forEachElement(root, "Standard", [&index](pugi::xml_node standard) {
             const pugi::xml_node values = standard.parent();
             const pugi::xml_node guid = standard.child("GUID");
-            if (guid && std::strcmp(values.name(), "Values") == 0
-                && std::strcmp(values.parent().name(), "Asset") == 0)
+            if (guid && std::strcmp(values.name(), "Values") == 0 && std::strcmp(values.parent().name(), "Asset") == 0)
                 insertFirst(index, text(guid), values.parent());
         });
     };

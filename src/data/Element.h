@@ -14,22 +14,22 @@ namespace velmora {
 // compiled once and never built from values.
 enum class Field {
     // Item assets
-    Attractiveness,           // the attractiveness upgrade; its Value below
+    Attractiveness, // the attractiveness upgrade; its Value below
     AttractivenessValue,
-    ThemedExhibitionSets,     // one Item per favoured set (items and buffs)
-    ThemedExhibitionSet,      //   below such an Item: the set's GUID
-    ThemedExhibitionPercent,  //   below such an Item: the bonus in percent
-    ItemSet,                  // the set the item belongs to
+    ThemedExhibitionSets,    // one Item per favoured set (items and buffs)
+    ThemedExhibitionSet,     //   below such an Item: the set's GUID
+    ThemedExhibitionPercent, //   below such an Item: the bonus in percent
+    ItemSet,                 // the set the item belongs to
     TradePrice,
-    ExpeditionBonuses,        // one Item per bonus
-    ExpeditionAttribute,      //   below such an Item: the keyword
-    ExpeditionAmount,         //   below such an Item: the amount
-    InfoDescription,          // GUID of the description text (items and buffs)
+    ExpeditionBonuses,   // one Item per bonus
+    ExpeditionAttribute, //   below such an Item: the keyword
+    ExpeditionAmount,    //   below such an Item: the amount
+    InfoDescription,     // GUID of the description text (items and buffs)
 
     // Set assets
     IconFilename,
     SetBuff,
-    RegionalBuffs,            // present when the set has regional buffs
+    RegionalBuffs, // present when the set has regional buffs
     ModerateBuff,
     ColonyBuff,
 
@@ -56,20 +56,20 @@ enum class Field {
     MaxHitpointsValue,
     AddedFertility,
     DivingBell,
-    RarityWeights,            //   below the diving bell
-    AllocationWeights,        //   below the diving bell
-    RareWeight,               //   below the rarity weights
+    RarityWeights,     //   below the diving bell
+    AllocationWeights, //   below the diving bell
+    RareWeight,        //   below the rarity weights
     EpicWeight,
     LegendaryWeight,
-    ZooWeight,                //   below the allocation weights
+    ZooWeight, //   below the allocation weights
     MuseumWeight,
-    ScrapLevel,               //   below the diving bell
-    GoodConsumptionNeeds,     // one Item per need
-    ProvidedNeed,             //   below such an Item
-    AmountInPercent,          //   below such an Item
+    ScrapLevel,           //   below the diving bell
+    GoodConsumptionNeeds, // one Item per need
+    ProvidedNeed,         //   below such an Item
+    AmountInPercent,      //   below such an Item
     ResolverUnitCountValue,
     DamageFactor,
-    SailShipFactor,           //   below the damage factor
+    SailShipFactor, //   below the damage factor
     SteamShipFactor,
     BuildingFactor,
     HitpointDamage,
@@ -101,7 +101,9 @@ public:
 private:
     friend class Catalogue;
     friend class DocumentStore;
-    explicit Element(pugi::xml_node_struct *node) : m_node(node) {}
+    explicit Element(pugi::xml_node_struct *node)
+        : m_node(node)
+    {}
 
     pugi::xml_node_struct *m_node = nullptr;
 };

@@ -47,9 +47,10 @@ class CatalogueIconEngine : public QIconEngine
 {
 public:
     CatalogueIconEngine(const PictureCatalogue &catalogue, int index, int size)
-        : m_catalogue(catalogue), m_index(index), m_size(size)
-    {
-    }
+        : m_catalogue(catalogue)
+        , m_index(index)
+        , m_size(size)
+    {}
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
         painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, painter->device()->devicePixelRatioF()));
@@ -75,7 +76,9 @@ private:
 
 } // namespace
 
-PictureCatalogue::PictureCatalogue(QString folder) : m_folder(std::move(folder)) {}
+PictureCatalogue::PictureCatalogue(QString folder)
+    : m_folder(std::move(folder))
+{}
 
 // Builds the entry table from file names only; nothing is decoded here.
 void PictureCatalogue::ensureLoaded() const
@@ -97,9 +100,8 @@ void PictureCatalogue::ensureLoaded() const
         m_entries[*it].pictures.append({m_folder + QLatin1Char('/') + file, size});
     }
     for (Entry &entry : m_entries)
-        std::stable_sort(entry.pictures.begin(), entry.pictures.end(), [](const Stored &a, const Stored &b) {
-            return largerSide(a.size) < largerSide(b.size);
-        });
+        std::stable_sort(entry.pictures.begin(), entry.pictures.end(),
+                         [](const Stored &a, const Stored &b) { return largerSide(a.size) < largerSide(b.size); });
 }
 
 int PictureCatalogue::indexOf(const QString &name) const
@@ -198,7 +200,10 @@ QPixmap PictureCatalogue::pictureAt(int index, int width, int height, qreal pixe
     return result;
 }
 
-PictureList::PictureList(const PictureCatalogue &catalogue, int size) : m_catalogue(catalogue), m_size(size) {}
+PictureList::PictureList(const PictureCatalogue &catalogue, int size)
+    : m_catalogue(catalogue)
+    , m_size(size)
+{}
 
 void PictureList::clear()
 {

@@ -60,8 +60,8 @@ private:
 };
 
 // A list of catalogue names whose row pictures are produced at 48 x 48 only
-// when a list view draws them, with the pixel ratio of the screen drawn on. Row k shows entry k; an unknown name keeps its
-// place as an empty entry so later rows stay aligned.
+// when a list view draws them, with the pixel ratio of the screen drawn on. Row k shows entry k; an unknown name keeps
+// its place as an empty entry so later rows stay aligned.
 class PictureList
 {
 public:

@@ -1,10 +1,10 @@
 #include "item/ItemPanel.h"
 
+#include "common/Badges.h"
 #include "common/Look.h"
+#include "common/Rows.h"
 #include "data/Catalogue.h"
 #include "data/PictureCatalogue.h"
-#include "common/Badges.h"
-#include "common/Rows.h"
 #include "ui_ItemPanel.h"
 
 namespace velmora {
@@ -23,7 +23,9 @@ constexpr AllocationLook AllocationLooks[] = {
 
 } // namespace
 
-ItemPanel::ItemPanel(QWidget *parent) : QFrame(parent), ui(std::make_unique<Ui::ItemPanel>())
+ItemPanel::ItemPanel(QWidget *parent)
+    : QFrame(parent)
+    , ui(std::make_unique<Ui::ItemPanel>())
 {
     ui->setupUi(this);
     QFont name = ui->ItemName->font();
@@ -77,16 +79,14 @@ void ItemPanel::ShowItemHeader(const Item &entry)
     ui->AllocationPic1->setPixmap(m_pictures->PictureByName(BadgeKey(dlc), 64, 64, devicePixelRatioF()));
     ui->AllocationPic1->adjustSize();
     setFittedText(ui->ItemName, m_catalogue->text(guid));
-    ui->ItemPicture->setPixmap(
-        m_pictures->PictureByName(entry.picture, 128, 128, devicePixelRatioF()));
+    ui->ItemPicture->setPixmap(m_pictures->PictureByName(entry.picture, 128, 128, devicePixelRatioF()));
     ui->Rarity->setText(RarityText(entry.rarity));
     ui->AllocationLabel->show();
 
     for (const AllocationLook &look : AllocationLooks) {
         if (entry.allocation == QLatin1String(look.keyword)) {
             setFittedText(ui->Allocation, QString::fromUtf8(look.text));
-            ui->AllocationImage->setPixmap(
-                m_pictures->PictureByName(entry.allocation, 128, 128, devicePixelRatioF()));
+            ui->AllocationImage->setPixmap(m_pictures->PictureByName(entry.allocation, 128, 128, devicePixelRatioF()));
         }
     }
     m_asset = m_catalogue->asset(guid);

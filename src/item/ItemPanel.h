@@ -31,7 +31,7 @@ public:
     // What showing an item found out about its set.
     struct Shown
     {
-        Item setEntry;         // the first index entry of the item's set, or the item's own
+        Item setEntry;                  // the first index entry of the item's set, or the item's own
         std::optional<QString> setName; // the set's name when the item's asset names a set
     };
     // The header and every row of an item, from the top.
@@ -53,11 +53,10 @@ public:
     void setAllocationImage(const QPixmap &picture);
 
 private:
-
     std::unique_ptr<Ui::ItemPanel> ui;
     const Catalogue *m_catalogue = nullptr;
     const PictureCatalogue *m_pictures = nullptr;
-    Element m_asset;    // the shown item's asset
+    Element m_asset; // the shown item's asset
     RowStack m_rows;
     Shown m_shown;
 };

@@ -1,8 +1,8 @@
 // The value rows of the item panel, each placed at the running position of its rows.
-#include "data/Catalogue.h"
-#include "item/ItemPanel.h"
 #include "common/Rows.h"
 #include "common/ThemedExhibition.h"
+#include "data/Catalogue.h"
+#include "item/ItemPanel.h"
 #include "ui_ItemPanel.h"
 
 #include <QLocale>

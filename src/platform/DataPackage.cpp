@@ -116,8 +116,9 @@ std::optional<Failure> writeFileAtomically(const QString &path, const QByteArray
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return Failure{ErrorType::FileCreate, QStringLiteral("Die Datei %1 kann nicht erstellt werden (%2).")
-                                                  .arg(quoted(path), reason(file.error()))};
+        return Failure{
+            ErrorType::FileCreate,
+            QStringLiteral("Die Datei %1 kann nicht erstellt werden (%2).").arg(quoted(path), reason(file.error()))};
     if (file.write(bytes) != bytes.size() || !file.commit())
         return Failure{ErrorType::Write, QStringLiteral("Die Datei %1 konnte nicht geschrieben werden (%2).")
                                              .arg(quoted(path), reason(file.error()))};
@@ -128,14 +129,16 @@ std::optional<QByteArray> readFile(const QString &path, QLatin1String typeName, 
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        failure = Failure{typeName, QStringLiteral("Die Datei %1 kann nicht geöffnet werden (%2).")
-                                        .arg(quoted(path), reason(file.error()))};
+        failure = Failure{
+            typeName,
+            QStringLiteral("Die Datei %1 kann nicht geöffnet werden (%2).").arg(quoted(path), reason(file.error()))};
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        failure = Failure{ErrorType::Read, QStringLiteral("Die Datei %1 konnte nicht gelesen werden (%2).")
-                                               .arg(quoted(path), reason(file.error()))};
+        failure = Failure{
+            ErrorType::Read,
+            QStringLiteral("Die Datei %1 konnte nicht gelesen werden (%2).").arg(quoted(path), reason(file.error()))};
         return std::nullopt;
     }
     return bytes;
@@ -236,8 +239,9 @@ std::optional<Failure> deletePackage(const QString &zipPath)
     QFile file(zipPath);
     if (file.remove())
         return std::nullopt;
-    return Failure{ErrorType::InOut, QStringLiteral("Die Datei %1 kann nicht gelöscht werden (%2).")
-                                         .arg(quoted(zipPath), reason(file.error()))};
+    return Failure{
+        ErrorType::InOut,
+        QStringLiteral("Die Datei %1 kann nicht gelöscht werden (%2).").arg(quoted(zipPath), reason(file.error()))};
 }
 
 } // namespace

@@ -52,8 +52,7 @@ Lock takeLock(const QString &path)
 
 InstanceGuard::InstanceGuard(QString markName, QString folder)
     : m_lockFile(QDir(folder.isEmpty() ? defaultFolder() : folder).filePath(markName))
-{
-}
+{}
 
 QString InstanceGuard::defaultFolder()
 {

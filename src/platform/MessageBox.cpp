@@ -28,7 +28,8 @@ void setHandler(Handler handler)
     current() = std::move(handler);
 }
 
-ScopedHandler::ScopedHandler(Handler handler) : m_previous(std::move(current()))
+ScopedHandler::ScopedHandler(Handler handler)
+    : m_previous(std::move(current()))
 {
     current() = std::move(handler);
 }

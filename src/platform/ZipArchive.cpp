@@ -120,9 +120,10 @@ std::optional<QByteArray> inflateRaw(const char *data, quint32 length, quint32 s
 } // namespace
 
 ZipArchive::ZipArchive(QByteArray archive, qsizetype directoryOffset, QList<ZipEntry> entries)
-    : m_archive(std::move(archive)), m_directoryOffset(directoryOffset), m_entries(std::move(entries))
-{
-}
+    : m_archive(std::move(archive))
+    , m_directoryOffset(directoryOffset)
+    , m_entries(std::move(entries))
+{}
 
 std::optional<ZipArchive> ZipArchive::open(QByteArray archive, QString &error)
 {

@@ -4,10 +4,10 @@
 // description.
 #include "set/SetPanel.h"
 
-#include "data/Catalogue.h"
-#include "data/PictureCatalogue.h"
 #include "common/Rows.h"
 #include "common/ThemedExhibition.h"
+#include "data/Catalogue.h"
+#include "data/PictureCatalogue.h"
 #include "ui_SetPanel.h"
 
 #include <QStringView>
@@ -79,43 +79,39 @@ struct NumericRow
 
 // The sixteen numeric rows, in the order they stand on screen.
 const NumericRow NumericRows[] = {
-    {Slot::FollowTargets, Field::AttractivenessValue, std::nullopt, Treatment::AlwaysPlus,
-     &U::AttractivenessSetValue, &U::AttractivenessSetLabel, &U::AttractivenessSetImage, LineStep},
-    {Slot::FollowTargets, Field::Productivity, Field::ProductivityValue, Treatment::Percent,
-     &U::Productivity, &U::ProductivityLabel, &U::ProductivityImage, LineStep},
-    {Slot::FollowTargets, Field::Maintenance, Field::MaintenanceValue, Treatment::Percent,
-     &U::Maintenance, &U::MaintenanceLabel, &U::MaintenanceImage, LineStep},
-    {Slot::FollowTargets, Field::WorkforceAmountValue, std::nullopt, Treatment::Percent,
-     &U::WorkforceAmount, &U::WorkforceAmountLabel, &U::WorkforceAmountImage, LineStep},
-    {Slot::FollowTargets, Field::TaxModifier, std::nullopt, Treatment::Percent,
-     &U::ResidenceTaxUpgrade, &U::ResidenceTaxUpgradeLabel, &U::ResidenceTaxUpgradeImage, LineStep},
-    {Slot::FollowTargets, Field::WorkforceModifier, std::nullopt, Treatment::Percent,
-     &U::WorkforceModifier, &U::WorkforceModifierLabel, &U::WorkforceModifierImage, LineStep},
-    {Slot::FollowTargets, Field::AdditionalHappiness, std::nullopt, Treatment::SignedNumber,
-     &U::AddHappiness, &U::AddHappinessLabel, &U::AddHappinessImage, LineStep},
-    {Slot::FollowTargets, Field::IllnessIncreaseValue, std::nullopt,
-     Treatment::Tens,
-     &U::IncidentIllnessIncrease, &U::IncidentIllnessIncreaseLabel, &U::IncidentIllnessIncreaseImage, LineStep},
-    {Slot::FollowTargets, Field::IgnoreDamageValue, std::nullopt, Treatment::Tens,
-     &U::IgnoreDamageFactor, &U::IgnoreDamageFactorLabel, &U::IgnoreDamageFactorImage, LineStep},
-    {Slot::FollowTargets, Field::ForwardSpeedValue, std::nullopt, Treatment::Tens,
-     &U::ForwardSpeed, &U::ForwardSpeedLabel, &U::ForwardSpeedImage, LineStep},
-    {Slot::FollowTargets, Field::ShipMaintenanceValue, std::nullopt, Treatment::Percent,
-     &U::ShipMaintenance, &U::ShipMaintenanceLabel, &U::ShipMaintenanceImage, LineStep},
-    {Slot::FollowTargets, Field::PassiveTradeProbability, std::nullopt, Treatment::AlwaysPlus,
-     &U::PassiveTrade, &U::PassiveTradeLabel, &U::PassiveTradeImage, LineStep},
-    {Slot::FollowGoodConsumption, Field::VisitorHarbourValue, std::nullopt,
-     Treatment::Percent,
+    {Slot::FollowTargets, Field::AttractivenessValue, std::nullopt, Treatment::AlwaysPlus, &U::AttractivenessSetValue,
+     &U::AttractivenessSetLabel, &U::AttractivenessSetImage, LineStep},
+    {Slot::FollowTargets, Field::Productivity, Field::ProductivityValue, Treatment::Percent, &U::Productivity,
+     &U::ProductivityLabel, &U::ProductivityImage, LineStep},
+    {Slot::FollowTargets, Field::Maintenance, Field::MaintenanceValue, Treatment::Percent, &U::Maintenance,
+     &U::MaintenanceLabel, &U::MaintenanceImage, LineStep},
+    {Slot::FollowTargets, Field::WorkforceAmountValue, std::nullopt, Treatment::Percent, &U::WorkforceAmount,
+     &U::WorkforceAmountLabel, &U::WorkforceAmountImage, LineStep},
+    {Slot::FollowTargets, Field::TaxModifier, std::nullopt, Treatment::Percent, &U::ResidenceTaxUpgrade,
+     &U::ResidenceTaxUpgradeLabel, &U::ResidenceTaxUpgradeImage, LineStep},
+    {Slot::FollowTargets, Field::WorkforceModifier, std::nullopt, Treatment::Percent, &U::WorkforceModifier,
+     &U::WorkforceModifierLabel, &U::WorkforceModifierImage, LineStep},
+    {Slot::FollowTargets, Field::AdditionalHappiness, std::nullopt, Treatment::SignedNumber, &U::AddHappiness,
+     &U::AddHappinessLabel, &U::AddHappinessImage, LineStep},
+    {Slot::FollowTargets, Field::IllnessIncreaseValue, std::nullopt, Treatment::Tens, &U::IncidentIllnessIncrease,
+     &U::IncidentIllnessIncreaseLabel, &U::IncidentIllnessIncreaseImage, LineStep},
+    {Slot::FollowTargets, Field::IgnoreDamageValue, std::nullopt, Treatment::Tens, &U::IgnoreDamageFactor,
+     &U::IgnoreDamageFactorLabel, &U::IgnoreDamageFactorImage, LineStep},
+    {Slot::FollowTargets, Field::ForwardSpeedValue, std::nullopt, Treatment::Tens, &U::ForwardSpeed,
+     &U::ForwardSpeedLabel, &U::ForwardSpeedImage, LineStep},
+    {Slot::FollowTargets, Field::ShipMaintenanceValue, std::nullopt, Treatment::Percent, &U::ShipMaintenance,
+     &U::ShipMaintenanceLabel, &U::ShipMaintenanceImage, LineStep},
+    {Slot::FollowTargets, Field::PassiveTradeProbability, std::nullopt, Treatment::AlwaysPlus, &U::PassiveTrade,
+     &U::PassiveTradeLabel, &U::PassiveTradeImage, LineStep},
+    {Slot::FollowGoodConsumption, Field::VisitorHarbourValue, std::nullopt, Treatment::Percent,
      &U::VisitorHarbourUpgrade, &U::VisitorHarbourUpgradeLabel, &U::VisitorHarbourUpgradeImage, LineStep,
      &U::VisitorHarbourUpgradeText},
-    {Slot::FollowGoodConsumption, Field::UnitMovementSpeedValue, std::nullopt,
-     Treatment::Percent,
-     &U::ResolverUnitMovementSpeed, &U::ResolverUnitMovementSpeedLabel, &U::ResolverUnitMovementSpeedImage,
-     LineStep},
-    {Slot::FollowThemedExhibition, Field::BaseDamageValue, std::nullopt, Treatment::Percent,
-     &U::BaseDamage, &U::BaseDamageLabel, &U::BaseDamageImage, ShortLineStep},
-    {Slot::FollowThemedExhibition, Field::MaxHitpoints, Field::MaxHitpointsValue, Treatment::Percent,
-     &U::MaxHitpoints, &U::MaxHitpointsLabel, &U::MaxHitpointsImage, ShortLineStep},
+    {Slot::FollowGoodConsumption, Field::UnitMovementSpeedValue, std::nullopt, Treatment::Percent,
+     &U::ResolverUnitMovementSpeed, &U::ResolverUnitMovementSpeedLabel, &U::ResolverUnitMovementSpeedImage, LineStep},
+    {Slot::FollowThemedExhibition, Field::BaseDamageValue, std::nullopt, Treatment::Percent, &U::BaseDamage,
+     &U::BaseDamageLabel, &U::BaseDamageImage, ShortLineStep},
+    {Slot::FollowThemedExhibition, Field::MaxHitpoints, Field::MaxHitpointsValue, Treatment::Percent, &U::MaxHitpoints,
+     &U::MaxHitpointsLabel, &U::MaxHitpointsImage, ShortLineStep},
 };
 
 void showNumericRow(Ui_SetPanel &ui, RowStack &rows, Element buff, const NumericRow &row)
@@ -217,7 +213,8 @@ void SetPanel::ShowEffectTargetsRow()
         names += m_lastTargetName;
     }
     names.chop(2);
-    m_rows.placeWrapped(ui->EffectedTargets, QStringLiteral("Beeinflußt ") + names, RowStack::WrapWidth, RowStack::TargetsGap);
+    m_rows.placeWrapped(ui->EffectedTargets, QStringLiteral("Beeinflußt ") + names, RowStack::WrapWidth,
+                        RowStack::TargetsGap);
 }
 
 // Extra fire fighters, doctors or police officers; the kind of unit follows
@@ -235,7 +232,8 @@ void SetPanel::ShowResolverUnitCountRow()
     for (const ServiceKind &kind : ServiceKinds) {
         if (target == kind.target) {
             ui->ResolverUnitCountLabel->setText(kind.units.toString());
-            ui->ResolverUnitCountImage->setPixmap(m_pictures->PictureByName(kind.picture.toString(), 48, 48, devicePixelRatioF()));
+            ui->ResolverUnitCountImage->setPixmap(
+                m_pictures->PictureByName(kind.picture.toString(), 48, 48, devicePixelRatioF()));
         }
     }
     m_rows.placeLine({ui->ResolverUnitCount, ui->ResolverUnitCountLabel, ui->ResolverUnitCountImage}, LineStep);
@@ -244,15 +242,14 @@ void SetPanel::ShowResolverUnitCountRow()
 // The bonus that the buff gives to the items of other sets.
 void SetPanel::ShowSetThemedExhibitionRow()
 {
-    const std::optional<ThemedExhibition> bonus =
-        themedExhibitionOf(*m_catalogue, m_buff);
+    const std::optional<ThemedExhibition> bonus = themedExhibitionOf(*m_catalogue, m_buff);
     if (!bonus)
         return;
     ui->EffectedSetAttractivenessLabel->setText(QStringLiteral("Thematische Austellungen"));
     ui->EffectedSetAttractivenessValue->setText(bonus->value);
-    m_rows.placeLine({ui->EffectedSetAttractivenessValue, ui->EffectedSetAttractivenessLabel,
-               ui->EffectedSetAttractivenessImage},
-              LineStep);
+    m_rows.placeLine(
+        {ui->EffectedSetAttractivenessValue, ui->EffectedSetAttractivenessLabel, ui->EffectedSetAttractivenessImage},
+        LineStep);
     m_rows.placeWrapped(ui->EffectedSetTargets, bonus->sentence, RowStack::WrapWidth, RowStack::TargetsGap);
 }
 

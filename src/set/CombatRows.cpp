@@ -2,8 +2,8 @@
 // while the ship's own hit points are low.
 #include "set/SetPanel.h"
 
-#include "data/Catalogue.h"
 #include "common/Rows.h"
+#include "data/Catalogue.h"
 #include "ui_SetPanel.h"
 
 #include <QStringView>

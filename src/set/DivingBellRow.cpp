@@ -2,8 +2,8 @@
 // when diving, as a block of three rows, and the amount of salvaged scrap.
 #include "set/SetPanel.h"
 
-#include "data/Catalogue.h"
 #include "common/Rows.h"
+#include "data/Catalogue.h"
 #include "ui_SetPanel.h"
 
 #include <algorithm>
@@ -50,9 +50,9 @@ void SetPanel::ShowDivingBellRow()
     // without allocation weights (the allocation row then stays empty).
     if (const Element rarities = bell.find(Field::RarityWeights)) {
         const Element allocations = bell.find(Field::AllocationWeights);
-        ui->DivBellObjectStr->setText(
-            allocations ? QStringLiteral("Erhöhte Chance, ") + objectKind(allocations) + QStringLiteral(" zu finden.")
-                        : QString());
+        ui->DivBellObjectStr->setText(allocations ? QStringLiteral("Erhöhte Chance, ") + objectKind(allocations)
+                                                        + QStringLiteral(" zu finden.")
+                                                  : QString());
         // The sentence wraps in its narrow label; the rows below make room for it.
         fitWrapped(ui->DivBellObjectStr, ObjectWidth);
         m_rows.placeLine({ui->DivBellObjectStr, ui->DivBellObjectStrImage},

@@ -3,9 +3,9 @@
 // beside the good's icon.
 #include "set/SetPanel.h"
 
+#include "common/Rows.h"
 #include "data/Catalogue.h"
 #include "data/PictureCatalogue.h"
-#include "common/Rows.h"
 #include "set/GoodIcon.h"
 #include "ui_SetPanel.h"
 
@@ -47,7 +47,8 @@ void SetPanel::showFertilityRow(const QString &buffGuid, const QString &sentence
         name = fertility;
     // A name without a known good keeps the sentence and goes without a picture.
     const QString iconName = GoodIconName(name);
-    picture->setPixmap(iconName.isEmpty() ? QPixmap() : m_pictures->PictureByName(iconName, IconSize, IconSize, devicePixelRatioF()));
+    picture->setPixmap(
+        iconName.isEmpty() ? QPixmap() : m_pictures->PictureByName(iconName, IconSize, IconSize, devicePixelRatioF()));
 
     sentence->setText(sentenceStart + name + QStringLiteral(" bereitgestellt"));
     fitWrapped(sentence, RowStack::WrapWidth);

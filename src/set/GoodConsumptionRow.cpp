@@ -2,9 +2,9 @@
 // reduces (a malus), and by how many percent.
 #include "set/SetPanel.h"
 
-#include "data/Catalogue.h"
 #include "common/Rows.h"
 #include "common/ThemedExhibition.h"
+#include "data/Catalogue.h"
 #include "ui_SetPanel.h"
 
 #include <algorithm>

@@ -28,7 +28,9 @@ QString slotName(const SlotGroup &group, int number)
 
 } // namespace
 
-PieceBoard::PieceBoard(QWidget *parent) : QFrame(parent), ui(std::make_unique<Ui::PieceBoard>())
+PieceBoard::PieceBoard(QWidget *parent)
+    : QFrame(parent)
+    , ui(std::make_unique<Ui::PieceBoard>())
 {
     ui->setupUi(this);
 }

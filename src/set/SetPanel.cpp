@@ -1,13 +1,15 @@
 #include "set/SetPanel.h"
 
+#include "common/Rows.h"
 #include "data/Catalogue.h"
 #include "data/PictureCatalogue.h"
-#include "common/Rows.h"
 #include "ui_SetPanel.h"
 
 namespace velmora {
 
-SetPanel::SetPanel(QWidget *parent) : QFrame(parent), ui(std::make_unique<Ui::SetPanel>())
+SetPanel::SetPanel(QWidget *parent)
+    : QFrame(parent)
+    , ui(std::make_unique<Ui::SetPanel>())
 {
     ui->setupUi(this);
     QFont small = ui->SelectedSetLabel->font();

@@ -44,7 +44,8 @@ private:
 class ReadOnlyFolders
 {
 public:
-    explicit ReadOnlyFolders(QStringList folders) : m_folders(std::move(folders))
+    explicit ReadOnlyFolders(QStringList folders)
+        : m_folders(std::move(folders))
     {
         for (const QString &folder : std::as_const(m_folders))
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
@@ -66,9 +67,9 @@ class LockedFolders
 {
 public:
     explicit LockedFolders(const QStringList &folders)
-        : m_readOnly(folders), m_probe(folders.value(0) + QStringLiteral("/probe"))
-    {
-    }
+        : m_readOnly(folders)
+        , m_probe(folders.value(0) + QStringLiteral("/probe"))
+    {}
     // False where this account writes into read-only folders all the same.
     bool hold() const
     {

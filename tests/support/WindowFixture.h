@@ -57,13 +57,13 @@ struct Window
     }
 
     // The control of that name; a missing one fails the running test.
-    template<typename T = QWidget>
+    template <typename T = QWidget>
     T *control(const char *name) const
     {
         T *found = main->findChild<T *>(QString::fromLatin1(name));
         if (!found)
-            QTest::qFail(qPrintable(QStringLiteral("the window has no control named ") + QLatin1String(name)),
-                         __FILE__, __LINE__);
+            QTest::qFail(qPrintable(QStringLiteral("the window has no control named ") + QLatin1String(name)), __FILE__,
+                         __LINE__);
         return found;
     }
     QTreeWidget *list(const char *name) const { return control<QTreeWidget>(name); }
@@ -75,6 +75,7 @@ struct Window
     void clickRow(const char *listName, int row) const
     {
         QTreeWidget *view = list(listName);
+        view->scrollToItem(view->topLevelItem(row));
         const QRect rect = view->visualItemRect(view->topLevelItem(row));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
     }

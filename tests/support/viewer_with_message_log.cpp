@@ -2,8 +2,8 @@
 // line "caption<TAB>text" in the file VIEWER_MESSAGE_LOG names (line breaks in
 // the text written as "\n"): a second process started by a test must not wait
 // on a box nobody can see.
-#include "platform/MessageBox.h"
 #include "app/Run.h"
+#include "platform/MessageBox.h"
 
 #include <QFile>
 

@@ -14,7 +14,7 @@ constexpr std::uint32_t CentralSignature = 0x02014b50;
 constexpr std::uint32_t EndSignature = 0x06054b50;
 constexpr std::uint16_t StoredMethod = 0;
 constexpr std::uint16_t DeflateMethod = 8;
-constexpr std::uint16_t VersionNeeded = 20;   // 2.0: deflate and folders
+constexpr std::uint16_t VersionNeeded = 20; // 2.0: deflate and folders
 constexpr std::uint32_t DosFolderAttribute = 0x10;
 
 void append16(std::string &out, std::uint16_t value)

@@ -12,9 +12,9 @@ namespace zipwriter {
 
 struct Entry
 {
-    std::string name;      // stored path with "/" separators; a folder ends in "/"
-    std::string data;      // uncompressed content; empty for a folder
-    bool deflate = true;   // folders are always stored
+    std::string name;    // stored path with "/" separators; a folder ends in "/"
+    std::string data;    // uncompressed content; empty for a folder
+    bool deflate = true; // folders are always stored
     std::uint16_t dosTime = 0;
     std::uint16_t dosDate = (1 << 5) | 1; // 1980-01-01, the earliest date a ZIP can hold
 };
@@ -30,8 +30,8 @@ struct Layout
 
 // Field offsets inside the headers, as the ZIP format defines them.
 namespace field {
-inline constexpr std::size_t LocalFlags = 6, LocalMethod = 8, LocalCrc = 14, LocalCompressedSize = 18,
-                             LocalSize = 22, LocalNameLength = 26, LocalHeaderSize = 30;
+inline constexpr std::size_t LocalFlags = 6, LocalMethod = 8, LocalCrc = 14, LocalCompressedSize = 18, LocalSize = 22,
+                             LocalNameLength = 26, LocalHeaderSize = 30;
 inline constexpr std::size_t CentralFlags = 8, CentralMethod = 10, CentralCrc = 16, CentralCompressedSize = 20,
                              CentralSize = 24, CentralLocalOffset = 42, CentralHeaderSize = 46;
 inline constexpr std::size_t EndEntriesOnDisk = 8, EndEntries = 10, EndDirectorySize = 12, EndDirectoryOffset = 16,
