@@ -4,6 +4,7 @@
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/Registration.h"
+#include "support/IsolatedSession.h"
 #include "support/FolderAccess.h"
 
 #include <QDateTime>
@@ -61,18 +62,9 @@ class TestDataFolder : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_runtime.isValid() && m_config.isValid());
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
-    }
-    void init()
-    {
-        m_messages.clear();
-        velmora::MessageBox::setHandler([this](const Message &message) { m_messages.append(message); });
-    }
-    void cleanup() { velmora::MessageBox::setHandler({}); }
+    void initTestCase() { QVERIFY(m_session.enter()); }
+    void init() { m_session.recordMessages(); }
+    void cleanup() { testing::IsolatedSession::stopRecording(); }
 
     // Where a start unpacks and reads its data, and that it says nothing about it.
     void startUnpacksWhereItMay_data()
@@ -130,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(main.FormCreate(), std::nullopt);
         QVERIFY(main.documents().ItemListRoot() && main.documents().TextRoot());
         // Silent: neither the folder it could not write nor the change of place shows a box.
-        QCOMPARE(m_messages.size(), 0);
+        QCOMPARE(m_session.messages.size(), 0);
 
         const QString expected = inUserFolder ? user : program;
         QCOMPARE(main.DataDir, expected + QLatin1Char('/'));
@@ -171,10 +163,10 @@ private Q_SLOTS:
         const QStringList before = listing(program);
         velmora::TMain main(velmora::StartOptions{program, true, false, user});
         QCOMPARE(main.FormCreate(), std::optional<int>(1)); // no data anywhere: the load error ends the start
-        QVERIFY(m_messages.size() >= 2);
-        QCOMPARE(m_messages.first().caption, QStringLiteral("Programmabbruch"));
-        QVERIFY2(m_messages.first().text.startsWith(QStringLiteral("EFCreateError")),
-                 qPrintable(m_messages.first().text));
+        QVERIFY(m_session.messages.size() >= 2);
+        QCOMPARE(m_session.messages.first().caption, QStringLiteral("Programmabbruch"));
+        QVERIFY2(m_session.messages.first().text.startsWith(QStringLiteral("EFCreateError")),
+                 qPrintable(m_session.messages.first().text));
         QCOMPARE(listing(program), before);
     }
 
@@ -187,9 +179,7 @@ private Q_SLOTS:
     }
 
 private:
-    QTemporaryDir m_runtime;
-    QTemporaryDir m_config;
-    QList<Message> m_messages;
+    testing::IsolatedSession m_session;
 };
 
 QTEST_MAIN(TestDataFolder)

@@ -2,6 +2,7 @@
 #include "platform/InstanceGuard.h"
 #include "platform/MessageBox.h"
 #include "platform/Registration.h"
+#include "support/IsolatedSession.h"
 
 #include <QDate>
 #include <QDir>
@@ -85,21 +86,9 @@ class TestInstance : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // Runtime and configuration folders of this test only: a viewer running on
-    // the machine and the user's real settings stay out of it.
-    void initTestCase()
-    {
-        QVERIFY(m_runtime.isValid() && m_config.isValid());
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
-    }
-
-    void init()
-    {
-        m_messages.clear();
-        velmora::MessageBox::setHandler([this](const Message &message) { m_messages.append(message); });
-    }
-    void cleanup() { velmora::MessageBox::setHandler({}); }
+    void initTestCase() { QVERIFY(m_session.enter()); }
+    void init() { m_session.recordMessages(); }
+    void cleanup() { testing::IsolatedSession::stopRecording(); }
 
     void guardAnswers_data()
     {
@@ -147,7 +136,7 @@ private Q_SLOTS:
         QCOMPARE(firstWindow.FormCreate(), std::nullopt);
         velmora::TMain secondWindow(velmora::StartOptions{dir.path(), true, true});
         QCOMPARE(secondWindow.FormCreate(), std::nullopt);
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_session.messages.isEmpty());
     }
 
     void registrationValue_data()
@@ -176,8 +165,8 @@ private Q_SLOTS:
         const QString dayBefore = today();
         QVERIFY(velmora::CheckInstanceAndRegister(dir.path()));
         const QString dayAfter = today();
-        QVERIFY(m_messages.isEmpty());
-        QVERIFY(velmora::RegistrationFilePath().startsWith(m_config.path() + QLatin1Char('/')));
+        QVERIFY(m_session.messages.isEmpty());
+        QVERIFY(velmora::RegistrationFilePath().startsWith(m_session.config.path() + QLatin1Char('/')));
 
         const QString value = registered(key);
         if (expected == QLatin1String("%TODAY%")) {
@@ -196,11 +185,11 @@ private Q_SLOTS:
         file.close();
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(notAFolder));
         const bool accepted = velmora::CheckInstanceAndRegister(dir.path());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_session.config.path()));
         QVERIFY(accepted);
-        QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(m_messages.first().caption, QStringLiteral("Programmstartfehler"));
-        QVERIFY2(m_messages.first().text.contains(notAFolder), qPrintable(m_messages.first().text));
+        QCOMPARE(m_session.messages.size(), 1);
+        QCOMPARE(m_session.messages.first().caption, QStringLiteral("Programmstartfehler"));
+        QVERIFY2(m_session.messages.first().text.contains(notAFolder), qPrintable(m_session.messages.first().text));
     }
 
     // Real processes of the built program, each in a folder and a user session of
@@ -286,9 +275,7 @@ private Q_SLOTS:
     }
 
 private:
-    QTemporaryDir m_runtime;
-    QTemporaryDir m_config;
-    QList<Message> m_messages;
+    testing::IsolatedSession m_session;
 };
 
 QTEST_MAIN(TestInstance)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/MessageBox.h"
+
+#include <QFile>
+#include <QList>
+#include <QTemporaryDir>
+
+namespace testing {
+
+// Runtime and configuration folders of one test alone, so that a viewer
+// running on the machine and the user's real settings stay out of it, and the
+// messages the code under test shows, recorded instead of shown.
+struct IsolatedSession
+{
+    QTemporaryDir runtime;
+    QTemporaryDir config;
+    QList<velmora::MessageBox::Message> messages;
+
+    bool enter() const
+    {
+        if (!runtime.isValid() || !config.isValid())
+            return false;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        return true;
+    }
+    void recordMessages()
+    {
+        messages.clear();
+        velmora::MessageBox::setHandler([this](const velmora::MessageBox::Message &m) { messages.append(m); });
+    }
+    static void stopRecording() { velmora::MessageBox::setHandler({}); }
+};
+
+} // namespace testing
