@@ -100,8 +100,11 @@ private Q_SLOTS:
         list.add(QStringLiteral("no_such_picture"));
         list.add(QStringLiteral("Gold"));
         QCOMPARE(list.count(), 3);
-        QCOMPARE(list.icon(2).pixmap(48, 48).toImage(),
-                 m_catalogue.PictureByName(QStringLiteral("gold"), 48, 48).toImage());
+        // "Gold" is stored at 48 x 48, so its row shows the file's own pixels.
+        const QImage stored(QStringLiteral(":/catalogue/gold@48x48.png"));
+        QVERIFY(!stored.isNull());
+        QCOMPARE(list.icon(2).pixmap(48, 48).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 stored.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         QCOMPARE(qAlpha(list.icon(1).pixmap(48, 48).toImage().pixel(24, 24)), 0);
     }
 
