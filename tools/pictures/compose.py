@@ -180,6 +180,15 @@ SQUARE_DRAWINGS = {
     "narwhal": drawings.narwhal,
     "green_iguana": drawings.green_iguana,
     "spiny_tailed_lizard": drawings.spiny_tailed_lizard,
+    "golden_eagle": drawings.golden_eagle,
+    "griffon_vulture": drawings.griffon_vulture,
+    "bearded_vulture": drawings.bearded_vulture,
+    "red_kite": drawings.red_kite,
+    "alpine_ibex": drawings.alpine_ibex,
+    "chamois": drawings.chamois,
+    "wildebeest": drawings.wildebeest,
+    "musk_ox": drawings.musk_ox,
+    "golden_takin": drawings.golden_takin,
 }
 
 # Drawings made for a whole canvas (width, height).

@@ -2769,3 +2769,207 @@ def spiny_tailed_lizard(x, y, s):
             '<path d="M7 28 C3 27 1 29 1 31 C1 33 3 35 7 34Z" fill="#d8a048" stroke="#4a2e10" stroke-width="0.9"/>'
             '<circle cx="4.6" cy="29.6" r="0.9" fill="#111"/>')
     return _grid(x, y, s, body)
+
+
+# --- birds of prey: one perched bird in side view, varied by species ---------
+
+def _perched_raptor(body, wing, flight, head, beak, nape=None, trousers=None,
+                    bare_neck=None, ruff=None, beard=None, long_tail=False, eye_ring=None,
+                    hook="#2a2a2a"):
+    """A bird of prey perched on a branch, facing left: body, folded wing with
+    dark flight feathers, tail down to the right, feathered legs with yellow
+    feet.  A bare neck lifts a small head above a ruff (vultures); a beard
+    and mask mark the bearded vulture; a nape colour the golden eagle."""
+    trousers = trousers or body
+    tail = ("M27 33 L33 47.5 L38 47.5 L44 46 L33 31Z" if long_tail
+            else "M27 33 L33 46 L37 46.5 L41 45 L33 31Z")
+    out = ('<path d="M4 43.5 C16 42.5 30 43 46 42" stroke="#6a4a2a" stroke-width="2.6" stroke-linecap="round"/>'
+           f'<path d="{tail}" fill="{flight}" stroke="#1a0e06" stroke-width="0.9"/>'
+           f'<path d="M16 31 C14 35 15 40 18 41 L25 41 C27 38 26 34 25 31Z" fill="{trousers}" stroke="#1a0e06" stroke-width="0.9"/>'
+           '<path d="M17 41 l-2 2.6 M19 41 v2.8 M21 41 l1.6 2.6 M23 41 l-1 2.8 M25 41 l1.8 2.4" '
+           'stroke="#e8b830" stroke-width="1.6" stroke-linecap="round"/>'
+           f'<path d="M13 17 C8 22 8 31 13 35 C17 38.5 26 38 30 34 C33 30 32 22 28 17 C24 13 16 13 13 17Z" '
+           f'fill="{body}" stroke="#1a0e06" stroke-width="1"/>'
+           f'<path d="M19 16 C28 13 36 20 37 30 C37.5 36 40 41 43 44 C36 43 28 39 24 34 C20 29 17 22 19 16Z" '
+           f'fill="{wing}" stroke="#1a0e06" stroke-width="1"/>'
+           f'<path d="M31 31 C33 37 38 41 43 44 C38 42 31 38 27 34Z" fill="{flight}"/>'
+           '<path d="M23 22 C26 22 29 24 31 27 M24 27 C27 27 30 29 32 32" fill="none" stroke="#1a0e06" stroke-width="0.7" opacity="0.6"/>')
+    if bare_neck:
+        out += (f'<path d="M15 19 C13 14 11 11 11 7" fill="none" stroke="#1a0e06" stroke-width="5"/>'
+                f'<path d="M15 19 C13 14 11 11 11 7" fill="none" stroke="{bare_neck}" stroke-width="3.4"/>'
+                f'<ellipse cx="11.5" cy="6" rx="4.4" ry="3.8" fill="{head}" stroke="#1a0e06" stroke-width="0.9"/>'
+                f'<path d="M8 4.5 C4.5 4.5 3 7 3.6 10 C4.6 8.6 6 8 8 8.6Z" fill="{beak}" stroke="#1a0e06" stroke-width="0.7"/>'
+                '<circle cx="10.4" cy="5.2" r="0.9" fill="#111"/>')
+        if ruff:
+            out += (f'<path d="M9 20 C9 16 13 14 17 15 C21 14 25 16 25 19 C23 21 21 20 19 22 C17 20 15 22 13 20 '
+                    f'C11 22 9 21 9 20Z" fill="{ruff}" stroke="#1a0e06" stroke-width="0.8"/>')
+        return out
+    out += (f'<path d="M9 12 C8 6 13 3 18 4 C22 5 24 9 23 14 C22 18 18 19 15 19 C12 18 10 15 9 12Z" '
+            f'fill="{head}" stroke="#1a0e06" stroke-width="1"/>')
+    if nape:
+        out += f'<path d="M15 4.4 C20 4 23.5 8 23 13.5 C22 17 19 18.6 17 18 C19 14 18 8 15 4.4Z" fill="{nape}"/>'
+    if beard:
+        out += (f'<path d="M9 7.6 C12 6.6 16 7.2 19 9.4 C16 10.6 12.6 11 9.6 11Z" fill="{beard}"/>'
+                f'<path d="M6.6 12 C5.4 15 5.8 18 7.6 19.6 C8.4 17.4 9.6 15 10.4 12.4Z" fill="{beard}" stroke="#1a0e06" stroke-width="0.5"/>')
+    if eye_ring:
+        out += f'<circle cx="12.6" cy="8.6" r="1.6" fill="{eye_ring}"/>'
+    out += (f'<path d="M10 7.4 C5.6 7 2.6 10 3.2 14.6 C4.6 12.6 6.6 12 9.4 12.6 C10.6 11 11 9 10 7.4Z" '
+            f'fill="{beak}" stroke="#1a0e06" stroke-width="0.8"/>'
+            f'<path d="M3.2 14.6 C2.8 11.6 4 8.6 7 7.6 C6 9.6 6 11.6 7.2 12.4 C5.6 12.6 4.2 13.4 3.2 14.6Z" fill="{hook}"/>'
+            '<circle cx="12.6" cy="8.6" r="1" fill="#111"/>'
+            '<path d="M10.4 6.8 C12 6 14 6.2 15.2 7.2" fill="none" stroke="#1a0e06" stroke-width="1"/>')
+    return out
+
+
+def golden_eagle(x, y, s):
+    """A golden eagle perched: dark brown all over, a golden-buff nape, a
+    yellow cere and a dark hooked bill, feathered legs."""
+    return _grid(x, y, s, _perched_raptor("#6a4222", "#4a2c14", "#2a180a", "#6a4222", "#f0c040",
+                                          nape="#e8b040", trousers="#8a5a30"))
+
+
+def griffon_vulture(x, y, s):
+    """A griffon vulture perched and hunched: sandy buff body, dark brown
+    wings and tail, a long bare pale neck with a small white head and a
+    fluffy cream ruff at its base."""
+    return _grid(x, y, s, _perched_raptor("#c8a070", "#8a6038", "#3a2414", "#f0ece0", "#b8b0a0",
+                                          bare_neck="#e0d8cc", ruff="#f4ecd8"))
+
+
+def bearded_vulture(x, y, s):
+    """A bearded vulture perched: rust-orange head and breast, slate-grey
+    wings and a long wedge tail, a black mask with a red eye ring and a
+    black beard under the bill."""
+    return _grid(x, y, s, _perched_raptor("#d88a40", "#4a4a54", "#2a2a32", "#f0c890", "#8a8a90",
+                                          trousers="#e09a50", beard="#111111", long_tail=True,
+                                          eye_ring="#e03030"))
+
+
+def red_kite(x, y, s):
+    """A red kite gliding, seen from below: rust-red body, long angled wings
+    with white patches and black tips, a pale grey head and a deeply forked
+    orange tail."""
+    def wing(m):
+        def p(px, py):
+            return f"{24 + m * (px - 24):.1f} {py}"
+        return (f'<path d="M{p(21, 17)} C{p(17, 13)} {p(12, 11)} {p(8, 11)} L{p(1, 17)} L{p(3, 19)} L{p(1, 21)} '
+                f'L{p(4, 22.5)} L{p(3, 25)} C{p(10, 25)} {p(16, 26)} {p(21, 26)}Z" fill="#b8502a" stroke="#1a0e06" stroke-width="1"/>'
+                f'<path d="M{p(8, 11)} L{p(1, 17)} L{p(3, 19)} L{p(1, 21)} L{p(4, 22.5)} L{p(3, 25)} C{p(5, 25)} {p(6, 21)} {p(7, 17)}Z" fill="#1a1410"/>'
+                f'<ellipse cx="{24 + m * (9.5 - 24):.1f}" cy="17" rx="2.6" ry="3.4" fill="#f0ece4"/>'
+                f'<path d="M{p(21, 22)} C{p(17, 21)} {p(13, 21)} {p(8, 22)}" fill="none" stroke="#6a2a10" stroke-width="0.8"/>')
+    body = ('<path d="M21.5 31 L17 46 L24 39 L31 46 L26.5 31Z" fill="#d8702e" stroke="#1a0e06" stroke-width="1"/>'
+            + wing(1) + wing(-1) +
+            '<path d="M24 12 C20.5 12 19.5 18 20 24 C20.5 30 22 33 24 33 C26 33 27.5 30 28 24 C28.5 18 27.5 12 24 12Z" '
+            'fill="#a8441e" stroke="#1a0e06" stroke-width="1"/>'
+            '<path d="M22.5 18 v3 M25.5 20 v3 M23 25 v3 M25.5 27 v2" stroke="#4a1a08" stroke-width="0.8"/>'
+            '<circle cx="24" cy="9.5" r="4" fill="#dcdad0" stroke="#1a0e06" stroke-width="0.9"/>'
+            '<path d="M22 9 C19.5 8.6 18.6 10.6 19.2 12.6 C20 11.4 21 11 22.4 11.2Z" fill="#f0c040" stroke="#1a0e06" stroke-width="0.6"/>'
+            '<circle cx="23" cy="8.4" r="0.8" fill="#111"/>'
+            '<path d="M22.4 33 l-1 2 M25.6 33 l1 2" stroke="#e8b830" stroke-width="1.4" stroke-linecap="round"/>')
+    return _grid(x, y, s, body)
+
+
+# --- wild cattle, goats and goat-antelopes, standing, facing left -------------
+
+def _horn_ridges(points):
+    return "".join(f'<path d="M{a} {b} l{c} {d}" stroke="#6a5430" stroke-width="0.8"/>' for a, b, c, d in points)
+
+
+def alpine_ibex(x, y, s):
+    """An Alpine ibex standing: stocky grey-brown body, a short beard and
+    very long, thick, ridged horns sweeping back in an arc over its back."""
+    body = (_legs("#7a6448", "#2a2014", (13, 18, 31, 36), top=28, bottom=44, width=3.8) +
+            '<path d="M11 22 C13 17 33 16 39 19 C42 22 42 29 38 31 C30 33 18 33 13 30Z" fill="#8e785a" stroke="#2a2014" stroke-width="1"/>'
+            '<path d="M15 30 C22 32 30 32 37 30" fill="none" stroke="#c8b89a" stroke-width="2"/>'
+            '<path d="M39 20 C41 18 42 19 41.5 21.5Z" fill="#4a3a28" stroke="#2a2014" stroke-width="0.7"/>'
+            '<path d="M9 13 C12 14 15 18 15 24 L11 26 C9 22 8 18 7 16Z" fill="#8e785a" stroke="#2a2014" stroke-width="1"/>'
+            '<path d="M6 11 C3 13 1 17 2 19.5 C3 21 6 21 8 19.5 L12 17 C14 14 12 10 9 9.5Z" fill="#9a8464" stroke="#2a2014" stroke-width="1"/>'
+            '<path d="M3 20 C2.6 22.6 3.6 24.4 5 25 C5.4 23 5.6 21.6 5.4 20.4Z" fill="#3a2e20"/>'
+            '<path d="M8 11 C8 3 18 0.6 27 3 C33 5 37 9 38 14 C34 10 29 7 24 6.4 C17 5.8 12 8 10.6 12.6Z" '
+            'fill="#c8b084" stroke="#2a2014" stroke-width="1"/>'
+            + _horn_ridges(((11.4, 6.6, 1.4, 1.8), (14, 4.4, 1, 2), (17, 3.2, 0.6, 2.2), (20, 2.6, 0.2, 2.4),
+                            (23, 2.6, 0, 2.6), (26, 3, -0.4, 2.6), (29, 4, -0.8, 2.4), (32, 5.6, -1, 2.4), (34.6, 7.6, -1.2, 2))) +
+            '<path d="M11.6 10.6 C12.6 9.4 13.6 9.8 13.4 11.4Z" fill="#7a6448"/>'
+            '<circle cx="7.6" cy="13.6" r="1" fill="#111"/>'
+            '<path d="M42 28 h0" />')
+    return _grid(x, y, s, body)
+
+
+def chamois(x, y, s):
+    """A chamois standing: slim, long-legged, dark brown, a white face with a
+    dark stripe from the eye to the muzzle, and short black horns that rise
+    straight up and hook backwards at the tip."""
+    body = (_legs("#4a2e1a", "#1a0e06", (15, 19.5, 32, 36.5), top=27, bottom=44, width=3.2) +
+            '<path d="M13 21 C15 17 33 16 38 19 C41 22 41 28 37 29.5 C30 31 19 31 14 28Z" fill="#5a3a22" stroke="#1a0e06" stroke-width="1"/>'
+            '<path d="M38 19.5 C40.5 18.5 41.5 20 40.5 22Z" fill="#1a0e06"/>'
+            '<path d="M15 25 C22 22 31 22 38 25" fill="none" stroke="#2a180a" stroke-width="1.6"/>'
+            '<path d="M10 12 C13 13 16 17 17 23 L13 25 C11 21 9.6 17 8.4 15Z" fill="#5a3a22" stroke="#1a0e06" stroke-width="1"/>'
+            '<path d="M8.6 10 C5 11.4 2.6 15.4 3.2 18 C4 19.8 6.6 19.8 8.6 18.4 L12 16 C13.6 13 12 10 8.6 10Z" fill="#f4eee2" stroke="#1a0e06" stroke-width="1"/>'
+            '<path d="M10.4 10.6 C9 12.6 6.6 15.4 4 17.4 C5 18.4 6 18 7.4 16.4 C9 14.6 11 13 11.6 11.4Z" fill="#2a180a"/>'
+            '<path d="M12 12.6 C14 14 15 15 14 16.4 C12.6 15.6 11.6 14.4 12 12.6Z" fill="#2a180a"/>'
+            '<path d="M9 10.6 C8.6 7 8.6 4 10 2.4 C11.6 1.4 13.4 2.4 13.2 4.4 C12.6 3.6 11.6 3.4 11.2 4.2 C10.8 6 10.8 8 11 10.4Z" fill="#111" stroke="#111" stroke-width="0.4"/>'
+            '<path d="M11.6 10.8 C11.6 7.4 12 4.8 13.6 3.6 C15 3 16.4 4 16 5.8 C15.4 5 14.6 5 14.2 5.8 C13.6 7.4 13.4 9 13.4 11Z" fill="#111" stroke="#111" stroke-width="0.4"/>'
+            '<path d="M13.4 10 L16 8.6 L15 11.4Z" fill="#4a2e1a"/>'
+            '<circle cx="8.4" cy="13.6" r="0.9" fill="#f4eee2"/>')
+    return _grid(x, y, s, body)
+
+
+def wildebeest(x, y, s):
+    """A blue wildebeest: slate-grey body with dark stripes on the fore-
+    quarters, high shoulders sloping to thin hind legs, a black mane and a
+    black beard, a long face and cow-like horns curving out and up."""
+    stripes = "".join(f'<path d="M{sx} 18.6 C{sx - 0.6} 22 {sx - 0.4} 26 {sx + 0.4} 30" fill="none" stroke="#3a3e46" stroke-width="1.1"/>'
+                      for sx in (17, 20, 23, 26))
+    body = (_legs("#4a4e56", "#15171a", (14, 18.5, 32, 36), top=27, bottom=44, width=3) +
+            '<path d="M38 22 C42 24 43 30 41 34 C40.6 36 42 37 42.6 35.6" fill="none" stroke="#111" stroke-width="1.4"/>'
+            '<path d="M41 33 C40 36 41 38.5 43 38.5 C43.6 36 43 34 41 33Z" fill="#111"/>'
+            '<path d="M11 22 C12 16 18 13 24 15 C30 16 36 18 39 21 C41 24 40 29 37 30 C30 32 19 32 14 29Z" fill="#6e737c" stroke="#15171a" stroke-width="1"/>'
+            + stripes +
+            '<path d="M12 14 C15 12 21 12 26 15 L24 16.6 C20 15 16 15 13 17Z" fill="#111"/>'
+            '<path d="M11 14 C8 16 5 22 4 27 C4.6 29 6.6 29.4 7.6 28 C8.4 24 10 20 12.6 17Z" fill="#585c64" stroke="#15171a" stroke-width="1"/>'
+            '<path d="M6 21 C5 25 6 31 8 35 C9 31 9 26 10 22Z" fill="#111"/>'
+            '<path d="M10 9 C7 10 4 16 3 23 C2.8 26 4.6 27.6 6.6 26.6 C8 22 10 17 12.6 14 C13 11.6 12 9.4 10 9Z" fill="#3a3e46" stroke="#15171a" stroke-width="1"/>'
+            '<path d="M12.4 10 C10 10.6 7 10 5.8 8 C5 6.4 5.4 4.4 6.6 3" fill="none" stroke="#15171a" stroke-width="3"/>'
+            '<path d="M12.4 10 C10 10.6 7 10 5.8 8 C5 6.4 5.4 4.4 6.6 3" fill="none" stroke="#cfc8b8" stroke-width="1.6"/>'
+            '<path d="M12 9.6 C14 8.6 16.6 8.6 17.6 7 C18.4 5.6 18 4 17 3" fill="none" stroke="#15171a" stroke-width="3"/>'
+            '<path d="M12 9.6 C14 8.6 16.6 8.6 17.6 7 C18.4 5.6 18 4 17 3" fill="none" stroke="#cfc8b8" stroke-width="1.6"/>'
+            '<circle cx="9" cy="12.6" r="0.9" fill="#e8e0d0"/>')
+    return _grid(x, y, s, body)
+
+
+def musk_ox(x, y, s):
+    """A musk ox: a massive dark brown animal whose long shaggy coat hangs
+    like a skirt almost to the ground, a pale saddle, a low head and cream
+    horns that sweep down beside the face and hook up at the tips."""
+    fringe = "".join(f'<path d="M{fx} 30 L{fx + 0.6} 38.6" stroke="#1a0e06" stroke-width="0.7"/>' for fx in range(10, 42, 3))
+    body = (_legs("#d8ccb4", "#2a1e10", (14, 19, 31, 36), top=36, bottom=44, width=3.6) +
+            '<path d="M8 20 C10 12 20 9 28 12 C36 13 42 17 43 24 C44 30 43 36 42 39 L38 38 L35 40 L31 38 L27 40 L23 38 '
+            'L19 40 L15 38 L11 40 L8 37 C6 32 6 26 8 20Z" fill="#3a2414" stroke="#1a0e06" stroke-width="1"/>'
+            + fringe +
+            '<path d="M20 14 C26 12 34 13 38 17 C33 18 26 18 20 17Z" fill="#c8ae84"/>'
+            '<path d="M8 16 C4 18 2 24 3 30 C4 33 8 33 10 31 C12 27 13 22 12 18Z" fill="#2a180a" stroke="#1a0e06" stroke-width="1"/>'
+            '<path d="M3.6 29 C4 31 6 32 8 31 L7.6 28.6Z" fill="#b8a888"/>'
+            '<path d="M5 16 C8 13 12 13 14 15.6 C14.6 19 13.6 23 12 25 C11 23.6 11.4 20.6 11 19 C9.6 17.6 7 17.4 5 18Z" '
+            'fill="#e8dcc0" stroke="#1a0e06" stroke-width="0.9"/>'
+            '<path d="M12 25 C11.6 27 12.6 28.6 14.6 27.6" fill="none" stroke="#1a0e06" stroke-width="2.2" stroke-linecap="round"/>'
+            '<path d="M12 25 C11.6 27 12.6 28.6 14.6 27.6" fill="none" stroke="#e8dcc0" stroke-width="1.2" stroke-linecap="round"/>'
+            '<circle cx="7" cy="21" r="0.9" fill="#c8b898"/>')
+    return _grid(x, y, s, body)
+
+
+def golden_takin(x, y, s):
+    """A golden takin: a bulky golden-yellow ox-goat with thick dark legs, a
+    big arched, moose-like dark nose and short thick horns that turn out
+    and back."""
+    body = (_legs("#5a4020", "#2a1e10", (13, 18.5, 31, 36), top=28, bottom=44, width=4.4) +
+            '<path d="M11 21 C12 14 22 11 30 13 C37 14 42 18 42 24 C42 30 38 33 32 33 L16 33 C12 32 10 27 11 21Z" fill="#e8b838" stroke="#5a4010" stroke-width="1"/>'
+            '<path d="M16 30 C22 33 30 33 38 30" fill="none" stroke="#c8962a" stroke-width="2"/>'
+            '<path d="M14 12 C8 10.6 4 14 3 20 C2 25 3 28.6 6 29.4 C9 29.6 10.4 27 11.4 24 C13 20 16 15 14 12Z" fill="#e8b838" stroke="#5a4010" stroke-width="1"/>'
+            '<path d="M4.6 14.6 C2.4 18.6 2.2 25 4 28.6 C5 29.4 6 29.6 7 29.2 C5.6 24.6 5.4 19.6 7.4 14Z" fill="#9a6a24" stroke="#5a4010" stroke-width="0.8"/>'
+            '<path d="M3.4 27 C4 29 6 29.8 7.4 29" fill="none" stroke="#2a1e10" stroke-width="1.4"/>'
+            '<path d="M11.4 12 C11.6 8 14.6 5.6 18 6.6 C20 7.4 20 10 18 10.6" fill="none" stroke="#1a0e06" stroke-width="3.4" stroke-linecap="round"/>'
+            '<path d="M11.4 12 C11.6 8 14.6 5.6 18 6.6 C20 7.4 20 10 18 10.6" fill="none" stroke="#4a3a24" stroke-width="2" stroke-linecap="round"/>'
+            '<path d="M15 13.6 C18 12.6 19.6 14 19 15.6 C17.6 15.8 16 15.2 15 13.6Z" fill="#d8a430" stroke="#5a4010" stroke-width="0.8"/>'
+            '<circle cx="9.4" cy="16.4" r="1" fill="#111"/>'
+            '<path d="M41.6 21 C43.6 22 44 24 42.6 25.4" fill="none" stroke="#c8962a" stroke-width="2" stroke-linecap="round"/>')
+    return _grid(x, y, s, body)
