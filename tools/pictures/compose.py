@@ -189,6 +189,17 @@ SQUARE_DRAWINGS = {
     "wildebeest": drawings.wildebeest,
     "musk_ox": drawings.musk_ox,
     "golden_takin": drawings.golden_takin,
+    "shell_throne": drawings.shell_throne,
+    "dog_sled": drawings.dog_sled,
+    "spice_chest": drawings.spice_chest,
+    "coconut_crab": drawings.coconut_crab,
+    "helmet_jellyfish": drawings.helmet_jellyfish,
+    "moth_orchid": drawings.moth_orchid,
+    "fennec_fox": drawings.fennec_fox,
+    "jerboa": drawings.jerboa,
+    "sand_cat": drawings.sand_cat,
+    "komodo_dragon": drawings.komodo_dragon,
+    "chimpanzee": drawings.chimpanzee,
 }
 
 # Drawings made for a whole canvas (width, height).

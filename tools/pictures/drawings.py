@@ -2325,16 +2325,22 @@ def goblin_shark(x, y, s):
 
 
 def man_o_war(x, y, s):
-    """A Portuguese man o' war: a translucent blue-violet gas float with a
-    pink crested sail, and long blue tentacles trailing below."""
-    tentacles = "".join(f'<path d="M{tx} 24 C{tx - 2} 30 {tx + 2} 35 {tx} {44 - (i % 3) * 3}" fill="none" '
-                        f'stroke="#4a6ad8" stroke-width="1.3" stroke-linecap="round"/>'
-                        for i, tx in enumerate((12, 16, 19, 23, 27, 30, 34)))
-    body = (tentacles +
-            '<path d="M6 20 C6 12 16 8 26 9 C36 10 42 14 42 19 C42 24 34 25 24 25 C14 25 6 25 6 20Z" '
-            'fill="#a8b8f8" fill-opacity="0.9" stroke="#3a3a8a" stroke-width="1"/>'
-            '<path d="M12 13 C16 5 22 8 24 3 C27 8 32 5 36 12" fill="#e888c8" stroke="#8a2a6a" stroke-width="0.9"/>'
-            '<path d="M10 18 C16 15 30 14 38 17" fill="none" stroke="#eef0ff" stroke-width="1.6" stroke-linecap="round"/>')
+    """A Portuguese man o' war on the sea surface: a long translucent
+    blue-violet gas float like a sail, a tall pink ribbed crest along its
+    top, and long blue tentacles trailing down into the water."""
+    tentacles = "".join(f'<path d="M{tx} 27 C{tx - 2} 32 {tx + 2} 37 {tx - 1} {46 - (i % 3) * 4}" fill="none" '
+                        f'stroke="#3a5ad8" stroke-width="1.4" stroke-linecap="round"/>'
+                        for i, tx in enumerate((14, 18, 21, 25, 29, 32)))
+    crest = "".join(f'<path d="M{cx} {cy} L{cx + 1} 22" stroke="#b04a90" stroke-width="0.8"/>'
+                    for cx, cy in ((15, 13), (19, 8.6), (23, 6), (27, 4), (30, 5), (34, 11)))
+    body = ('<path d="M0 26 C6 24 10 28 16 26 C22 24 26 28 32 26 C38 24 42 28 48 26" fill="none" stroke="#eaf4ff" stroke-width="1.4"/>'
+            + tentacles +
+            '<path d="M4 24 C2 18 8 14 16 16 C24 18 36 16 42 12 C46 10 47 14 45 17 C42 23 32 27 20 27 C12 27 6 27 4 24Z" '
+            'fill="#9ab0f8" fill-opacity="0.92" stroke="#2a2a8a" stroke-width="1"/>'
+            '<path d="M10 18 C13 12 19 4 30 2 C31 7 34 11 38 14 C30 17 20 18 10 18Z" fill="#f090d0" stroke="#8a2a6a" stroke-width="1"/>'
+            + crest +
+            '<path d="M8 22 C16 21 28 21 40 16" fill="none" stroke="#eef0ff" stroke-width="1.6" stroke-linecap="round"/>'
+            '<path d="M43 13 C45 12.6 45.6 14 44.6 15.4" fill="none" stroke="#d0d8ff" stroke-width="1"/>')
     return _grid(x, y, s, body)
 
 
@@ -2374,23 +2380,30 @@ def mudskipper(x, y, s):
 
 
 def sargassum_fish(x, y, s):
-    """A sargassum fish among drifting weed: a mottled yellow-brown frogfish
-    with ragged skin flaps and arm-like fins, between brown weed fronds."""
-    weed = "".join(f'<path d="{d}" fill="none" stroke="#9a7a1a" stroke-width="1.6" stroke-linecap="round"/>'
-                   for d in ("M4 46 C8 36 3 26 8 16", "M44 46 C40 36 46 28 42 16", "M24 46 C22 42 26 40 24 36"))
-    leaves = "".join(f'<ellipse cx="{cx}" cy="{cy}" rx="2.6" ry="1.1" fill="#b8901e" transform="rotate({r} {cx} {cy})"/>'
-                     for cx, cy, r in ((6, 20, -30), (7, 30, 30), (5, 40, -20), (43, 20, 30), (43, 32, -30), (45, 40, 20)))
-    berries = "".join(f'<circle cx="{cx}" cy="{cy}" r="1" fill="#d8b040"/>' for cx, cy in ((9, 24), (3, 34), (40, 26), (46, 36)))
-    body = (weed + leaves + berries +
-            '<path d="M10 26 C10 16 20 12 28 14 C34 15 38 20 38 26 L44 22 L43 34 L38 30 C36 36 30 40 22 39 C14 38 10 33 10 26Z" '
+    """A sargassum fish clinging to drifting weed: a lumpy, mottled
+    yellow-brown frogfish fringed with leafy skin tassels, gripping a weed
+    stem with arm-like fins, amid golden-brown weed with round floats."""
+    weed = "".join(f'<path d="{d}" fill="none" stroke="#8a6a14" stroke-width="1.8" stroke-linecap="round"/>'
+                   for d in ("M2 44 C10 40 16 44 24 42 C32 40 38 44 46 41", "M3 12 C6 20 4 30 8 40",
+                             "M45 8 C42 18 46 28 41 40", "M14 4 C18 8 26 6 32 3"))
+    leaves = "".join(f'<ellipse cx="{cx}" cy="{cy}" rx="3" ry="1.2" fill="#b8901e" stroke="#6a4a0a" stroke-width="0.4" transform="rotate({r} {cx} {cy})"/>'
+                     for cx, cy, r in ((6, 16, -40), (3, 26, 40), (7, 34, -30), (42, 14, 40), (46, 24, -40), (43, 34, 30),
+                                       (10, 43, 20), (20, 44, -20), (30, 42, 20), (38, 43, -20), (20, 6, 10), (28, 4, -20)))
+    berries = "".join(f'<circle cx="{cx}" cy="{cy}" r="1.3" fill="#e0b840" stroke="#6a4a0a" stroke-width="0.4"/>'
+                      for cx, cy in ((5, 21), (8, 30), (44, 19), (41, 29), (15, 41), (34, 44), (24, 3)))
+    tassels = "".join(f'<path d="M{cx} {cy} l{dx} {dy} l1.4 1" fill="#c8a040" stroke="#4a3410" stroke-width="0.6"/>'
+                      for cx, cy, dx, dy in ((14, 15, -2, -3), (22, 11, 0, -3.4), (30, 11, 1.6, -3), (37, 17, 3, -1.6),
+                                             (38, 28, 3, 1.4), (26, 36, 0.6, 3.4), (16, 34, -2.6, 2.4), (11, 24, -3, 0)))
+    body = (weed + leaves + berries + tassels +
+            '<path d="M11 25 C10 17 17 11 25 11 C32 11 38 16 38 23 L43 19 L42.6 31 L38 28 C36 34 30 37 23 36 C16 36 12 31 11 25Z" '
             'fill="#c8a040" stroke="#4a3410" stroke-width="1"/>'
-            '<path d="M20 14 L19 8 L23 12 L25 7 L27 13 L30 9 L31 15" fill="#b08a2a" stroke="#4a3410" stroke-width="0.8"/>'
-            + "".join(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#6a4a14"/>' for cx, cy, r in
-                      ((18, 22, 2), (26, 20, 1.6), (32, 25, 2.2), (22, 30, 1.8), (29, 33, 1.5), (16, 31, 1.2))) +
-            '<path d="M18 37 C16 42 14 44 12 45 L20 44 L22 39Z" fill="#b08a2a" stroke="#4a3410" stroke-width="0.8"/>'
-            '<path d="M12 21 L8 19 M13 33 L8 35 M30 38 L31 42" stroke="#b08a2a" stroke-width="1.4" stroke-linecap="round"/>'
-            '<circle cx="14.5" cy="24" r="2" fill="#fff" stroke="#4a3410" stroke-width="0.6"/><circle cx="14.2" cy="24" r="1" fill="#111"/>'
-            '<path d="M10.5 28 Q13 29.5 15 28" fill="none" stroke="#4a3410" stroke-width="0.9"/>')
+            + "".join(f'<path d="M{cx} {cy} c1.6 -1.4 3.6 -0.6 3.4 1.2 c-0.4 1.6 -3 2 -3.8 0.6Z" fill="#7a5a18"/>' for cx, cy in
+                      ((17, 18), (26, 16), (31, 23), (21, 28), (28, 30), (34, 18))) +
+            '<path d="M16 18 C16 14 20 12 22 13" fill="none" stroke="#f0d070" stroke-width="1"/>'
+            '<path d="M17 34 C15 38 13 40 11 42 M21 35 C20 39 20 41 19 43" fill="none" stroke="#4a3410" stroke-width="3.2" stroke-linecap="round"/>'
+            '<path d="M17 34 C15 38 13 40 11 42 M21 35 C20 39 20 41 19 43" fill="none" stroke="#c8a040" stroke-width="1.8" stroke-linecap="round"/>'
+            '<circle cx="16" cy="21" r="2" fill="#fff6d0" stroke="#4a3410" stroke-width="0.6"/><circle cx="15.6" cy="21" r="1" fill="#111"/>'
+            '<path d="M11 23 C12.6 26 15 27 18 26.4" fill="none" stroke="#4a3410" stroke-width="1"/>')
     return _grid(x, y, s, body)
 
 
@@ -2689,7 +2702,7 @@ def gulper_eel(x, y, s):
             '<path d="M3 9 L12 20 L3 33 C8 26 8 16 3 9Z" fill="#8a2a4a" stroke="#0a0a10" stroke-width="0.8"/>'
             '<path d="M12 20 L24 24" stroke="#0a0a10" stroke-width="0.9"/>'
             '<circle cx="17" cy="19" r="1.2" fill="#d8e0f0"/>')
-    return _grid(x, y, s, body)
+    return _grid(x, y, s, f'<g transform="translate(3.4 1.4) scale(0.9)">{body}</g>')
 
 
 def proboscis_monkey(x, y, s):
@@ -2972,4 +2985,250 @@ def golden_takin(x, y, s):
             '<path d="M15 13.6 C18 12.6 19.6 14 19 15.6 C17.6 15.8 16 15.2 15 13.6Z" fill="#d8a430" stroke="#5a4010" stroke-width="0.8"/>'
             '<circle cx="9.4" cy="16.4" r="1" fill="#111"/>'
             '<path d="M41.6 21 C43.6 22 44 24 42.6 25.4" fill="none" stroke="#c8962a" stroke-width="2" stroke-linecap="round"/>')
+    return _grid(x, y, s, body)
+
+
+# --- single subjects that used to be two pictures in one -------------------------
+
+def shell_throne(x, y, s):
+    """A throne whose back is one great scallop shell of mother-of-pearl,
+    on a seat and legs of red coral."""
+    gid, grad = _gradient("pearl", "#fdf6f0", "#e0b8c8")
+    ribs = "".join(f'<path d="M24 30 L{24 + 20 * math.cos(math.radians(a)):.1f} {27 - 22 * math.sin(math.radians(a)):.1f}" '
+                   f'stroke="#b88898" stroke-width="0.9"/>' for a in range(20, 161, 20))
+    scallops = "".join(f'<circle cx="{24 + 19.4 * math.cos(math.radians(a)):.1f}" cy="{27 - 21.4 * math.sin(math.radians(a)):.1f}" '
+                       f'r="2.6" fill="url(#{gid})" stroke="#7a4a5a" stroke-width="0.8"/>' for a in range(10, 171, 20))
+    body = (scallops +
+            f'<path d="M24 30 L5.2 23.4 C6 11 14 4.6 24 4.6 C34 4.6 42 11 42.8 23.4Z" fill="url(#{gid})" stroke="#7a4a5a" stroke-width="1"/>'
+            + ribs +
+            '<path d="M19 30 L24 25 L29 30Z" fill="#f0d8e0" stroke="#7a4a5a" stroke-width="0.8"/>'
+            '<path d="M12 36 C10 40 8 42 7 45 M12 36 C12 40 13 43 12 45 M36 36 C38 40 40 42 41 45 M36 36 C36 40 35 43 36 45 '
+            'M10 41 L7.6 39.6 M38 41 L40.4 39.6" stroke="#c8402e" stroke-width="2.4" stroke-linecap="round" fill="none"/>'
+            '<path d="M8 29 C8 27 10 26 12 26 L36 26 C38 26 40 27 40 29 L40 34 C40 36 38 37 36 37 L12 37 C10 37 8 36 8 34Z" '
+            'fill="#e0563e" stroke="#6a1a10" stroke-width="1"/>'
+            '<path d="M10 30 L38 30" stroke="#f8a088" stroke-width="1.4"/>'
+            '<path d="M4 24 C3 28 4 32 7 33 L9 33 L9 26 C7 25 5.6 24 4 24Z M44 24 C45 28 44 32 41 33 L39 33 L39 26 C41 25 42.4 24 44 24Z" '
+            'fill="#d04a34" stroke="#6a1a10" stroke-width="0.9"/>'
+            '<circle cx="24" cy="33.6" r="1.6" fill="#f8f4f0" stroke="#7a4a5a" stroke-width="0.6"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def _husky(dx, dy):
+    return (f'<g transform="translate({dx} {dy})">'
+            '<path d="M3.4 8 L0 12.4 M5.4 8.4 L3.6 13 M12 8 L15.6 12 M13.6 7.4 L17.4 10" stroke="#4a505a" stroke-width="1.7" stroke-linecap="round"/>'
+            '<path d="M14 4 C15 0.6 19 0.4 18.4 3.4 C18 4.6 16.4 4.8 15.6 4" fill="none" stroke="#22262c" stroke-width="2.6" stroke-linecap="round"/>'
+            '<path d="M14 4 C15 0.6 19 0.4 18.4 3.4 C18 4.6 16.4 4.8 15.6 4" fill="none" stroke="#aab2bc" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M2 4 C3 2 10 1.6 13 3 C15 4 15 7 13 8.6 C9 9.6 5 9.6 3 8.6 C1.6 7.6 1.4 5.6 2 4Z" fill="#8a929c" stroke="#22262c" stroke-width="0.8"/>'
+            '<path d="M3.6 7.6 C6 8.8 10 8.8 12.6 7.6" fill="none" stroke="#f0f0f0" stroke-width="1.2"/>'
+            '<path d="M4 6.4 L3.4 4 M4 5 L13 5" stroke="#c83a2a" stroke-width="0.9"/>'
+            '<path d="M3.4 5 C2 1.6 -0.4 0.4 -2.6 0.8 C-4.4 1.4 -5.4 3.2 -4.4 4.4 C-2.6 5.6 0.4 6.6 3.6 6.8Z" fill="#6a727c" stroke="#22262c" stroke-width="0.8"/>'
+            '<path d="M-2.4 2.6 C-4.2 2.8 -5.4 3.8 -4.4 4.6 C-3 5.4 -1 5.4 0.4 4.4 C-0.4 3.6 -1.2 2.8 -2.4 2.6Z" fill="#f4f4f4"/>'
+            '<path d="M-0.6 1 L0 -2.4 L1.8 0.8Z" fill="#6a727c" stroke="#22262c" stroke-width="0.7"/>'
+            '<circle cx="-5" cy="4" r="0.7" fill="#111"/><circle cx="-1.8" cy="2.2" r="0.55" fill="#111"/>'
+            '</g>')
+
+
+def dog_sled(x, y, s):
+    """A dog sled on the snow: a wooden sled with a mail bag, pulled by a
+    team of grey-and-white sled dogs, one behind the other."""
+    body = ('<path d="M1 44.6 C16 43.4 32 43.4 47 44.6" stroke="#e8f0f8" stroke-width="2.4" stroke-linecap="round"/>'
+            '<path d="M6 24 L31 36" stroke="#3a2a1a" stroke-width="1"/>'
+            '<path d="M28 42 L46 42 C47.8 42 47.8 39.4 46 39.2" fill="none" stroke="#5a3a1a" stroke-width="1.8" stroke-linecap="round"/>'
+            '<path d="M27 42.4 C25.4 42.4 25 40.6 26 39.8" fill="none" stroke="#5a3a1a" stroke-width="1.8" stroke-linecap="round"/>'
+            '<path d="M29 42 L30 37 M37 42 V37 M45 42 L44 37" stroke="#5a3a1a" stroke-width="1.4"/>'
+            '<rect x="28" y="34" width="18" height="3.6" rx="0.8" fill="#b8844a" stroke="#4a2a10" stroke-width="0.9"/>'
+            '<path d="M30 34 C30 27 34 23 38 23 C42 23 44 27 44 34Z" fill="#c83a2a" stroke="#4a1a10" stroke-width="0.9"/>'
+            '<path d="M34 25 L41 32" stroke="#f0e0a0" stroke-width="1"/>'
+            '<path d="M45 34 L47 18 M47 18 L43.6 17.6" stroke="#5a3a1a" stroke-width="1.8" stroke-linecap="round" fill="none"/>'
+            '<g transform="translate(8 10) scale(1.3)">' + _husky(0, 0) + '</g>'
+            '<g transform="translate(10 25.6) scale(1.3)">' + _husky(0, 0) + '</g>')
+    return _grid(x, y, s, body)
+
+
+def spice_chest(x, y, s):
+    """An open wooden spice chest divided into compartments heaped with red,
+    yellow and brown spices, cinnamon sticks and cloves; the lid stands open."""
+    body = ('<path d="M6 20 L10 6 L42 6 L44 20Z" fill="#8a5228" stroke="#3a200c" stroke-width="1"/>'
+            '<path d="M11 9 L40.6 9 L42 18 L8 18Z" fill="#6a3a18"/>'
+            '<path d="M4 24 L44 24 L44 42 C44 43 43 44 42 44 L6 44 C5 44 4 43 4 42Z" fill="#a8683a" stroke="#3a200c" stroke-width="1"/>'
+            '<path d="M4 33 H44" stroke="#6a3a18" stroke-width="1"/>'
+            '<path d="M14 24 V44 M34 24 V44" stroke="#c8a040" stroke-width="2.2"/>'
+            '<rect x="21" y="30" width="6" height="6" rx="1" fill="#e0b840" stroke="#5a3a10" stroke-width="0.8"/>'
+            '<path d="M4 24 C4 18 6 18 8 19 C10 16 12 17 13 19 C13.6 21 13 23 13 24Z" fill="#d8402a" stroke="#6a1a0a" stroke-width="0.8"/>'
+            '<path d="M13 24 C14 18 18 17 21 19 C24 17 27 18 28 24Z" fill="#f0b428" stroke="#7a5010" stroke-width="0.8"/>'
+            '<path d="M28 24 C29 20 33 19 36 20 C38 19 42 19 44 24Z" fill="#6a3a1a" stroke="#2a140a" stroke-width="0.8"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="0.8" fill="#2a140a"/>' for cx, cy in ((31, 22), (34, 21.4), (37, 22), (40, 22.4), (33, 23.2), (38.6, 23.4))) +
+            '<path d="M17 20 L25 14 M19 21 L27 15.4" stroke="#5a2a0e" stroke-width="2.4" stroke-linecap="round"/>'
+            '<path d="M17 20 L25 14 M19 21 L27 15.4" stroke="#b8683a" stroke-width="1.4" stroke-linecap="round"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="0.9" fill="#f8e8c0"/>' for cx, cy in ((7, 21), (10, 20.4), (9, 22.6))))
+    return _grid(x, y, s, body)
+
+
+def coconut_crab(x, y, s):
+    """A coconut crab: a huge, heavy blue-violet land crab with thick
+    walking legs, a tail tucked under, and two great claws gripping a brown
+    coconut."""
+    legs = ""
+    for side in (-1, 1):
+        for i, (kx, ky, fx, fy) in enumerate(((8, 22, 3, 30), (8, 29, 4, 38), (11, 35, 8, 44))):
+            def px(v):
+                return 24 + side * (24 - v)
+            leg = f'M{px(16)} {24 + i * 4} L{px(kx)} {ky} L{px(fx)} {fy}'
+            legs += (f'<path d="{leg}" fill="none" stroke="#1a1a3a" stroke-width="4.6" stroke-linecap="round" stroke-linejoin="round"/>'
+                     f'<path d="{leg}" fill="none" stroke="#6a5aa8" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>')
+    body = (legs +
+            '<path d="M19 34 C17 40 19 44 24 45 C29 44 31 40 29 34Z" fill="#8a6ab8" stroke="#1a1a3a" stroke-width="0.9"/>'
+            '<path d="M12 26 C12 19 17 16 24 16 C31 16 36 19 36 26 C36 32 31 37 24 37 C17 37 12 32 12 26Z" fill="#4a5ac0" stroke="#1a1a3a" stroke-width="1"/>'
+            '<path d="M16 23 C19 20 29 20 32 23" fill="none" stroke="#8a9ae8" stroke-width="1.6"/>'
+            '<path d="M18 29 C21 31 27 31 30 29" fill="none" stroke="#2a3a8a" stroke-width="1"/>'
+            '<circle cx="21" cy="16.4" r="1.3" fill="#111"/><circle cx="27" cy="16.4" r="1.3" fill="#111"/>'
+            '<circle cx="24" cy="8.6" r="7" fill="#7a4a22" stroke="#2a140a" stroke-width="1"/>'
+            '<path d="M19 6 C22 4.4 26 4.4 29 6 M18.6 10 C22 8.6 26 8.6 29.4 10" fill="none" stroke="#4a2a10" stroke-width="0.8"/>'
+            '<path d="M14 21 C8 18 6 12 9 7 C11 4 15 4 17 6 L19 9 C17 9 15 9.6 14.6 12 C14.4 14 16 16 18 17Z" fill="#6a5ab8" stroke="#1a1a3a" stroke-width="1"/>'
+            '<path d="M34 21 C40 18 42 12 39 7 C37 4 33 4 31 6 L29 9 C31 9 33 9.6 33.4 12 C33.6 14 32 16 30 17Z" fill="#6a5ab8" stroke="#1a1a3a" stroke-width="1"/>'
+            '<path d="M10 9 C12 7 14 7 15.4 8 M38 9 C36 7 34 7 32.6 8" fill="none" stroke="#c86a4a" stroke-width="1"/>')
+    return _grid(x, y, s, body)
+
+
+def helmet_jellyfish(x, y, s):
+    """A helmet jellyfish of the deep: a tall, dark red crown-shaped bell
+    with grooves and a scalloped rim, short stiff tentacles, and a faint
+    blue glow round it."""
+    tentacles = "".join(f'<path d="M{tx} 33 C{tx - 1.6} 37 {tx + 1.6} 40 {tx} 44" fill="none" stroke="#c04050" stroke-width="1.4" stroke-linecap="round"/>'
+                        for tx in (12, 16, 20, 24, 28, 32, 36))
+    body = ('<ellipse cx="24" cy="22" rx="21" ry="21" fill="#4ab0f8" opacity="0.22"/>'
+            + tentacles +
+            '<path d="M10 32 C9 20 13 6 24 4 C35 6 39 20 38 32 C36 34 34 32 32 34 C30 32 28 34 26 33 C24 34 22 32 20 34 '
+            'C18 32 16 34 14 32 C12 34 11 33 10 32Z" fill="#8a1a2a" stroke="#2a0508" stroke-width="1"/>'
+            '<path d="M17 31 C15 22 17 12 22 7 M24 32 V6 M31 31 C33 22 31 12 26 7" fill="none" stroke="#5a0a18" stroke-width="1.1"/>'
+            '<path d="M14 20 C14 13 17 9 20 7.6" fill="none" stroke="#c84858" stroke-width="1.6" stroke-linecap="round"/>'
+            '<path d="M10 32 C16 30 32 30 38 32" fill="none" stroke="#7ad0ff" stroke-width="1.2" opacity="0.9"/>')
+    return _grid(x, y, s, body)
+
+
+def moth_orchid(x, y, s):
+    """A moth orchid: an arching stem with three broad white flowers like
+    moths in flight, each with a small yellow and pink lip, above two broad
+    green leaves."""
+    def flower(cx, cy, r):
+        return (f'<g transform="translate({cx} {cy}) scale({r})">'
+                '<path d="M0 0 L-2.6 -7 C-1.6 -8.6 1.6 -8.6 2.6 -7Z M0 0 L-5.6 5 C-6.6 4 -6.6 2.6 -5.8 1.8Z M0 0 L5.6 5 C6.6 4 6.6 2.6 5.8 1.8Z" '
+                'fill="#f8f6fa" stroke="#6a5a78" stroke-width="0.5"/>'
+                '<ellipse cx="-4.4" cy="-1.8" rx="4.2" ry="3.8" fill="#ffffff" stroke="#6a5a78" stroke-width="0.5"/>'
+                '<ellipse cx="4.4" cy="-1.8" rx="4.2" ry="3.8" fill="#ffffff" stroke="#6a5a78" stroke-width="0.5"/>'
+                '<path d="M-1.8 0.6 C-2.4 3 -1 4.6 0 4.6 C1 4.6 2.4 3 1.8 0.6 C1 -0.4 -1 -0.4 -1.8 0.6Z" fill="#d84a8a" stroke="#6a1a3a" stroke-width="0.4"/>'
+                '<circle cx="0" cy="-0.4" r="1" fill="#f0c030"/>'
+                '</g>')
+    body = ('<path d="M22 40 C20 28 22 16 30 10 C34 8 38 9 40 12" fill="none" stroke="#3a6a2a" stroke-width="1.4"/>'
+            '<path d="M22 40 C14 36 6 38 2 42 C10 45 18 44 22 41Z" fill="#3f8a3a" stroke="#1a3a14" stroke-width="0.9"/>'
+            '<path d="M23 40 C30 35 40 36 46 40 C38 45 30 44 23 41Z" fill="#4a9a40" stroke="#1a3a14" stroke-width="0.9"/>'
+            '<path d="M4 42 C10 40 16 40 21 41 M25 40 C31 39 38 39 44 40" fill="none" stroke="#2a5a22" stroke-width="0.7"/>'
+            '<ellipse cx="40.6" cy="13.4" rx="1.6" ry="2.2" fill="#c8e0a8" stroke="#3a6a2a" stroke-width="0.5"/>'
+            + flower(15, 25, 1.25) + flower(26, 14, 1.2) + flower(36, 22, 1.05))
+    return _grid(x, y, s, body)
+
+
+# --- desert and forest animals ----------------------------------------------------
+
+def fennec_fox(x, y, s):
+    """A fennec fox sitting: a small cream-sand fox with enormous pointed
+    ears, a dark-eyed pointed face and a bushy black-tipped tail."""
+    body = ('<path d="M30 42 C38 44 45 40 45 33 C45 29 42 28 41 31 C41 36 37 39 30 39Z" fill="#e8c890" stroke="#6a4a20" stroke-width="1"/>'
+            '<path d="M43 30 C45 28 47 30 46 33 C44.6 33 43.6 32 43 30Z" fill="#3a2a1a"/>'
+            '<path d="M14 44 C12 36 14 28 20 25 C26 23 32 27 33 34 C34 40 32 44 28 44Z" fill="#ecd09a" stroke="#6a4a20" stroke-width="1"/>'
+            '<path d="M17 44 C17 38 19 33 22 31 C24 34 24 40 23 44Z" fill="#faf0dc"/>'
+            '<path d="M17 44 V38 M22 44 V38" stroke="#6a4a20" stroke-width="0.9"/>'
+            '<path d="M12 16 C6 10 4 4 5 1 C10 3 15 8 17 14Z" fill="#e8c890" stroke="#6a4a20" stroke-width="1"/>'
+            '<path d="M11 13 C8 9 7 6 7.4 4 C10 6 13 9 14.4 12.6Z" fill="#f4c4b0"/>'
+            '<path d="M26 14 C30 8 35 4 39 3 C39 7 35 13 30 17Z" fill="#e8c890" stroke="#6a4a20" stroke-width="1"/>'
+            '<path d="M28 14 C31 10 34 7 36.6 5.6 C36 8.6 33 12.6 30 15Z" fill="#f4c4b0"/>'
+            '<path d="M12 15 C12 12 16 11 21 11 C26 11 30 12 30 16 C30 21 26 24 21 28 C16 24 12 20 12 15Z" fill="#ecd09a" stroke="#6a4a20" stroke-width="1"/>'
+            '<path d="M17 21 C18 24 20 26 21 28 C22 26 24 24 25 21Z" fill="#faf0dc"/>'
+            '<circle cx="17.4" cy="17" r="1.4" fill="#1a1008"/><circle cx="24.6" cy="17" r="1.4" fill="#1a1008"/>'
+            '<path d="M19.8 26 L22.2 26 L21 27.6Z" fill="#1a1008"/>')
+    return _grid(x, y, s, body)
+
+
+def jerboa(x, y, s):
+    """A jerboa hopping upright: a tiny sandy rodent on very long hind legs,
+    with huge round ears, big dark eyes, short forelegs and a long thin
+    tail ending in a black-and-white tuft."""
+    body = ('<path d="M26 34 C34 36 40 32 42 24 C43 18 44 12 46 8" fill="none" stroke="#b8905a" stroke-width="1.3"/>'
+            '<path d="M46 8 C44 4 45 1.6 47.6 2 L47.6 10Z" fill="#1a1008"/><path d="M46 8 C44.4 9 44 11 45 12.6 L47.6 11Z" fill="#faf6ec"/>'
+            '<path d="M20 33 L22 42 L14 44 L13.6 45.6 L24.6 45 L25 33Z" fill="#d8b078" stroke="#5a3a18" stroke-width="0.9"/>'
+            '<path d="M14 24 C12 17 16 13 21 14 C27 15 30 21 29 28 C28 34 24 37 20 36 C16 35 15 30 14 24Z" fill="#dcb47c" stroke="#5a3a18" stroke-width="1"/>'
+            '<path d="M15 25 C15 30 17 34 20 35 C22 32 21 27 19 23Z" fill="#faf0dc"/>'
+            '<path d="M24 30 C27 32 29 35 27 38 C25 37 23 35 22 33Z" fill="#d0a870" stroke="#5a3a18" stroke-width="0.9"/>'
+            '<path d="M15 22 L12 25 M16 23 L13.6 26.6" stroke="#c8a068" stroke-width="1.4" stroke-linecap="round"/>'
+            '<ellipse cx="17" cy="5.6" rx="3.4" ry="5.6" fill="#e0bc88" stroke="#5a3a18" stroke-width="0.9" transform="rotate(-18 17 5.6)"/>'
+            '<ellipse cx="17" cy="5.8" rx="1.8" ry="3.8" fill="#f4c4b0" transform="rotate(-18 17 5.8)"/>'
+            '<ellipse cx="23" cy="6" rx="3.4" ry="5.6" fill="#e0bc88" stroke="#5a3a18" stroke-width="0.9" transform="rotate(16 23 6)"/>'
+            '<ellipse cx="23" cy="6.2" rx="1.8" ry="3.8" fill="#f4c4b0" transform="rotate(16 23 6.2)"/>'
+            '<path d="M13 16 C11 13 12 9 16 9 C20 9 23 11 22 15 C21 18 17 19 13 16Z" fill="#e0bc88" stroke="#5a3a18" stroke-width="1"/>'
+            '<circle cx="15.6" cy="13" r="1.7" fill="#1a1008"/><circle cx="15.2" cy="12.5" r="0.5" fill="#fff"/>'
+            '<circle cx="11.8" cy="15.4" r="0.7" fill="#8a4a3a"/>')
+    return _grid(x, y, s, f'<g transform="translate(1.6 2.6) scale(0.92)">{body}</g>')
+
+
+def sand_cat(x, y, s):
+    """A sand cat crouching: a small pale sandy cat with a broad flat head,
+    large ears set wide apart and low, faint dark bars on the legs and a
+    black-ringed tail tip."""
+    body = ('<path d="M34 34 C40 36 44 34 46 30" fill="none" stroke="#6a4a20" stroke-width="4" stroke-linecap="round"/>'
+            '<path d="M34 34 C40 36 44 34 46 30" fill="none" stroke="#e0c898" stroke-width="2.6" stroke-linecap="round"/>'
+            '<path d="M42.6 35 L43.6 33 M45.2 32.8 L46.6 31.4" stroke="#2a1a0a" stroke-width="1.6"/>'
+            '<path d="M14 32 C15 26 24 24 32 25 C38 26 40 30 39 35 C38 39 34 40 30 40 L16 40 C13 39 13 35 14 32Z" fill="#e4cc9c" stroke="#6a4a20" stroke-width="1"/>'
+            '<path d="M10 40 C10 37 14 36 18 37 L20 40Z M28 40 C28 37 32 36 35 37 L37 40Z" fill="#e4cc9c" stroke="#6a4a20" stroke-width="0.9"/>'
+            '<path d="M31 30 v4 M34 29.4 v4 M13 38 h3 M30 38 h3" stroke="#a88050" stroke-width="1"/>'
+            '<path d="M2 26 C2 22 4 20 6 19.6 L4.4 12 L11 17.6 C13 17 17 17 19 17.6 L25.6 12 L24 19.6 C26 20 28 22 28 26 '
+            'C28 31 22 34 15 34 C8 34 2 31 2 26Z" fill="#e8d0a0" stroke="#6a4a20" stroke-width="1"/>'
+            '<path d="M6 18.6 L5.6 14.4 L9.4 17.6Z M24 18.6 L24.4 14.4 L20.6 17.6Z" fill="#c89868"/>'
+            '<path d="M10 25 C10 23.4 12 23 13 24.4 M17 24.4 C18 23 20 23.4 20 25" fill="none" stroke="#2a1a0a" stroke-width="0.9"/>'
+            '<ellipse cx="11.4" cy="25" rx="1.7" ry="1.4" fill="#6a8a3a"/><ellipse cx="18.6" cy="25" rx="1.7" ry="1.4" fill="#6a8a3a"/>'
+            '<circle cx="11.4" cy="25" r="0.7" fill="#111"/><circle cx="18.6" cy="25" r="0.7" fill="#111"/>'
+            '<path d="M13.8 28 L16.2 28 L15 29.4Z" fill="#b86a5a"/>'
+            '<path d="M12 22 L11 19.6 M15 21.6 V19 M18 22 L19 19.6" stroke="#b8905a" stroke-width="0.8"/>'
+            '<path d="M4 28 L9 28.6 M4 30 L9 29.6 M26 28 L21 28.6 M26 30 L21 29.6" stroke="#fff" stroke-width="0.5"/>')
+    return _grid(x, y, s, body)
+
+
+def komodo_dragon(x, y, s):
+    """A Komodo dragon: a huge, heavy grey-brown monitor lizard on bowed,
+    clawed legs, with a long flat head, a forked yellow tongue, loose skin
+    folds at the neck and a long thick tail."""
+    body = ('<path d="M34 30 C40 32 44 36 46 42 C46.6 44 45 45 43 44 C40 40 36 37 31 36Z" fill="#6a6250" stroke="#2a2418" stroke-width="1"/>'
+            '<path d="M12 32 L8 38 L5 38.6 M16 34 L17 40 L14.6 41 M30 33 L27 39 L24.6 39.4 M34 33 L37 39 L39.6 39.4" fill="none" '
+            'stroke="#2a2418" stroke-width="4.6" stroke-linecap="round" stroke-linejoin="round"/>'
+            '<path d="M12 32 L8 38 L5 38.6 M16 34 L17 40 L14.6 41 M30 33 L27 39 L24.6 39.4 M34 33 L37 39 L39.6 39.4" fill="none" '
+            'stroke="#7a7058" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>'
+            '<path d="M8 26 C12 22 22 22 30 24 C36 25 38 29 36 33 C32 36 20 36 12 34 C8 32 6 29 8 26Z" fill="#7a7058" stroke="#2a2418" stroke-width="1"/>'
+            '<path d="M12 26 C18 24.4 26 24.6 33 26.4" fill="none" stroke="#9a9070" stroke-width="1.6"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="0.8" fill="#5a5240"/>' for cx, cy in ((16, 29), (21, 30), (26, 29), (30, 31), (19, 32.4), (24, 33)))
+            + '<path d="M10 25 C7 22.6 3 22.6 1.4 24.4 C0.6 25.6 1.4 27 3 27.4 C6 28 9 28.6 11 29Z" fill="#7a7058" stroke="#2a2418" stroke-width="1"/>'
+            '<path d="M7 28.4 C8 30.4 10 31 12 30 M9 29 C10 31.6 13 32.4 15 31" fill="none" stroke="#4a4230" stroke-width="0.8"/>'
+            '<path d="M1.6 26 L-0.6 25.4 M1.6 26 L-0.4 27" stroke="#e8c030" stroke-width="0.9"/>'
+            '<circle cx="5.6" cy="24.4" r="0.8" fill="#111"/>'
+            '<path d="M2 26.4 C4 26.8 6 26.8 8 26.4" fill="none" stroke="#2a2418" stroke-width="0.6"/>')
+    return _grid(x, y, s, f'<g transform="translate(1 -6.4) scale(0.98 1.14)">{body}</g>')
+
+
+def chimpanzee(x, y, s):
+    """A chimpanzee sitting: black fur, no tail, long arms, a pale bare face
+    with big ears and a wide mouth, poking a grass stalk for termites."""
+    body = ('<path d="M12 44 C8 38 8 28 12 22 C16 17 28 17 32 22 C36 28 36 38 32 44Z" fill="#2a221e" stroke="#0a0806" stroke-width="1"/>'
+            '<path d="M10 43 C8 40 10 37 14 38 C18 39 22 41 22 44Z M34 43 C36 40 34 37 30 38 C26 39 22 41 22 44Z" fill="#3a302a" stroke="#0a0806" stroke-width="0.9"/>'
+            '<path d="M10 43 C11 44 14 44.6 16 44 M34 43 C33 44 30 44.6 28 44" fill="none" stroke="#c8a890" stroke-width="1.6"/>'
+            '<path d="M13 24 C8 28 6 34 8 40" fill="none" stroke="#0a0806" stroke-width="6" stroke-linecap="round"/>'
+            '<path d="M13 24 C8 28 6 34 8 40" fill="none" stroke="#3a302a" stroke-width="4.4" stroke-linecap="round"/>'
+            '<path d="M31 24 C36 26 39 28 40 24" fill="none" stroke="#0a0806" stroke-width="6" stroke-linecap="round"/>'
+            '<path d="M31 24 C36 26 39 28 40 24" fill="none" stroke="#3a302a" stroke-width="4.4" stroke-linecap="round"/>'
+            '<path d="M40 24 L44 8" stroke="#c8b048" stroke-width="1.1"/>'
+            '<circle cx="40" cy="23.4" r="2.2" fill="#c8a890" stroke="#0a0806" stroke-width="0.7"/>'
+            '<ellipse cx="22" cy="13" rx="9" ry="9" fill="#2a221e" stroke="#0a0806" stroke-width="1"/>'
+            '<circle cx="12" cy="13" r="3" fill="#d8b8a0" stroke="#0a0806" stroke-width="0.8"/>'
+            '<circle cx="32" cy="13" r="3" fill="#d8b8a0" stroke="#0a0806" stroke-width="0.8"/>'
+            '<path d="M16 10 C16 7 20 7 22 8.6 C24 7 28 7 28 10 C29 14 28 18 26 20 C24 22 20 22 18 20 C16 18 15 14 16 10Z" fill="#e0c0a8" stroke="#0a0806" stroke-width="0.8"/>'
+            '<path d="M16.6 10 C18 9 26 9 27.4 10" fill="none" stroke="#8a6a58" stroke-width="1.2"/>'
+            '<circle cx="19.4" cy="12" r="1.1" fill="#111"/><circle cx="24.6" cy="12" r="1.1" fill="#111"/>'
+            '<path d="M21 15 L23 15 M18.6 18 C20 19.4 24 19.4 25.4 18" fill="none" stroke="#4a2a1a" stroke-width="0.8"/>')
     return _grid(x, y, s, body)
