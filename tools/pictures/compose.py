@@ -200,6 +200,11 @@ SQUARE_DRAWINGS = {
     "sand_cat": drawings.sand_cat,
     "komodo_dragon": drawings.komodo_dragon,
     "chimpanzee": drawings.chimpanzee,
+    "cat_statuette": drawings.cat_statuette,
+    "book_of_hours": drawings.book_of_hours,
+    "ivory_bear": drawings.ivory_bear,
+    "bone_harpoon": drawings.bone_harpoon,
+    "mermaid_statue": drawings.mermaid_statue,
 }
 
 # Drawings made for a whole canvas (width, height).

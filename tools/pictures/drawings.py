@@ -492,14 +492,20 @@ def orb(x, y, s):
 
 
 def peg_leg(x, y, s):
-    """A turned wooden peg leg with a leather strap."""
-    gid, grad = _gradient("peg", "#c98b48", "#7a4a1c", horizontal=True)
-    body = (f'<path d="M14 4 H34 L32 14 H16Z" fill="#6b3d14" stroke="#3b2208" stroke-width="1"/>'
-            f'<path d="M13 7 H35" stroke="#2a1a0a" stroke-width="2"/>'
-            f'<path d="M16 14 H32 L27 24 L26 42 H22 L21 24Z" fill="url(#{gid})" stroke="#4a2a10" stroke-width="1.2"/>'
-            f'<rect x="20.5" y="20" width="7" height="3" rx="1" fill="#9a6129"/>'
-            f'<rect x="21" y="42" width="6" height="3.5" rx="1.2" fill="#3b2208"/>')
-    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+    """A wooden leg: a padded leather cup with two straps and buckles on
+    top, a turned wooden peg below with notches carved down its side, and
+    an iron ferrule at the foot."""
+    body = ('<path d="M16 4 C16 2 32 2 32 4 L31 16 C31 18 17 18 17 16Z" fill="#8a4a22" stroke="#3a1a08" stroke-width="1"/>'
+            '<path d="M16.4 4 C18 6 30 6 31.6 4" fill="none" stroke="#c8884a" stroke-width="1.6"/>'
+            '<path d="M12 8 L36 8 M12 13 L36 13" stroke="#3a1a08" stroke-width="3.4" stroke-linecap="round"/>'
+            '<path d="M12 8 L36 8 M12 13 L36 13" stroke="#6a3a1a" stroke-width="2" stroke-linecap="round"/>'
+            '<rect x="25" y="6.4" width="3.4" height="3.2" fill="none" stroke="#d8b040" stroke-width="0.9"/>'
+            '<rect x="25" y="11.4" width="3.4" height="3.2" fill="none" stroke="#d8b040" stroke-width="0.9"/>'
+            '<path d="M18 17 L30 17 L28 22 C27 24 27 26 27.6 28 L26 40 L22 40 L20.4 28 C21 26 21 24 20 22Z" fill="#b8844a" stroke="#3a2008" stroke-width="1"/>'
+            '<path d="M19 20 H29 M21 27 H27" stroke="#6a4418" stroke-width="1.2"/>'
+            + "".join(f'<path d="M23 {ny} l2 0" stroke="#3a2008" stroke-width="0.8"/>' for ny in (30, 32, 34, 36)) +
+            '<path d="M22 40 L26 40 L25.6 45 L22.4 45Z" fill="#5a5a60" stroke="#1a1a1e" stroke-width="0.9"/>')
+    return _grid(x, y, s, body)
 
 
 def pitcher_plant(x, y, s):
@@ -515,16 +521,22 @@ def pitcher_plant(x, y, s):
 
 
 def porthole(x, y, s):
-    """A ship's porthole: brass ring with bolts, sea and sky behind glass."""
+    """A ship's porthole: a heavy brass frame with a hinge on one side and
+    two wing-nut clamps on the other, and behind the glass the sea with a
+    whale's tail rising out of it."""
     ring, ring_grad = _gradient("port", "#ffe08a", "#9a6a0a")
-    glass, glass_grad = _gradient("sea", "#9fd4f0", "#2f6fa0")
-    bolts = "".join(f'<circle cx="{24 + 18 * math.cos(math.radians(a)):.2f}" '
-                    f'cy="{24 + 18 * math.sin(math.radians(a)):.2f}" r="1.5" fill="#7a5208"/>'
+    glass, glass_grad = _gradient("sea", "#bfe4f8", "#4f8fc0")
+    bolts = "".join(f'<circle cx="{24 + 16.6 * math.cos(math.radians(a)):.2f}" '
+                    f'cy="{24 + 16.6 * math.sin(math.radians(a)):.2f}" r="1.1" fill="#7a5208"/>'
                     for a in range(0, 360, 45))
-    body = (f'<circle cx="24" cy="24" r="22" fill="url(#{ring})" stroke="#6a4a08" stroke-width="1"/>'
-            f'<circle cx="24" cy="24" r="14" fill="url(#{glass})" stroke="#6a4a08" stroke-width="1.6"/>'
-            f'<path d="M10.5 27 Q17 25 24 27 T37.5 27 V30 Q30 38 24 38 Q16 38 10.5 30Z" fill="#1f4f80" opacity="0.8"/>'
-            f'<path d="M16 16 L21 13" stroke="#fff" stroke-width="2" stroke-linecap="round" opacity="0.8"/>'
+    body = ('<rect x="1" y="19" width="6" height="10" rx="1.4" fill="#b8862a" stroke="#5a3a08" stroke-width="1"/>'
+            '<path d="M4 19 V29" stroke="#5a3a08" stroke-width="0.8"/>'
+            '<path d="M40 12 L46 10 L45 15Z M40 36 L46 38 L45 33Z" fill="#c8962a" stroke="#5a3a08" stroke-width="0.9"/>'
+            f'<circle cx="24" cy="24" r="19" fill="url(#{ring})" stroke="#6a4a08" stroke-width="1"/>'
+            f'<circle cx="24" cy="24" r="14.4" fill="url(#{glass})" stroke="#6a4a08" stroke-width="1.6"/>'
+            '<path d="M9.8 27 Q17 25 24 27 T38.2 27 C37 33 31 38.4 24 38.4 C17 38.4 11 33 9.8 27Z" fill="#1f4f80" opacity="0.85"/>'
+            '<path d="M25 27 C25 22 24 19 21 16 C23 16 25 17 26 19 C27 17 29 16 31 16 C28 19 27 22 27 27Z" fill="#2a3a4a" stroke="#101820" stroke-width="0.6"/>'
+            '<path d="M14 16 L18 13" stroke="#fff" stroke-width="1.8" stroke-linecap="round" opacity="0.8"/>'
             f'{bolts}')
     return _grid(x, y, s, body, f"<defs>{ring_grad}{glass_grad}</defs>")
 
@@ -1242,18 +1254,19 @@ def fur_pelt(x, y, s):
 # Same 48 x 48 grid as the objects above.
 
 def hoplite_shield(x, y, s):
-    """A round Greek shield: wide bronze rim, painted field with a leaping lion."""
+    """A round Greek shield seen a little from the side, so its thick
+    bronze-edged rim shows: a red field painted with a black leaping lion."""
     gid, grad = _gradient("aspis", "#f4cf7a", "#8a5a1a")
-    rivets = "".join(f'<circle cx="{24 + 19.5 * math.cos(math.radians(a)):.2f}" '
-                     f'cy="{24 + 19.5 * math.sin(math.radians(a)):.2f}" r="0.9" fill="#6a4410"/>'
-                     for a in range(0, 360, 30))
-    body = (f'<circle cx="24" cy="24" r="22.5" fill="url(#{gid})" stroke="#5a3a0a" stroke-width="1.2"/>'
-            f'{rivets}'
-            f'<circle cx="24" cy="24" r="17" fill="#c0402a" stroke="#5a3a0a" stroke-width="1"/>'
-            f'<path d="M11 31 Q14 25 21 24 Q26 23 28 19 L31 14 Q35 11 37 14 L36.5 16.5 L39 18.5 L36 19.5 '
-            f'L38.5 23 L34.5 21.5 Q31 27 27 28.5 L32 32.5 L30.5 34.5 L24 30.5 Q19 31 16.5 35 L14.2 34 '
-            f'Q15.5 31.5 13.5 31 Q10 33 8.5 29 Q10.5 30 11 31Z" fill="#1c1410"/>'
-            f'<path d="M33 12 Q30 13 29.5 17" stroke="#1c1410" stroke-width="2.6" fill="none"/>')
+    body = ('<ellipse cx="26.4" cy="24" rx="18.6" ry="22" fill="#6a4410" stroke="#3a2408" stroke-width="1"/>'
+            f'<ellipse cx="23.6" cy="24" rx="18.6" ry="22" fill="url(#{gid})" stroke="#5a3a0a" stroke-width="1.2"/>'
+            '<ellipse cx="23.6" cy="24" rx="15" ry="18" fill="#c0402a" stroke="#5a3a0a" stroke-width="1"/>'
+            '<g fill="#1c1410" stroke="#1c1410" stroke-linecap="round">'
+            '<ellipse cx="25" cy="27" rx="8.6" ry="4.2" transform="rotate(-35 25 27)"/>'
+            '<circle cx="17" cy="20" r="5.4"/>'
+            '<path d="M14 19 L9.6 20.6 L11 23 L15 22.6Z"/>'
+            '<path d="M19 24 L12 28 M20.6 26 L14.4 31.4 M29 31 L31 38 M31 29.4 L36 35 M31 25 C35 22 36 18 38.6 15" fill="none" stroke-width="2.4"/>'
+            '<circle cx="39" cy="14.4" r="1.8"/></g>'
+            '<circle cx="15.4" cy="18.4" r="0.8" fill="#c0402a"/>')
     return _grid(x, y, s, body, f"<defs>{grad}</defs>")
 
 
@@ -1518,14 +1531,15 @@ def scepter(x, y, s):
 
 
 def snow_goggles(x, y, s):
-    """Snow goggles carved from bone: one curved band with two narrow slits, on a sinew cord."""
+    """Snow goggles carved from bone: a long, gently curved band with a notch
+    for the nose and two long, narrow slits, tied on with sinew cords."""
     gid, grad = _gradient("bone", "#fbf4e0", "#c8b890")
-    body = (f'<path d="M6 26 Q4 44 24 44 Q44 44 42 26" stroke="#7a4a2a" stroke-width="1.6" fill="none"/>'
-            f'<path d="M3 20 Q24 10 45 20 L44 29 Q35 31 27 27.5 Q24 25.5 21 27.5 Q13 31 4 29Z" fill="url(#{gid})" '
-            f'stroke="#6a5a3a" stroke-width="1.2"/>'
-            f'<path d="M9 22.5 Q15 20.5 19.5 22" stroke="#1c1410" stroke-width="1.8" stroke-linecap="round"/>'
-            f'<path d="M28.5 22 Q33 20.5 39 22.5" stroke="#1c1410" stroke-width="1.8" stroke-linecap="round"/>'
-            f'<path d="M8 26 L10 24 M12 27 L14 25 M34 25 L36 27 M38 24 L40 26" stroke="#a89870" stroke-width="0.7"/>')
+    body = ('<path d="M6 24 C3 24 2 26 1 28 M42 24 C45 24 46 26 47 28" stroke="#7a4a2a" stroke-width="1.6" fill="none" stroke-linecap="round"/>'
+            f'<path d="M5 19 Q24 13 43 19 L43 28 Q34 30 28 28.6 Q26 26 24 26 Q22 26 20 28.6 Q14 30 5 28Z" fill="url(#{gid})" '
+            'stroke="#6a5a3a" stroke-width="1.2"/>'
+            '<path d="M9 22.4 L20 21.6 M28 21.6 L39 22.4" stroke="#1c1410" stroke-width="1.3" stroke-linecap="round"/>'
+            '<path d="M7 26 h2 M11 27 h2 M35 27 h2 M39 26 h2" stroke="#a89870" stroke-width="0.7"/>'
+            '<circle cx="6" cy="24" r="1" fill="#7a4a2a"/><circle cx="42" cy="24" r="1" fill="#7a4a2a"/>')
     return _grid(x, y, s, body, f"<defs>{grad}</defs>")
 
 
@@ -1617,14 +1631,16 @@ def bead_necklace(x, y, s):
 
 
 def tricorn_hat(x, y, s):
-    """An admiral's three-cornered hat, black felt edged with gold braid, one small hole."""
-    body = ('<path d="M12 22 Q12 6 24 6 Q36 6 36 22Z" fill="#2a2a34" stroke="#101014" stroke-width="1"/>'
-            '<path d="M2 13 Q13 24 24 21 Q35 24 46 13 L26 43 Q24 45 22 43Z" fill="#3a3a46" '
-            'stroke="#d9b030" stroke-width="2.4" stroke-linejoin="round"/>'
-            '<path d="M8 19 L24 40 L40 19" stroke="#22222a" stroke-width="1.1" fill="none"/>'
-            '<circle cx="30" cy="11" r="1.7" fill="#a8a090" stroke="#101014" stroke-width="0.6"/>'
-            '<circle cx="24" cy="24" r="2.4" fill="#d9b030" stroke="#7a5208" stroke-width="0.6"/>')
-    return _grid(x, y, s, body)
+    """An admiral's three-cornered hat seen from the front: a black felt
+    crown, the brim turned up into three points (one to the front, one to
+    each side), gold braid along the edges, a cockade and one small hole."""
+    body = ('<path d="M13 24 C12 12 17 7 24 7 C31 7 36 12 35 24Z" fill="#2a2a34" stroke="#101014" stroke-width="1"/>'
+            '<path d="M2 16 C10 22 18 22 24 20 C30 22 38 22 46 16 C44 24 36 30 26 36 C25 36.6 23 36.6 22 36 C12 30 4 24 2 16Z" '
+            'fill="#3a3a46" stroke="#d9b030" stroke-width="2.4" stroke-linejoin="round"/>'
+            '<path d="M6 21 C12 26 18 30 24 34 C30 30 36 26 42 21" fill="none" stroke="#22222a" stroke-width="1.1"/>'
+            '<circle cx="30" cy="12" r="1.5" fill="#a8a090" stroke="#101014" stroke-width="0.6"/>'
+            '<circle cx="15" cy="22.6" r="2.6" fill="#1a1a22" stroke="#d9b030" stroke-width="0.9"/>')
+    return _grid(x, y, s, f'<g transform="translate(0 4)">{body}</g>')
 
 
 def canopic_jar(x, y, s):
@@ -1646,8 +1662,8 @@ def lur(x, y, s):
     """A bronze lur: a long tube curved like an S, ending in a round ornamented disc."""
     gid, grad = _gradient("lur", "#f4cf7a", "#8a5a1a", horizontal=True)
     path = "M10 46 Q4 34 14 28 Q26 22 22 12 Q20 6 28 5"
-    body = (f'<path d="{path}" stroke="#4a2e08" stroke-width="5.2" fill="none" stroke-linecap="round"/>'
-            f'<path d="{path}" stroke="url(#{gid})" stroke-width="3.4" fill="none" stroke-linecap="round"/>'
+    body = (f'<path d="{path}" stroke="#4a2e08" stroke-width="6.6" fill="none" stroke-linecap="round"/>'
+            f'<path d="{path}" stroke="url(#{gid})" stroke-width="4.8" fill="none" stroke-linecap="round"/>'
             f'<path d="M9 38 L12 37 M13 29 L15 31.5 M22 20 L25 21" stroke="#4a2e08" stroke-width="1.2"/>'
             f'<circle cx="35" cy="8" r="8.5" fill="url(#{gid})" stroke="#4a2e08" stroke-width="1.2"/>'
             f'<circle cx="35" cy="8" r="5" fill="none" stroke="#8a5a1a" stroke-width="0.9"/>'
@@ -1655,7 +1671,7 @@ def lur(x, y, s):
             + "".join(f'<circle cx="{35 + 7 * math.cos(math.radians(a)):.2f}" cy="{8 + 7 * math.sin(math.radians(a)):.2f}" '
                       f'r="0.8" fill="#6a4410"/>' for a in range(0, 360, 45))
             + f'<rect x="7" y="44" width="6" height="3" rx="1" fill="#8a5a1a" stroke="#4a2e08" stroke-width="0.8"/>')
-    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+    return _grid(x, y, s, f'<g transform="translate(3.8 4.6) scale(0.84)">{body}</g>', f"<defs>{grad}</defs>")
 
 
 def beer_stein(x, y, s):
@@ -3232,3 +3248,92 @@ def chimpanzee(x, y, s):
             '<circle cx="19.4" cy="12" r="1.1" fill="#111"/><circle cx="24.6" cy="12" r="1.1" fill="#111"/>'
             '<path d="M21 15 L23 15 M18.6 18 C20 19.4 24 19.4 25.4 18" fill="none" stroke="#4a2a1a" stroke-width="0.8"/>')
     return _grid(x, y, s, body)
+
+
+# --- museum objects ----------------------------------------------------------------
+
+def cat_statuette(x, y, s):
+    """A bronze cat statuette: a slender cat sitting upright on a small
+    plinth, tall ears, a gold ring in one ear and a gold collar."""
+    gid, grad = _gradient("catbronze", "#8a6a3a", "#3a2a14", horizontal=True)
+    body = (f'<rect x="12" y="40" width="24" height="5" rx="1" fill="#5a4630" stroke="#1a1208" stroke-width="1"/>'
+            f'<path d="M31 40 C38 40 40 36 38 32" fill="none" stroke="#1a1208" stroke-width="3.6" stroke-linecap="round"/>'
+            f'<path d="M31 40 C38 40 40 36 38 32" fill="none" stroke="url(#{gid})" stroke-width="2.2" stroke-linecap="round"/>'
+            f'<path d="M16 40 C15 32 17 24 20 18 L28 18 C31 24 33 32 32 40Z" fill="url(#{gid})" stroke="#1a1208" stroke-width="1"/>'
+            f'<path d="M20 40 L21 28 M27 40 L26 28" stroke="#1a1208" stroke-width="0.8"/>'
+            f'<path d="M18 14 L17 3 L22 8 L26 8 L31 3 L30 14 C30 18 27 20 24 20 C21 20 18 18 18 14Z" fill="url(#{gid})" stroke="#1a1208" stroke-width="1"/>'
+            '<path d="M19 20 C22 22 26 22 29 20" fill="none" stroke="#e8c040" stroke-width="1.6"/>'
+            '<path d="M21 12 L23 12.6 M25 12.6 L27 12" stroke="#e8c040" stroke-width="1"/>'
+            '<circle cx="30.6" cy="9" r="1.6" fill="none" stroke="#f0c840" stroke-width="0.9"/>'
+            '<path d="M23.4 15 L24.6 15 L24 16Z" fill="#1a1208"/>'
+            '<path d="M19 6 L20.4 9 M29 6 L27.6 9" stroke="#b89a5a" stroke-width="0.8"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def book_of_hours(x, y, s):
+    """A book of hours lying open: a small red-bound prayer book whose pages
+    show a gilt-framed blue miniature and a red and gold initial."""
+    body = ('<path d="M3 36 L24 40 L45 36 L45 14 L24 18 L3 14Z" fill="#8a1a2a" stroke="#3a0a10" stroke-width="1"/>'
+            '<path d="M5 34 C12 33 20 35 24 37 L24 15 C20 13 12 11 5 12Z" fill="#fbf4e0" stroke="#6a5a3a" stroke-width="0.8"/>'
+            '<path d="M43 34 C36 33 28 35 24 37 L24 15 C28 13 36 11 43 12Z" fill="#fbf4e0" stroke="#6a5a3a" stroke-width="0.8"/>'
+            '<rect x="8" y="15" width="12" height="11" fill="#3a5ab8" stroke="#d8a830" stroke-width="1.4"/>'
+            '<path d="M8 26 L12 21 L15 24 L17 22 L20 26Z" fill="#3a8a3a"/><circle cx="16" cy="18.6" r="1.6" fill="#f0d050"/>'
+            '<path d="M9 29 H20 M9 31 H18" stroke="#6a5a4a" stroke-width="0.7"/>'
+            '<rect x="27" y="15" width="6" height="6" fill="#c8302a" stroke="#d8a830" stroke-width="1"/>'
+            '<path d="M29 19.6 L30 16 L31 19.6" fill="none" stroke="#f0d050" stroke-width="0.9"/>'
+            '<path d="M34.6 17 H41 M34.6 19.4 H41 M27 23 H41 M27 25.4 H40 M27 27.8 H41 M27 30.2 H38" stroke="#6a5a4a" stroke-width="0.7"/>'
+            '<path d="M6 12 C4.6 17 26 14 7 20 M42 12 C44 18 40 30 42 33" fill="none" stroke="#d8a830" stroke-width="0.9"/>'
+            '<path d="M24 37 L24 44" stroke="#d8a830" stroke-width="1.6"/><circle cx="24" cy="44.6" r="1.4" fill="#d8a830"/>')
+    return _grid(x, y, s, body)
+
+
+def ivory_bear(x, y, s):
+    """A tiny ivory carving of a bear asleep: curled up, head on its paws,
+    eyes closed, with fine incised lines, on a small dark wooden stand."""
+    body = ('<path d="M6 40 L42 40 L44 44 L4 44Z" fill="#5a3a1e" stroke="#1a0e04" stroke-width="1"/>'
+            '<path d="M8 38 C6 30 10 22 18 20 C26 18 36 20 40 26 C43 30 42 36 40 38 Z" fill="#f2ead2" stroke="#6a5a3a" stroke-width="1"/>'
+            '<path d="M6 38 C4 34 5 30 8 29 C12 28 16 30 18 34 C19 36 18 38 16 38Z" fill="#f6f0dc" stroke="#6a5a3a" stroke-width="1"/>'
+            '<circle cx="10" cy="29" r="1.8" fill="#f6f0dc" stroke="#6a5a3a" stroke-width="0.9"/>'
+            '<circle cx="14" cy="29.6" r="1.8" fill="#f6f0dc" stroke="#6a5a3a" stroke-width="0.9"/>'
+            '<path d="M8 30 C12 29.4 16 31 17.6 34" fill="none" stroke="#f6f0dc" stroke-width="1.6"/>'
+            '<path d="M16 38 C16 35 20 34 26 36 L26 38Z" fill="#ece2c4" stroke="#6a5a3a" stroke-width="0.9"/>'
+            '<path d="M8.6 33 Q10 34 11.4 33" fill="none" stroke="#3a2a14" stroke-width="0.9"/>'
+            '<circle cx="5.6" cy="35" r="0.8" fill="#3a2a14"/>'
+            '<path d="M18 24 C24 22 32 23 38 28 M14 27 C20 26 28 27 34 32" fill="none" stroke="#b8a880" stroke-width="0.8"/>'
+            '<path d="M22 22 V25 M26 21.6 V24.6 M30 22.2 V25.4 M34 24 V27" stroke="#b8a880" stroke-width="0.7"/>')
+    return _grid(x, y, s, body)
+
+
+def bone_harpoon(x, y, s):
+    """A toggling harpoon: a wooden shaft with a bone foreshaft, and the
+    detachable barbed bone head tied to the shaft by a coiled line."""
+    body = ('<path d="M4 46 L26 22" stroke="#3a2410" stroke-width="4.6" stroke-linecap="round"/>'
+            '<path d="M4 46 L26 22" stroke="#9a6a3a" stroke-width="3" stroke-linecap="round"/>'
+            '<path d="M25 23 L32 15.6" stroke="#4a4030" stroke-width="4" stroke-linecap="round"/>'
+            '<path d="M25 23 L32 15.6" stroke="#eee6cc" stroke-width="2.6" stroke-linecap="round"/>'
+            '<path d="M22 25 l2.4 2.4 M20.4 26.8 l2.4 2.4" stroke="#5a3a1a" stroke-width="1"/>'
+            '<path d="M35 13 L44 3.4 L43 9 L46 8 L40 15 L38.6 13.6 L36.6 15.6Z" fill="#f4ecd2" stroke="#4a4030" stroke-width="1"/>'
+            '<path d="M40 9 L37 12" stroke="#8a7a5a" stroke-width="0.8"/>'
+            '<path d="M38 14.6 C40 20 34 24 36 28 C38 32 32 34 27 30 C23 27 19 31 20 34" fill="none" stroke="#6a4a2a" stroke-width="1.1"/>')
+    return _grid(x, y, s, body)
+
+
+def mermaid_statue(x, y, s):
+    """A bronze statue on a stone plinth: a mermaid with a long fish tail,
+    one arm held out sheltering a little city of towers and roofs."""
+    gid, grad = _gradient("mermaid", "#c8903e", "#6a4418", horizontal=True)
+    body = ('<path d="M4 40 H44 L42 46 H6Z" fill="#9a9488" stroke="#3a3630" stroke-width="1"/>'
+            '<rect x="3" y="37" width="42" height="3.6" rx="0.8" fill="#b8b2a6" stroke="#3a3630" stroke-width="0.9"/>'
+            '<path d="M4 37 V28 H8 V24 L10 21 L12 24 V28 H14 V31 L17 28 L20 31 V37Z" fill="#d8d0c0" stroke="#4a4438" stroke-width="0.9"/>'
+            '<path d="M6 31 h1.4 M9.4 26 h1.4 M15.6 33 h1.6" stroke="#4a4438" stroke-width="0.9"/>'
+            '<path d="M16 28 L17 28 L20 31" fill="#b84a2a"/>'
+            f'<path d="M28 36 C22 36 20 33 23 31 C26 29 30 30 32 27 C34 23 32 18 30 14 L36 14 C39 19 40 26 37 31 C35 34 32 36 28 36Z" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
+            f'<path d="M24 32 C19 32 17 34 17 37 L22 35 L24 37Z" fill="url(#{gid})" stroke="#2a1a08" stroke-width="0.9"/>'
+            '<path d="M31 22 C33 25 34 27 33 29 M29 31 C31 31 33 30 34 28" fill="none" stroke="#4a2e0e" stroke-width="0.7"/>'
+            f'<path d="M30 15 C28 12 29 8 33 7 C37 7 38 11 36 15Z" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
+            f'<circle cx="33" cy="5" r="3.4" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
+            '<path d="M35.6 3.4 C38 5 38 10 36.6 13" fill="none" stroke="#6a4418" stroke-width="1.6"/>'
+            '<path d="M30 10 C24 10 18 14 13 17" fill="none" stroke="#2a1a08" stroke-width="3" stroke-linecap="round"/>'
+            '<path d="M30 10 C24 10 18 14 13 17" fill="none" stroke="#b8803a" stroke-width="1.8" stroke-linecap="round"/>'
+            '<path d="M13 17 l-2.4 0.4 M13 17 l-1.6 1.6" stroke="#b8803a" stroke-width="1.2" stroke-linecap="round"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
