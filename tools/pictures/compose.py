@@ -205,6 +205,14 @@ SQUARE_DRAWINGS = {
     "ivory_bear": drawings.ivory_bear,
     "bone_harpoon": drawings.bone_harpoon,
     "mermaid_statue": drawings.mermaid_statue,
+    "temple_bowl": drawings.temple_bowl,
+    "ledger_book": drawings.ledger_book,
+    "carnival_robe": drawings.carnival_robe,
+    "sower_statue": drawings.sower_statue,
+    "harbour_evening_painting": drawings.harbour_evening_painting,
+    "map_reader_painting": drawings.map_reader_painting,
+    "bellows_camera": drawings.bellows_camera,
+    "falconry_tapestry": drawings.falconry_tapestry,
 }
 
 # Drawings made for a whole canvas (width, height).

@@ -863,17 +863,15 @@ def lavender(x, y, s):
 
 
 def sequoia(x, y, s):
-    """A coast redwood: a tall, straight red-brown trunk and a narrow
-    spire of dark needles reaching above the mist."""
-    gid, grad = _gradient("bark", "#a8502a", "#6a2a12", horizontal=True)
-    parts = [f'<path d="M20 47 L22.5 8 H25.5 L28 47Z" fill="url(#{gid})"/>',
-             '<path d="M23 14 L22 44 M26 14 L26.5 44" stroke="#4a1a08" stroke-width="0.6"/>']
-    for i, (cy, half) in enumerate(((4, 3), (9, 6), (14, 8), (19, 10), (24, 11), (29, 12))):
-        for side in (-1, 1):
-            parts.append(f'<path d="M24 {cy} Q{24 + side * half * 0.6:.1f} {cy + 1} {24 + side * half} {cy + 5} '
-                         f'Q{24 + side * half * 0.4:.1f} {cy + 4} 24 {cy + 4.5}Z" fill="{"#2f6a3a" if side < 0 else "#3f7a44"}"/>')
-    parts.append('<polygon points="24,1 26.5,7 21.5,7" fill="#2f6a3a"/>')
-    parts.append('<path d="M4 40 Q14 36 24 40 T44 40 M8 44 Q18 41 28 44 T46 43" stroke="#e8eef2" stroke-width="2.4" '
+    """A coast redwood: a massive, deeply furrowed red-brown trunk rising
+    through a band of mist, with a small crown of dark needles high above."""
+    gid, grad = _gradient("bark", "#c0603a", "#6a2a12", horizontal=True)
+    parts = [f'<path d="M15 47 C18 40 19 30 20 12 H28 C29 30 30 40 33 47Z" fill="url(#{gid})" stroke="#3a1408" stroke-width="1"/>',
+             '<path d="M21 16 C21 28 20 38 18 46 M24 14 V46 M27 16 C27 28 28 38 30 46" stroke="#4a1a08" stroke-width="0.8" fill="none"/>',
+             '<path d="M20 20 L15 17 M28 24 L33 21" stroke="#6a2a12" stroke-width="1.4" stroke-linecap="round"/>']
+    for cx, cy, r in ((24, 4.6, 3.6), (20, 9, 4.4), (28, 9.6, 4.6), (16, 15.6, 3.4), (33, 19.6, 3.2), (24, 10, 4)):
+        parts.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{r}" ry="{r * 0.8:.1f}" fill="#2f5a34" stroke="#142a16" stroke-width="0.8"/>')
+    parts.append('<path d="M2 36 Q12 32 24 35 T46 34 M4 41 Q16 38 28 41 T46 40" stroke="#eef2f4" stroke-width="3" '
                  'fill="none" stroke-linecap="round" opacity="0.85"/>')
     return _grid(x, y, s, "".join(parts), f"<defs>{grad}</defs>")
 
@@ -1939,10 +1937,30 @@ def royal_fern(x, y, s):
 
 
 def tree_fern(x, y, s):
-    """A large tropical fern: a few long, arching fronds with broad leaflets."""
-    body = (_leaflets(24, 46, 3, 14, 6, 8, 10, 3.4, "#2f7a3a")
-            + _leaflets(24, 46, 45, 14, -6, 8, 10, 3.4, "#2f7a3a")
-            + _leaflets(24, 46, 22, 3, -4, 8, 11, 3.6, "#3a8a44"))
+    """A trunkless tree fern: a brown creeping rhizome along the ground from
+    which a few very large, long pinnate fronds arch up and out."""
+    def frond(x0, y0, cx, cy, x1, y1, n, size, colour):
+        out = f'<path d="M{x0} {y0} Q{cx} {cy} {x1} {y1}" fill="none" stroke="#3a5a1a" stroke-width="1.1"/>'
+        for i in range(1, n + 1):
+            f = i / (n + 1)
+            px = (1 - f) ** 2 * x0 + 2 * (1 - f) * f * cx + f * f * x1
+            py = (1 - f) ** 2 * y0 + 2 * (1 - f) * f * cy + f * f * y1
+            tx = 2 * (1 - f) * (cx - x0) + 2 * f * (x1 - cx)
+            ty = 2 * (1 - f) * (cy - y0) + 2 * f * (y1 - cy)
+            ang = math.degrees(math.atan2(ty, tx))
+            length = size * (1 - 0.55 * f)
+            for side in (-1, 1):
+                a = math.radians(ang + side * 60)
+                ex, ey = px + length * math.cos(a), py + length * math.sin(a)
+                out += (f'<path d="M{px:.1f} {py:.1f} L{ex:.1f} {ey:.1f}" stroke="{colour}" stroke-width="{1.9 * (1 - 0.4 * f):.2f}" '
+                        'stroke-linecap="round"/>')
+        return out
+    body = ('<path d="M6 44 C14 41 22 43 30 41 C36 40 40 42 44 41" fill="none" stroke="#3a2210" stroke-width="4" stroke-linecap="round"/>'
+            '<path d="M6 44 C14 41 22 43 30 41 C36 40 40 42 44 41" fill="none" stroke="#8a5a30" stroke-width="2.4" stroke-linecap="round"/>'
+            + frond(14, 42, 4, 20, 3, 6, 9, 7, "#3a8a3a")
+            + frond(20, 42, 26, 12, 40, 5, 9, 7, "#2f7a34")
+            + frond(32, 41, 46, 30, 46, 18, 7, 6, "#3a8a3a")
+            + frond(24, 42, 16, 20, 18, 4, 8, 6, "#4a9a44"))
     return _grid(x, y, s, body)
 
 
@@ -3337,3 +3355,153 @@ def mermaid_statue(x, y, s):
             '<path d="M30 10 C24 10 18 14 13 17" fill="none" stroke="#b8803a" stroke-width="1.8" stroke-linecap="round"/>'
             '<path d="M13 17 l-2.4 0.4 M13 17 l-1.6 1.6" stroke="#b8803a" stroke-width="1.2" stroke-linecap="round"/>')
     return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def temple_bowl(x, y, s):
+    """A stone offering bowl: a wide grey bowl on a low foot, with a frieze
+    of spotted jaguars chasing one another round the rim."""
+    def jaguar(dx, flip):
+        tr = f"translate({dx} 18)" + (" scale(-1 1)" if flip else "")
+        return (f'<g transform="{tr}">'
+                '<path d="M-6 3 C-4 0 3 -0.6 6 1 C8 0 9.6 0.6 9.4 2.4 C9 3.6 7.6 3.6 6.4 3.4 C4 5 -3 5 -6 4Z" fill="#e0a030" stroke="#3a2a10" stroke-width="0.6"/>'
+                '<path d="M-6 3.4 C-9 3 -10 1 -11 -0.6 M-4 4.4 L-6 7 M-2 4.6 L-1 7 M3 4.4 L2 7 M5 4 L7 6.6" fill="none" stroke="#e0a030" stroke-width="1.2" stroke-linecap="round"/>'
+                '<circle cx="-2" cy="2" r="0.6" fill="#3a2a10"/><circle cx="1" cy="1.4" r="0.6" fill="#3a2a10"/><circle cx="4" cy="2.4" r="0.6" fill="#3a2a10"/>'
+                '<circle cx="0" cy="3.2" r="0.5" fill="#3a2a10"/><circle cx="8" cy="1.8" r="0.5" fill="#3a2a10"/>'
+                '</g>')
+    body = ('<path d="M16 38 L32 38 L34 44 L14 44Z" fill="#7a7670" stroke="#2a2824" stroke-width="1"/>'
+            '<path d="M3 16 C3 30 12 38 24 38 C36 38 45 30 45 16Z" fill="#9a958c" stroke="#2a2824" stroke-width="1"/>'
+            '<ellipse cx="24" cy="16" rx="21" ry="4" fill="#5a5650" stroke="#2a2824" stroke-width="1"/>'
+            '<path d="M5 22 C16 25 32 25 43 22 M7 29 C16 31.6 32 31.6 41 29" fill="none" stroke="#6a665e" stroke-width="1"/>'
+            + jaguar(14, False) + jaguar(34, False) +
+            '<path d="M10 33 l2 -2 l2 2 l2 -2 l2 2 l2 -2 l2 2 l2 -2 l2 2 l2 -2 l2 2 l2 -2 l2 2 l2 -2 l2 2" fill="none" stroke="#6a665e" stroke-width="0.8"/>')
+    return _grid(x, y, s, f'<g transform="translate(0 2)">{body}</g>')
+
+
+def ledger_book(x, y, s):
+    """A merchant's ledger lying open: a thick brown leather binding with
+    brass corners, pages ruled in columns of figures, and a quill."""
+    body = ('<path d="M2 38 L24 42 L46 38 L46 12 L24 16 L2 12Z" fill="#5a3418" stroke="#2a1408" stroke-width="1"/>'
+            '<path d="M2 12 L6 12 L2 16Z M46 12 L42 12 L46 16Z M2 38 L6 38 L2 34Z M46 38 L42 38 L46 34Z" fill="#d8a830"/>'
+            '<path d="M5 35 C12 34 20 36 24 38 L24 14 C20 12 12 10 5 10.6Z" fill="#f6eed6" stroke="#6a5a3a" stroke-width="0.8"/>'
+            '<path d="M43 35 C36 34 28 36 24 38 L24 14 C28 12 36 10 43 10.6Z" fill="#f6eed6" stroke="#6a5a3a" stroke-width="0.8"/>'
+            '<path d="M16 12 V36 M20 13 V37 M35 12 V36 M39 11.4 V35.4" stroke="#c84a3a" stroke-width="0.7"/>'
+            + "".join(f'<path d="M7 {ly} H15 M17 {ly} H19.4 M26 {ly} H34 M36 {ly} H38.6 M40 {ly} H42" stroke="#3a3a5a" stroke-width="0.8"/>'
+                      for ly in (16, 19, 22, 25, 28, 31)) +
+            '<path d="M30 30 C34 20 40 10 47 3 C44 10 38 20 31 31Z" fill="#f4f4f0" stroke="#5a5a5a" stroke-width="0.8"/>'
+            '<path d="M31 31 L29.6 34" stroke="#2a2a2a" stroke-width="1"/>')
+    return _grid(x, y, s, f'<g transform="translate(0 2)">{body}</g>')
+
+
+def carnival_robe(x, y, s):
+    """A carnival robe: a long, flaring gown with wide sleeves and a high
+    feathered collar, covered in glittering gold and silver sequins."""
+    sequins = "".join(f'<circle cx="{cx}" cy="{cy}" r="1" fill="{c}"/>' for cx, cy, c in
+                      ((18, 20, "#f8e070"), (24, 24, "#e8f0ff"), (30, 20, "#f8e070"), (20, 30, "#e8f0ff"), (28, 30, "#f8e070"),
+                       (16, 38, "#f8e070"), (22, 36, "#e8f0ff"), (26, 40, "#f8e070"), (32, 37, "#e8f0ff"), (12, 42, "#e8f0ff"),
+                       (36, 42, "#f8e070"), (24, 31, "#f8e070"), (8, 22, "#f8e070"), (40, 22, "#f8e070")))
+    body = ('<path d="M16 10 C10 6 8 2 10 1 C12 4 14 5 17 6 M32 10 C38 6 40 2 38 1 C36 4 34 5 31 6 M20 8 C18 4 19 1 21 1 C21 4 22 6 24 7 C26 6 27 4 27 1 C29 1 30 4 28 8" '
+            'fill="#3ab0a0" stroke="#0a3a3a" stroke-width="0.9"/>'
+            '<path d="M16 10 L4 24 L9 28 L17 20 L12 45 L36 45 L31 20 L39 28 L44 24 L32 10 C28 13 20 13 16 10Z" '
+            'fill="#8a2aa8" stroke="#2a0a3a" stroke-width="1"/>'
+            '<path d="M24 12 L24 45" stroke="#f0c840" stroke-width="1.6"/>'
+            '<path d="M12.6 42 L35.4 42" stroke="#f0c840" stroke-width="1.6"/>'
+            + sequins +
+            '<path d="M6 12 l1 2 l2 0.4 l-2 0.8 l-1 2 l-1 -2 l-2 -0.8 l2 -0.4Z M42 32 l1 2 l2 0.4 l-2 0.8 l-1 2 l-1 -2 l-2 -0.8 l2 -0.4Z" fill="#fff6a0"/>')
+    return _grid(x, y, s, body)
+
+
+def sower_statue(x, y, s):
+    """A bronze statue of a sower on a stone base: a farmer striding out, a
+    seed bag slung at his side, one arm swung wide scattering seed."""
+    gid, grad = _gradient("sower", "#c8903e", "#5a3a14", horizontal=True)
+    body = ('<path d="M8 40 H40 L42 46 H6Z" fill="#9a9488" stroke="#3a3630" stroke-width="1"/>'
+            f'<path d="M20 22 L14 39 L18 40 L23 28 L27 40 L31 39 L26 22Z" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
+            f'<path d="M19 12 C18 16 18 20 20 23 L27 23 C28 19 28 15 27 12 C25 10 21 10 19 12Z" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
+            f'<circle cx="23" cy="7" r="3.4" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
+            '<path d="M19 5.4 C20 3 26 3 27 5.4 L29 6 L17 6Z" fill="#6a4418" stroke="#2a1a08" stroke-width="0.8"/>'
+            f'<path d="M26 14 C32 12 37 10 41 6" fill="none" stroke="#2a1a08" stroke-width="3.2" stroke-linecap="round"/>'
+            f'<path d="M26 14 C32 12 37 10 41 6" fill="none" stroke="#b8803a" stroke-width="2" stroke-linecap="round"/>'
+            '<path d="M20 14 C17 18 16 21 17 24" fill="none" stroke="#2a1a08" stroke-width="3.2" stroke-linecap="round"/>'
+            '<path d="M20 14 C17 18 16 21 17 24" fill="none" stroke="#b8803a" stroke-width="2" stroke-linecap="round"/>'
+            f'<path d="M15 20 C12 22 12 27 15 28 C18 28 19 24 18 21Z" fill="url(#{gid})" stroke="#2a1a08" stroke-width="0.9"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="0.9" fill="#e8d070" stroke="#5a4a10" stroke-width="0.3"/>' for cx, cy in
+                      ((43, 9), (45, 12), (41, 13), (44, 16), (40, 17), (46, 19), (42, 21))))
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def _gilt_frame(inner):
+    gid, grad = _gradient("gilt", "#f8d878", "#9a6a18")
+    return (f'<defs>{grad}</defs><rect x="3" y="6" width="42" height="36" rx="1.5" fill="url(#{gid})" stroke="#5a3a08" stroke-width="1"/>'
+            '<rect x="7" y="10" width="34" height="28" fill="#1a1a2a" stroke="#7a5210" stroke-width="0.8"/>'
+            f'<svg x="7" y="10" width="34" height="28" viewBox="0 0 34 28">{inner}</svg>')
+
+
+def harbour_evening_painting(x, y, s):
+    """An oil painting in a gilt frame: a harbour at dusk, a quay with glowing
+    lanterns and their reflections on the water, two moored sailing boats."""
+    inner = ('<rect width="34" height="28" fill="#2a3a6a"/>'
+             '<rect width="34" height="10" y="6" fill="#d87a4a" opacity="0.7"/>'
+             '<rect width="34" height="12" y="16" fill="#1a2a4a"/>'
+             '<path d="M0 22 H14 V28 H0Z" fill="#4a3a2a"/>'
+             '<path d="M4 22 V15 M10 22 V15" stroke="#2a1a10" stroke-width="0.8"/>'
+             '<circle cx="4" cy="14.4" r="1.4" fill="#ffd860"/><circle cx="10" cy="14.4" r="1.4" fill="#ffd860"/>'
+             '<circle cx="4" cy="14.4" r="3" fill="#ffd860" opacity="0.3"/><circle cx="10" cy="14.4" r="3" fill="#ffd860" opacity="0.3"/>'
+             '<path d="M16 19 H33 M17 21.6 H31 M15 24.4 H28" stroke="#ffd860" stroke-width="0.8" stroke-dasharray="1.4 1.2"/>'
+             '<path d="M18 17 L28 17 L26 19 L20 19Z M24 17 V4 M24 5 L29 15 H24Z" fill="#1a1a22" stroke="#1a1a22" stroke-width="0.6"/>'
+             '<path d="M29 18 L34 18 L33.4 19.4 L29.6 19.4Z M31.4 18 V8 M31.4 9 L34 16 H31.4Z" fill="#1a1a22"/>')
+    return _grid(x, y, s, _gilt_frame(inner))
+
+
+def map_reader_painting(x, y, s):
+    """An oil painting in a gilt frame: a young woman with her hair pinned up
+    bending over a sea chart spread on a table, a candle beside it."""
+    inner = ('<rect width="34" height="28" fill="#4a3a2a"/>'
+             '<rect x="22" width="12" height="16" fill="#6a5a44"/>'
+             '<path d="M0 20 L34 18 L34 28 L0 28Z" fill="#5a3418"/>'
+             '<path d="M8 17.6 L30 16 L32 22 L6 24Z" fill="#e8d8a8" stroke="#8a6a3a" stroke-width="0.5"/>'
+             '<path d="M12 19 C16 18 18 21 22 19 C24 18 26 19 28 18.6 M14 21.6 L18 20 L24 21" fill="none" stroke="#4a6a9a" stroke-width="0.6"/>'
+             '<path d="M5 28 C4 22 6 16 12 14 C16 13 20 15 20 18 L16 20 C12 21 10 24 10 28Z" fill="#2a5a7a"/>'
+             '<path d="M12 14 C11 10 13 6 17 6 C20 6 22 9 21 12 C20 15 17 16 14 15.6Z" fill="#f0c8a8"/>'
+             '<path d="M12 14 C10 9 12 4 17 4 C20 4 22 6 22 8 C19 7 16 8 14.6 11 C14 12.6 13.6 14 12 14Z" fill="#6a3a1a"/>'
+             '<circle cx="13" cy="5" r="2.4" fill="#6a3a1a"/>'
+             '<path d="M19 16 L23 19" stroke="#f0c8a8" stroke-width="1.4" stroke-linecap="round"/>'
+             '<rect x="29" y="11" width="1.6" height="5" fill="#f4f0e0"/><path d="M29.8 8.6 C30.8 9.6 30.8 10.6 29.8 11 C28.8 10.6 28.8 9.6 29.8 8.6Z" fill="#ffd860"/>'
+             '<circle cx="29.8" cy="10" r="3.4" fill="#ffd860" opacity="0.25"/>')
+    return _grid(x, y, s, _gilt_frame(inner))
+
+
+def bellows_camera(x, y, s):
+    """A plate camera on a wooden tripod: a wooden front with a brass lens,
+    folded leather bellows, a wooden back, three splayed tripod legs."""
+    body = ('<path d="M24 26 L10 46 M24 26 L38 46 M24 26 L24 46" stroke="#3a2410" stroke-width="3" stroke-linecap="round"/>'
+            '<path d="M24 26 L10 46 M24 26 L38 46 M24 26 L24 46" stroke="#b8844a" stroke-width="1.8" stroke-linecap="round"/>'
+            '<rect x="12" y="22" width="24" height="4" fill="#8a5a2a" stroke="#3a2410" stroke-width="0.9"/>'
+            '<rect x="30" y="4" width="8" height="19" rx="1" fill="#a8703a" stroke="#3a2410" stroke-width="1"/>'
+            '<path d="M30 6 L14 9 L14 19 L30 21Z" fill="#2a2a2a" stroke="#101010" stroke-width="0.9"/>'
+            + "".join(f'<path d="M{bx} {6.4 + (30 - bx) * 0.19:.1f} V{20.6 - (30 - bx) * 0.1:.1f}" stroke="#6a6a6a" stroke-width="0.8"/>' for bx in (17, 20, 23, 26, 29)) +
+            '<rect x="8" y="7" width="7" height="14" rx="1" fill="#a8703a" stroke="#3a2410" stroke-width="1"/>'
+            '<circle cx="6.6" cy="14" r="4" fill="#d8a830" stroke="#5a3a08" stroke-width="1"/>'
+            '<circle cx="6.6" cy="14" r="2.4" fill="#2a3a5a" stroke="#101010" stroke-width="0.6"/>'
+            '<circle cx="5.8" cy="13.2" r="0.8" fill="#c8e0ff"/>')
+    return _grid(x, y, s, body)
+
+
+def falconry_tapestry(x, y, s):
+    """A woven wall hanging on a rod: at the edge of a wood a rider on a
+    horse with a falcon on his raised fist, a second falcon flying."""
+    body = ('<path d="M3 4 H45" stroke="#5a3a18" stroke-width="2.4" stroke-linecap="round"/>'
+            '<circle cx="3" cy="4" r="2" fill="#d8a830"/><circle cx="45" cy="4" r="2" fill="#d8a830"/>'
+            '<path d="M6 5 H42 V42 L39 45 L36 42 L33 45 L30 42 L27 45 L24 42 L21 45 L18 42 L15 45 L12 42 L9 45 L6 42Z" fill="#b83a2a" stroke="#5a1a10" stroke-width="1"/>'
+            '<rect x="9" y="8" width="30" height="31" fill="#d8c890" stroke="#e8c050" stroke-width="1.4"/>'
+            '<path d="M9 30 C18 28 30 29 39 31 V39 H9Z" fill="#5a8a3a"/>'
+            '<path d="M33 31 V22 M37 31 V24" stroke="#5a3a18" stroke-width="1.4"/>'
+            '<circle cx="33" cy="19" r="4" fill="#2f6a34"/><circle cx="37.4" cy="21" r="3.4" fill="#3a7a3a"/>'
+            '<path d="M12 31 L13 36 M16 31 L16.6 36 M22 31 L22 36 M25 30.4 L26.6 35.4" stroke="#6a3a1a" stroke-width="1.3" stroke-linecap="round"/>'
+            '<path d="M11 28 C11 25 15 24 20 24 C24 24 27 25 27 28 C27 31 23 32 18 32 C14 32 11 31 11 28Z" fill="#7a4a22"/>'
+            '<path d="M25 26 C27 22 29 21 30 22 L29 24.4 L27 27Z" fill="#7a4a22"/>'
+            '<path d="M17 25 C17 21 18 18 20 17 C22 18 22 21 21 25Z" fill="#2a4a8a"/>'
+            '<circle cx="19.6" cy="15.4" r="1.6" fill="#f0c8a8"/>'
+            '<path d="M21 19 L25 15" stroke="#2a4a8a" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M24.6 14.6 C24.6 12.6 26.6 12.6 26.6 14.6 L25.6 16Z" fill="#4a3a2a"/>'
+            '<path d="M12 14 L15 12 L18 14 M14 11 l1 1.6" fill="none" stroke="#4a3a2a" stroke-width="1.2" stroke-linecap="round"/>')
+    return _grid(x, y, s, body)
