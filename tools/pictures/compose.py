@@ -184,6 +184,7 @@ SQUARE_DRAWINGS = {
     "griffon_vulture": drawings.griffon_vulture,
     "bearded_vulture": drawings.bearded_vulture,
     "red_kite": drawings.red_kite,
+    "peregrine_falcon": drawings.peregrine_falcon,
     "alpine_ibex": drawings.alpine_ibex,
     "chamois": drawings.chamois,
     "wildebeest": drawings.wildebeest,

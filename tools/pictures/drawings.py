@@ -2822,7 +2822,7 @@ def spiny_tailed_lizard(x, y, s):
 
 def _perched_raptor(body, wing, flight, head, beak, nape=None, trousers=None,
                     bare_neck=None, ruff=None, beard=None, long_tail=False, eye_ring=None,
-                    hook="#2a2a2a"):
+                    hook="#2a2a2a", cheek=None, bars=None):
     """A bird of prey perched on a branch, facing left: body, folded wing with
     dark flight feathers, tail down to the right, feathered legs with yellow
     feet.  A bare neck lifts a small head above a ruff (vultures); a beard
@@ -2858,6 +2858,11 @@ def _perched_raptor(body, wing, flight, head, beak, nape=None, trousers=None,
     if beard:
         out += (f'<path d="M9 7.6 C12 6.6 16 7.2 19 9.4 C16 10.6 12.6 11 9.6 11Z" fill="{beard}"/>'
                 f'<path d="M6.6 12 C5.4 15 5.8 18 7.6 19.6 C8.4 17.4 9.6 15 10.4 12.4Z" fill="{beard}" stroke="#1a0e06" stroke-width="0.5"/>')
+    if cheek:
+        out += f'<path d="M11 12.6 C13 11.6 16 12 17 14.6 C17 17 15 18.6 12.6 18.4 C13.6 16.6 13 14 11 12.6Z" fill="{cheek}"/>'
+    if bars:
+        out += "".join(f'<path d="M{bx} {by} h2.4" stroke="{bars}" stroke-width="0.9" stroke-linecap="round"/>'
+                       for bx, by in ((12, 22), (15, 24), (11.6, 27), (15, 29), (12.6, 32), (17, 33), (18, 20)))
     if eye_ring:
         out += f'<circle cx="12.6" cy="8.6" r="1.6" fill="{eye_ring}"/>'
     out += (f'<path d="M10 7.4 C5.6 7 2.6 10 3.2 14.6 C4.6 12.6 6.6 12 9.4 12.6 C10.6 11 11 9 10 7.4Z" '
@@ -3505,3 +3510,10 @@ def falconry_tapestry(x, y, s):
             '<path d="M24.6 14.6 C24.6 12.6 26.6 12.6 26.6 14.6 L25.6 16Z" fill="#4a3a2a"/>'
             '<path d="M12 14 L15 12 L18 14 M14 11 l1 1.6" fill="none" stroke="#4a3a2a" stroke-width="1.2" stroke-linecap="round"/>')
     return _grid(x, y, s, body)
+
+
+def peregrine_falcon(x, y, s):
+    """A peregrine falcon perched: slate-blue back and wings, a pale barred
+    breast, a black hood with a dark moustache and a white cheek."""
+    return _grid(x, y, s, _perched_raptor("#ece4d4", "#4a5a72", "#262c38", "#262c38", "#f0c040",
+                                          trousers="#d8d0c0", cheek="#f4f0e8", bars="#3a3a44"))
