@@ -3342,23 +3342,28 @@ def bone_harpoon(x, y, s):
 
 
 def mermaid_statue(x, y, s):
-    """A bronze statue on a stone plinth: a mermaid with a long fish tail,
+    """A bronze statue on a stone plinth: a mermaid sitting upright on a rock,
+    long hair down her back, her fish tail curling round to a broad fluke,
     one arm held out sheltering a little city of towers and roofs."""
-    gid, grad = _gradient("mermaid", "#c8903e", "#6a4418", horizontal=True)
-    body = ('<path d="M4 40 H44 L42 46 H6Z" fill="#9a9488" stroke="#3a3630" stroke-width="1"/>'
-            '<rect x="3" y="37" width="42" height="3.6" rx="0.8" fill="#b8b2a6" stroke="#3a3630" stroke-width="0.9"/>'
-            '<path d="M4 37 V28 H8 V24 L10 21 L12 24 V28 H14 V31 L17 28 L20 31 V37Z" fill="#d8d0c0" stroke="#4a4438" stroke-width="0.9"/>'
-            '<path d="M6 31 h1.4 M9.4 26 h1.4 M15.6 33 h1.6" stroke="#4a4438" stroke-width="0.9"/>'
-            '<path d="M16 28 L17 28 L20 31" fill="#b84a2a"/>'
-            f'<path d="M28 36 C22 36 20 33 23 31 C26 29 30 30 32 27 C34 23 32 18 30 14 L36 14 C39 19 40 26 37 31 C35 34 32 36 28 36Z" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
-            f'<path d="M24 32 C19 32 17 34 17 37 L22 35 L24 37Z" fill="url(#{gid})" stroke="#2a1a08" stroke-width="0.9"/>'
-            '<path d="M31 22 C33 25 34 27 33 29 M29 31 C31 31 33 30 34 28" fill="none" stroke="#4a2e0e" stroke-width="0.7"/>'
-            f'<path d="M30 15 C28 12 29 8 33 7 C37 7 38 11 36 15Z" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
-            f'<circle cx="33" cy="5" r="3.4" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
-            '<path d="M35.6 3.4 C38 5 38 10 36.6 13" fill="none" stroke="#6a4418" stroke-width="1.6"/>'
-            '<path d="M30 10 C24 10 18 14 13 17" fill="none" stroke="#2a1a08" stroke-width="3" stroke-linecap="round"/>'
-            '<path d="M30 10 C24 10 18 14 13 17" fill="none" stroke="#b8803a" stroke-width="1.8" stroke-linecap="round"/>'
-            '<path d="M13 17 l-2.4 0.4 M13 17 l-1.6 1.6" stroke="#b8803a" stroke-width="1.2" stroke-linecap="round"/>')
+    gid, grad = _gradient("mermaid", "#d8a04e", "#6a4418", horizontal=True)
+    scales = "".join(f'<path d="M{sx} {sy} q1.2 1.2 2.4 0" fill="none" stroke="#5a3410" stroke-width="0.6"/>'
+                     for sx, sy in ((28, 28), (30, 31), (33, 33.6), (29.4, 25)))
+    body = ('<path d="M3 40 H45 L43 46 H5Z" fill="#9a9488" stroke="#3a3630" stroke-width="1"/>'
+            '<rect x="2" y="37" width="44" height="3.6" rx="0.8" fill="#b8b2a6" stroke="#3a3630" stroke-width="0.9"/>'
+            '<path d="M4 37 V29 H8 V24 L10.4 20 L12.8 24 V29 H15 V31.6 L18 28.6 L21 31.6 V37Z" fill="#e0d8c8" stroke="#4a4438" stroke-width="0.9"/>'
+            '<path d="M6 32 h1.4 M10 26.4 h1.4 M17 34 h1.6" stroke="#4a4438" stroke-width="0.9"/>'
+            '<path d="M15 31.6 L18 28.6 L21 31.6Z" fill="#b84a2a"/>'
+            '<path d="M24 37 C24 33 28 31 33 32 C38 32 41 34 41 37Z" fill="#7a766c" stroke="#3a3630" stroke-width="0.9"/>'
+            f'<path d="M27 22 C25 28 27 33 33 35 C37 36 40 34.6 41 32 L38.6 31 C37 33 34 32.4 33 30 C32 27 32.6 24 32.6 22Z" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
+            f'<path d="M40 32 L46 27 L44.6 32.6 L47 37.4Z" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
+            + scales +
+            f'<path d="M33 8 C37 10 38 16 36 22 L33 21 C34 17 34 12 32 10Z" fill="#7a4e1a" stroke="#2a1a08" stroke-width="0.8"/>'
+            f'<path d="M27 22.6 C26 19 26 15 27.6 12.6 L32.6 12.6 C34 15 34 19 32.6 22.6Z" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
+            f'<circle cx="30" cy="8.4" r="3.6" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
+            '<path d="M26.6 7.6 C27 4.6 30 3.6 32.6 5 C33.6 6 33.6 8 33 9.4 C32 7.4 29.6 6.4 26.6 7.6Z" fill="#7a4e1a"/>'
+            '<path d="M28.4 14 C24 14 19 15 14.6 17.6" fill="none" stroke="#2a1a08" stroke-width="3.2" stroke-linecap="round"/>'
+            '<path d="M28.4 14 C24 14 19 15 14.6 17.6" fill="none" stroke="#c08a40" stroke-width="2" stroke-linecap="round"/>'
+            '<path d="M14.6 17.6 l-2.6 -0.4 M14.6 17.6 l-2.2 1.6 M14.6 17.6 l-1.4 2.4" stroke="#c08a40" stroke-width="1.1" stroke-linecap="round"/>')
     return _grid(x, y, s, body, f"<defs>{grad}</defs>")
 
 
