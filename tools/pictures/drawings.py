@@ -2431,13 +2431,21 @@ def sargassum_fish(x, y, s):
     body = (weed + leaves + berries + tassels +
             '<path d="M11 25 C10 17 17 11 25 11 C32 11 38 16 38 23 L43 19 L42.6 31 L38 28 C36 34 30 37 23 36 C16 36 12 31 11 25Z" '
             'fill="#c8a040" stroke="#4a3410" stroke-width="1"/>'
-            + "".join(f'<path d="M{cx} {cy} c1.6 -1.4 3.6 -0.6 3.4 1.2 c-0.4 1.6 -3 2 -3.8 0.6Z" fill="#7a5a18"/>' for cx, cy in
-                      ((17, 18), (26, 16), (31, 23), (21, 28), (28, 30), (34, 18))) +
+            + "".join(f'<path d="{d}" fill="none" stroke="#6a4a10" stroke-width="1.5" stroke-linecap="round" opacity="0.85"/>'
+                      for d in ("M20 15 q2 2 5 1", "M28 14 q1 3 4 3", "M23 21 q3 -1 4 2", "M31 22 q2 2 1 5",
+                                "M19 27 q3 0 4 3", "M26 30 q3 -2 6 0", "M34 17 q2 0 2 3")) +
+            "".join(f'<circle cx="{cx}" cy="{cy}" r="0.7" fill="#fff4c0"/>' for cx, cy in ((24, 17), (30, 22), (26, 27), (33, 29), (20, 30), (28, 32))) +
+            '<path d="M22 11 C21 7 23 5 25 6" fill="none" stroke="#4a3410" stroke-width="1"/><circle cx="25.4" cy="6" r="1.2" fill="#e0b840" stroke="#4a3410" stroke-width="0.5"/>'
             '<path d="M16 18 C16 14 20 12 22 13" fill="none" stroke="#f0d070" stroke-width="1"/>'
             '<path d="M17 34 C15 38 13 40 11 42 M21 35 C20 39 20 41 19 43" fill="none" stroke="#4a3410" stroke-width="3.2" stroke-linecap="round"/>'
             '<path d="M17 34 C15 38 13 40 11 42 M21 35 C20 39 20 41 19 43" fill="none" stroke="#c8a040" stroke-width="1.8" stroke-linecap="round"/>'
             '<circle cx="16" cy="21" r="2" fill="#fff6d0" stroke="#4a3410" stroke-width="0.6"/><circle cx="15.6" cy="21" r="1" fill="#111"/>'
-            '<path d="M11 23 C12.6 26 15 27 18 26.4" fill="none" stroke="#4a3410" stroke-width="1"/>')
+            '<path d="M11 23 C12.6 26 15 27 18 26.4" fill="none" stroke="#4a3410" stroke-width="1"/>'
+            '<path d="M30 46 C32 38 28 32 34 24 C38 20 40 14 38 8" fill="none" stroke="#8a6a14" stroke-width="1.8" stroke-linecap="round"/>'
+            + "".join(f'<ellipse cx="{cx}" cy="{cy}" rx="3.2" ry="1.3" fill="#b8901e" stroke="#6a4a0a" stroke-width="0.4" transform="rotate({r} {cx} {cy})"/>'
+                      for cx, cy, r in ((31, 40, -30), (30, 33, 30), (35, 26, -40), (38, 18, 40), (38.6, 11, -30))) +
+            '<circle cx="33" cy="37" r="1.3" fill="#e0b840" stroke="#6a4a0a" stroke-width="0.4"/>'
+            '<circle cx="36.4" cy="22" r="1.3" fill="#e0b840" stroke="#6a4a0a" stroke-width="0.4"/>')
     return _grid(x, y, s, body)
 
 
