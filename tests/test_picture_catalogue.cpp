@@ -81,6 +81,50 @@ private Q_SLOTS:
         QVERIFY(qAlpha(enlarged.pixel(32, 32)) > 0);
     }
 
+    // The build prepares every entry at every prepared size; the program's
+    // picture from there is pixel for pixel the one decoded and scaled from
+    // the stored PNG, at a pixel ratio of 1 and of 2.
+    void preparedPicturesEqualDecodedOnes_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<qreal>("pixelRatio");
+        QTest::newRow("48 at 1") << 48 << 1.0;
+        QTest::newRow("64 at 1") << 64 << 1.0;
+        QTest::newRow("48 at 2") << 48 << 2.0;
+    }
+    void preparedPicturesEqualDecodedOnes()
+    {
+        QFETCH(int, size);
+        QFETCH(qreal, pixelRatio);
+        const int pixels = qRound(size * pixelRatio);
+        const PictureCatalogue decodedOnly(QStringLiteral(":/catalogue"));
+        QCOMPARE(decodedOnly.count(), m_catalogue.count());
+        for (int i = 0; i < m_catalogue.count(); ++i) {
+            const QString name = m_catalogue.name(i);
+            const QString prepared = QStringLiteral(":/catalogue-prepared/%1@%2").arg(name).arg(pixels);
+            QVERIFY2(QFile::exists(prepared), qPrintable(prepared + QStringLiteral(" was not prepared")));
+            const QPixmap shown = m_catalogue.PictureByName(name, size, size, pixelRatio);
+            QCOMPARE(shown.size(), QSize(pixels, pixels));
+            QCOMPARE(shown.devicePixelRatio(), pixelRatio);
+            QVERIFY2(shown.toImage() == decodedOnly.PictureByName(name, size, size, pixelRatio).toImage(),
+                     qPrintable(name));
+        }
+    }
+
+    // Prepared pictures belong to the built-in catalogue only: another folder
+    // with an entry of the same name shows its own picture.
+    void otherCatalogueTakesNoPreparedPicture()
+    {
+        QTemporaryDir dir;
+        QImage red(16, 16, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(dir.filePath(QStringLiteral("icon_cat@16x16.png"))));
+        const PictureCatalogue catalogue(dir.path());
+        const QImage shown = catalogue.PictureByName(QStringLiteral("icon_cat"), 48, 48).toImage();
+        QCOMPARE(shown.size(), QSize(48, 48));
+        QCOMPARE(shown.pixel(24, 24), QColor(Qt::red).rgba());
+    }
+
     void unknownNames()
     {
         const QImage empty = m_catalogue.PictureByName(QStringLiteral("no_such_picture"), 64, 64).toImage();

@@ -7,8 +7,11 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 
 namespace velmora {
 
@@ -75,7 +78,15 @@ private:
 
 } // namespace
 
-PictureCatalogue::PictureCatalogue(QString folder) : m_folder(std::move(folder)) {}
+PictureCatalogue::PictureCatalogue()
+    : PictureCatalogue(QStringLiteral(":/catalogue"), QStringLiteral(":/catalogue-prepared"))
+{
+}
+
+PictureCatalogue::PictureCatalogue(QString folder, QString preparedFolder)
+    : m_folder(std::move(folder)), m_preparedFolder(std::move(preparedFolder))
+{
+}
 
 // Builds the entry table from file names only; nothing is decoded here.
 void PictureCatalogue::ensureLoaded() const
@@ -176,6 +187,41 @@ QPixmap PictureCatalogue::PictureByName(const QString &name, int width, int heig
     return pictureAt(indexOf(name), width, height, pixelRatio);
 }
 
+QImage PictureCatalogue::decodedAt(int index, QSize pixels) const
+{
+    const Stored *stored = choose(index, pixels.width(), pixels.height());
+    if (!stored)
+        return {};
+    QImage image = decoded(*stored);
+    if (!image.isNull() && image.size() != pixels)
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+// The prepared picture of an entry at a square size, or null when the build
+// prepared none (another size, another catalogue, a file of the wrong length).
+// The build writes them on the machine that runs them, so the pixels are in
+// this machine's byte order.
+QImage PictureCatalogue::prepared(int index, QSize pixels) const
+{
+    const int side = pixels.width();
+    if (m_preparedFolder.isEmpty() || side != pixels.height()
+        || std::find(std::begin(PreparedSizes), std::end(PreparedSizes), side) == std::end(PreparedSizes))
+        return {};
+    const QResource resource(m_preparedFolder + QLatin1Char('/') + m_entries[index].name + QLatin1Char('@')
+                             + QString::number(side));
+    if (!resource.isValid())
+        return {};
+    const QByteArray bytes = resource.uncompressedData();
+    const qsizetype lineBytes = qsizetype(side) * 4;
+    if (bytes.size() != lineBytes * side)
+        return {};
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < side; ++y)
+        std::memcpy(image.scanLine(y), bytes.constData() + y * lineBytes, size_t(lineBytes));
+    return image;
+}
+
 QPixmap PictureCatalogue::pictureAt(int index, int width, int height, qreal pixelRatio) const
 {
     const QSize pixels(qRound(width * pixelRatio), qRound(height * pixelRatio));
@@ -186,11 +232,11 @@ QPixmap PictureCatalogue::pictureAt(int index, int width, int height, qreal pixe
                         + QString::number(pixels.height()) + QLatin1Char('@') + QString::number(pixelRatio);
     if (const QPixmap *cached = m_scaled.object(key))
         return *cached;
-    QImage image = decoded(*stored);
+    QImage image = prepared(index, pixels);
+    if (image.isNull())
+        image = decodedAt(index, pixels);
     if (image.isNull())
         return transparentPicture(width, height, pixelRatio);
-    if (image.size() != pixels)
-        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     auto *pixmap = new QPixmap(QPixmap::fromImage(std::move(image)));
     pixmap->setDevicePixelRatio(pixelRatio);
     const QPixmap result = *pixmap;
