@@ -125,6 +125,21 @@ private Q_SLOTS:
         QCOMPARE(shown.pixel(24, 24), QColor(Qt::red).rgba());
     }
 
+    // The build rewrites the window's design pictures for faster reading; the
+    // program must show the committed pictures pixel for pixel.
+    void windowPicturesMatchTheirSources()
+    {
+        const QDir sources(QStringLiteral(VELMORA_SOURCE_DIR "/assets/pictures/window"));
+        const QStringList names = sources.entryList({QStringLiteral("*.png")}, QDir::Files);
+        QVERIFY(!names.isEmpty());
+        QCOMPARE(QDir(QStringLiteral(":/window")).entryList(QDir::Files), names);
+        for (const QString &name : names) {
+            const QImage shipped(QStringLiteral(":/window/") + name);
+            const QImage committed(sources.filePath(name));
+            QVERIFY2(!shipped.isNull() && shipped == committed, qPrintable(name));
+        }
+    }
+
     void unknownNames()
     {
         const QImage empty = m_catalogue.PictureByName(QStringLiteral("no_such_picture"), 64, 64).toImage();
