@@ -140,6 +140,22 @@ private Q_SLOTS:
         }
     }
 
+    // The built-in catalogue lists its resource folder the way any folder is
+    // listed: the same entries in the same order as a plain directory listing.
+    void resourceListingEqualsFolderListing()
+    {
+        QStringList expected;
+        for (const QString &file : QDir(QStringLiteral(":/catalogue")).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
+            const QString name = file.left(file.lastIndexOf(QLatin1Char('@')));
+            if (expected.isEmpty() || expected.last() != name)
+                expected.append(name);
+        }
+        QStringList listed;
+        for (int i = 0; i < m_catalogue.count(); ++i)
+            listed.append(m_catalogue.name(i));
+        QCOMPARE(listed, expected);
+    }
+
     void unknownNames()
     {
         const QImage empty = m_catalogue.PictureByName(QStringLiteral("no_such_picture"), 64, 64).toImage();

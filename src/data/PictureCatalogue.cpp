@@ -46,6 +46,34 @@ QPixmap transparentPicture(int width, int height, qreal pixelRatio = 1.0)
     return empty;
 }
 
+// Lists a resource folder from its tree, which is many times cheaper than a
+// directory listing with a name filter.
+class ResourceFolder : public QResource
+{
+public:
+    using QResource::children;
+    using QResource::isDir;
+    using QResource::QResource;
+};
+
+// The names of the PNG files in a folder, in the order of QDir::Name.
+QStringList pngFilesIn(const QString &folder)
+{
+    if (!folder.startsWith(QLatin1Char(':')))
+        return QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    const ResourceFolder resources(folder);
+    QStringList files;
+    if (!resources.isDir())
+        return files;
+    // The build puts only files into a resource folder of pictures.
+    for (const QString &name : resources.children()) {
+        if (name.endsWith(QLatin1String(".png")))
+            files.append(name);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 class CatalogueIconEngine : public QIconEngine
 {
 public:
@@ -94,8 +122,7 @@ void PictureCatalogue::ensureLoaded() const
     if (m_loaded)
         return;
     m_loaded = true;
-    const QStringList files = QDir(m_folder).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
-    for (const QString &file : files) {
+    for (const QString &file : pngFilesIn(m_folder)) {
         const auto [name, size] = parseFileName(file);
         if (name.isEmpty())
             continue;
