@@ -90,7 +90,9 @@ private Q_SLOTS:
         QTest::addColumn<qreal>("pixelRatio");
         QTest::newRow("48 at 1") << 48 << 1.0;
         QTest::newRow("64 at 1") << 64 << 1.0;
+        QTest::newRow("128 at 1") << 128 << 1.0;
         QTest::newRow("48 at 2") << 48 << 2.0;
+        QTest::newRow("64 at 2") << 64 << 2.0;
     }
     void preparedPicturesEqualDecodedOnes()
     {
@@ -108,6 +110,8 @@ private Q_SLOTS:
             QCOMPARE(shown.devicePixelRatio(), pixelRatio);
             QVERIFY2(shown.toImage() == decodedOnly.PictureByName(name, size, size, pixelRatio).toImage(),
                      qPrintable(name));
+            const QImage source = m_catalogue.SourcePictureByName(name, pixels, pixels).toImage();
+            QVERIFY2(source == decodedOnly.SourcePictureByName(name, pixels, pixels).toImage(), qPrintable(name));
         }
     }
 

@@ -191,8 +191,13 @@ QSize PictureCatalogue::chosenSize(int index, int width, int height) const
 
 QPixmap PictureCatalogue::SourcePictureByName(const QString &name, int width, int height) const
 {
-    const Stored *stored = choose(indexOf(name), width, height);
-    return stored ? QPixmap::fromImage(decoded(*stored)) : QPixmap();
+    const int index = indexOf(name);
+    const Stored *stored = choose(index, width, height);
+    if (!stored)
+        return {};
+    // A prepared picture of the stored size is the stored picture itself.
+    QImage image = prepared(index, stored->size);
+    return QPixmap::fromImage(image.isNull() ? decoded(*stored) : std::move(image));
 }
 
 // A stored picture is asked for at several sizes (a set's icon at 48, 64 and

@@ -22,9 +22,10 @@ namespace velmora {
 class PictureCatalogue
 {
 public:
-    // Square pixel sizes the build prepares: 48 and 64 at a pixel ratio of 1,
-    // 96 for 48 at a ratio of 2.
-    static constexpr int PreparedSizes[] = {48, 64, 96};
+    // Square pixel sizes the build prepares: the lists (48), the set board
+    // (64) and the panels (128) at a pixel ratio of 1; the lists (96) and the
+    // board (128) at a ratio of 2.
+    static constexpr int PreparedSizes[] = {48, 64, 96, 128};
 
     // The built-in catalogue with its prepared pictures.
     PictureCatalogue();
