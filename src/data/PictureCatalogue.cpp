@@ -195,9 +195,14 @@ QPixmap PictureCatalogue::SourcePictureByName(const QString &name, int width, in
     const Stored *stored = choose(index, width, height);
     if (!stored)
         return {};
+    if (const QImage *cached = m_decoded.object(stored->path))
+        return QPixmap::fromImage(*cached);
     // A prepared picture of the stored size is the stored picture itself.
-    QImage image = prepared(index, stored->size);
-    return QPixmap::fromImage(image.isNull() ? decoded(*stored) : std::move(image));
+    const QImage image = prepared(index, stored->size);
+    if (image.isNull())
+        return QPixmap::fromImage(decoded(*stored));
+    m_decoded.insert(stored->path, new QImage(image), int(image.sizeInBytes()));
+    return QPixmap::fromImage(image);
 }
 
 // A stored picture is asked for at several sizes (a set's icon at 48, 64 and
