@@ -8,6 +8,7 @@ from pathlib import Path
 CLICK_LIMIT_US = 2000          # every click and keystroke, work before painting
 START_RATIO_LIMIT = 1.3        # start to first item drawn, against the minimal program
 MEMORY_LIMIT_MB = 120          # peak resident memory of a start that shows the first item
+MEMORY_RATIO_LIMIT = 1.3       # the same, against the minimal program's
 
 # Handlers a user triggers with one click or keystroke.
 INTERACTIVE = ("AllocationViewClick/", "ItemViewClick/", "ItemSetsViewClick/", "SearchBoxChange/")
@@ -17,7 +18,7 @@ NOT_OWN = re.compile(r"velmora_measured|_Function_handler|^main$|^\(below main\)
 # Library work that callgrind shows large in a start: decoding, fonts, XML.
 LIBRARY_WATCH = ("png_read_image", "QFontDatabase::addApplicationFont", "QFontDatabasePrivate::load(",
                  "FcConfigParseAndLoad", "QImageReader::read()", "pugi::xml_document::load_file",
-                 "QTextLine::layout_helper")
+                 "QTextLine::layout_helper", "QPixmap::load(", "ZSTD_decompress", "FcInit")
 ANNOTATE_LINE = re.compile(r"^\s*([\d,]+)\s+\(\s*[\d.]+%\)\s+([^:]*):(.*?)(?: \[[^\]]*\])?$")
 
 
@@ -157,6 +158,10 @@ def main():
               f"| {slow_first / 1000:.2f} ms ({slow_first_what}) | {verdict(slow_first < CLICK_LIMIT_US)} |")
     w(f"| Peak resident memory of a start that shows the first item (highest of 5 runs) | < {MEMORY_LIMIT_MB} MB "
       f"| {viewer_rss:.1f} MB | {verdict(viewer_rss < MEMORY_LIMIT_MB)} |")
+    memory_ratio = viewer_rss / minimal_rss
+    w(f"| The same, against the minimal Qt Widgets program (highest of 5 runs each) | ≤ {MEMORY_RATIO_LIMIT}× "
+      f"| {viewer_rss:.1f} MB / {minimal_rss:.1f} MB = {memory_ratio:.2f}× "
+      f"| {verdict(memory_ratio <= MEMORY_RATIO_LIMIT)} |")
     w("")
     w("A click's work is the handler's run with drawing suspended; the painting that follows is not in it. "
       "A first run is the instance's first click in a freshly started window, so it includes decoding the "

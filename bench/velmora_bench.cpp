@@ -258,7 +258,8 @@ Operation fillZooItems()
 }
 
 // Every catalogue entry by name at one size. Cold: every call is made on a new
-// catalogue (its entry table built unmeasured), so it decodes and scales.
+// catalogue (its entry table built unmeasured), so nothing is cached: a size
+// the build prepared is read as it is, any other is decoded and scaled.
 // Warm: every picture was asked for once before.
 Operation pictureByName(const char *name, int size, bool warm)
 {

@@ -7,7 +7,9 @@
 #include "ZipWriter.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -215,6 +217,48 @@ private Q_SLOTS:
         QVERIFY(velmora::UnpackData(dir.path()));
         QVERIFY(m_messages.isEmpty());
         QVERIFY(readAll(path) == readAll(AssetsXmls + QLatin1Char('/') + file));
+    }
+
+    // A later start finds the files of the earlier one; a file that already
+    // holds the packaged bytes is left as it is (same time stamp), and any
+    // other is written, also an edit that keeps the file's size.
+    void fileAlreadyUnpackedIsNotWrittenAgain_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("unchanged") << "none" << false;
+        QTest::newRow("one byte changed, same size") << "byte" << true;
+        QTest::newRow("cut short") << "cut" << true;
+        QTest::newRow("grown") << "grow" << true;
+    }
+    void fileAlreadyUnpackedIsNotWrittenAgain()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        QVERIFY(velmora::UnpackData(dir.path()));
+        const QString path = dir.filePath(QStringLiteral("XMLS/CultureItemSets.xml"));
+        const QByteArray packaged = readAll(path);
+        QByteArray present = packaged;
+        if (edit == QLatin1String("byte"))
+            present[present.size() / 2] = present[present.size() / 2] == 'x' ? 'y' : 'x';
+        else if (edit == QLatin1String("cut"))
+            present.chop(1);
+        else if (edit == QLatin1String("grow"))
+            present.append(' ');
+        if (present != packaged)
+            QVERIFY(writeAll(path, present));
+        const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+
+        QVERIFY(velmora::UnpackData(dir.path()));
+        QVERIFY(m_messages.isEmpty());
+        QVERIFY(readAll(path) == packaged);
+        QCOMPARE(QFileInfo(path).lastModified() != old, written);
     }
 
     // The window asks for "german.xml"; the package holds "German.xml". A

@@ -88,6 +88,85 @@ private Q_SLOTS:
         QVERIFY(qAlpha(enlarged.pixel(32, 32)) > 0);
     }
 
+    // The build prepares every entry at every prepared size; the program's
+    // picture from there is pixel for pixel the one decoded and scaled from
+    // the stored PNG, at a pixel ratio of 1 and of 2.
+    void preparedPicturesEqualDecodedOnes_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<qreal>("pixelRatio");
+        QTest::newRow("48 at 1") << 48 << 1.0;
+        QTest::newRow("64 at 1") << 64 << 1.0;
+        QTest::newRow("128 at 1") << 128 << 1.0;
+        QTest::newRow("48 at 2") << 48 << 2.0;
+        QTest::newRow("64 at 2") << 64 << 2.0;
+    }
+    void preparedPicturesEqualDecodedOnes()
+    {
+        QFETCH(int, size);
+        QFETCH(qreal, pixelRatio);
+        const int pixels = qRound(size * pixelRatio);
+        const PictureCatalogue decodedOnly(QStringLiteral(":/catalogue"));
+        QCOMPARE(decodedOnly.count(), m_catalogue.count());
+        for (int i = 0; i < m_catalogue.count(); ++i) {
+            const QString name = m_catalogue.name(i);
+            const QString prepared = QStringLiteral(":/catalogue-prepared/%1@%2").arg(name).arg(pixels);
+            QVERIFY2(QFile::exists(prepared), qPrintable(prepared + QStringLiteral(" was not prepared")));
+            const QPixmap shown = m_catalogue.PictureByName(name, size, size, pixelRatio);
+            QCOMPARE(shown.size(), QSize(pixels, pixels));
+            QCOMPARE(shown.devicePixelRatio(), pixelRatio);
+            QVERIFY2(shown.toImage() == decodedOnly.PictureByName(name, size, size, pixelRatio).toImage(),
+                     qPrintable(name));
+            const QImage source = m_catalogue.SourcePictureByName(name, pixels, pixels).toImage();
+            QVERIFY2(source == decodedOnly.SourcePictureByName(name, pixels, pixels).toImage(), qPrintable(name));
+        }
+    }
+
+    // Prepared pictures belong to the built-in catalogue only: another folder
+    // with an entry of the same name shows its own picture.
+    void otherCatalogueTakesNoPreparedPicture()
+    {
+        QTemporaryDir dir;
+        QImage red(16, 16, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(dir.filePath(QStringLiteral("icon_cat@16x16.png"))));
+        const PictureCatalogue catalogue(dir.path());
+        const QImage shown = catalogue.PictureByName(QStringLiteral("icon_cat"), 48, 48).toImage();
+        QCOMPARE(shown.size(), QSize(48, 48));
+        QCOMPARE(shown.pixel(24, 24), QColor(Qt::red).rgba());
+    }
+
+    // The build rewrites the window's design pictures for faster reading; the
+    // program must show the committed pictures pixel for pixel.
+    void windowPicturesMatchTheirSources()
+    {
+        const QDir sources(QStringLiteral(VELMORA_SOURCE_DIR "/assets/pictures/window"));
+        const QStringList names = sources.entryList({QStringLiteral("*.png")}, QDir::Files);
+        QVERIFY(!names.isEmpty());
+        QCOMPARE(QDir(QStringLiteral(":/window")).entryList(QDir::Files), names);
+        for (const QString &name : names) {
+            const QImage shipped(QStringLiteral(":/window/") + name);
+            const QImage committed(sources.filePath(name));
+            QVERIFY2(!shipped.isNull() && shipped == committed, qPrintable(name));
+        }
+    }
+
+    // The built-in catalogue lists its resource folder the way any folder is
+    // listed: the same entries in the same order as a plain directory listing.
+    void resourceListingEqualsFolderListing()
+    {
+        QStringList expected;
+        for (const QString &file : QDir(QStringLiteral(":/catalogue")).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
+            const QString name = file.left(file.lastIndexOf(QLatin1Char('@')));
+            if (expected.isEmpty() || expected.last() != name)
+                expected.append(name);
+        }
+        QStringList listed;
+        for (int i = 0; i < m_catalogue.count(); ++i)
+            listed.append(m_catalogue.name(i));
+        QCOMPARE(listed, expected);
+    }
+
     void unknownNames()
     {
         const QImage empty = m_catalogue.PictureByName(QStringLiteral("no_such_picture"), 64, 64).toImage();

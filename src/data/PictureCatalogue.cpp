@@ -7,8 +7,11 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 
 namespace velmora {
 
@@ -41,6 +44,34 @@ QPixmap transparentPicture(int width, int height, qreal pixelRatio = 1.0)
     empty.setDevicePixelRatio(pixelRatio);
     empty.fill(Qt::transparent);
     return empty;
+}
+
+// Lists a resource folder from its tree, which is many times cheaper than a
+// directory listing with a name filter.
+class ResourceFolder : public QResource
+{
+public:
+    using QResource::children;
+    using QResource::isDir;
+    using QResource::QResource;
+};
+
+// The names of the PNG files in a folder, in the order of QDir::Name.
+QStringList pngFilesIn(const QString &folder)
+{
+    if (!folder.startsWith(QLatin1Char(':')))
+        return QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    const ResourceFolder resources(folder);
+    QStringList files;
+    if (!resources.isDir())
+        return files;
+    // The build puts only files into a resource folder of pictures.
+    for (const QString &name : resources.children()) {
+        if (name.endsWith(QLatin1String(".png")))
+            files.append(name);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 class CatalogueIconEngine : public QIconEngine
@@ -76,9 +107,15 @@ private:
 
 } // namespace
 
-PictureCatalogue::PictureCatalogue(QString folder)
-    : m_folder(std::move(folder))
-{}
+PictureCatalogue::PictureCatalogue()
+    : PictureCatalogue(QStringLiteral(":/catalogue"), QStringLiteral(":/catalogue-prepared"))
+{
+}
+
+PictureCatalogue::PictureCatalogue(QString folder, QString preparedFolder)
+    : m_folder(std::move(folder)), m_preparedFolder(std::move(preparedFolder))
+{
+}
 
 // Builds the entry table from file names only; nothing is decoded here.
 void PictureCatalogue::ensureLoaded() const
@@ -86,8 +123,7 @@ void PictureCatalogue::ensureLoaded() const
     if (m_loaded)
         return;
     m_loaded = true;
-    const QStringList files = QDir(m_folder).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
-    for (const QString &file : files) {
+    for (const QString &file : pngFilesIn(m_folder)) {
         const auto [name, size] = parseFileName(file);
         if (name.isEmpty())
             continue;
@@ -155,8 +191,18 @@ QSize PictureCatalogue::chosenSize(int index, int width, int height) const
 
 QPixmap PictureCatalogue::SourcePictureByName(const QString &name, int width, int height) const
 {
-    const Stored *stored = choose(indexOf(name), width, height);
-    return stored ? QPixmap::fromImage(decoded(*stored)) : QPixmap();
+    const int index = indexOf(name);
+    const Stored *stored = choose(index, width, height);
+    if (!stored)
+        return {};
+    if (const QImage *cached = m_decoded.object(stored->path))
+        return QPixmap::fromImage(*cached);
+    // A prepared picture of the stored size is the stored picture itself.
+    const QImage image = prepared(index, stored->size);
+    if (image.isNull())
+        return QPixmap::fromImage(decoded(*stored));
+    m_decoded.insert(stored->path, new QImage(image), int(image.sizeInBytes()));
+    return QPixmap::fromImage(image);
 }
 
 // A stored picture is asked for at several sizes (a set's icon at 48, 64 and
@@ -178,6 +224,41 @@ QPixmap PictureCatalogue::PictureByName(const QString &name, int width, int heig
     return pictureAt(indexOf(name), width, height, pixelRatio);
 }
 
+QImage PictureCatalogue::decodedAt(int index, QSize pixels) const
+{
+    const Stored *stored = choose(index, pixels.width(), pixels.height());
+    if (!stored)
+        return {};
+    QImage image = decoded(*stored);
+    if (!image.isNull() && image.size() != pixels)
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+// The prepared picture of an entry at a square size, or null when the build
+// prepared none (another size, another catalogue, a file of the wrong length).
+// The build writes them on the machine that runs them, so the pixels are in
+// this machine's byte order.
+QImage PictureCatalogue::prepared(int index, QSize pixels) const
+{
+    const int side = pixels.width();
+    if (m_preparedFolder.isEmpty() || side != pixels.height()
+        || std::find(std::begin(PreparedSizes), std::end(PreparedSizes), side) == std::end(PreparedSizes))
+        return {};
+    const QResource resource(m_preparedFolder + QLatin1Char('/') + m_entries[index].name + QLatin1Char('@')
+                             + QString::number(side));
+    if (!resource.isValid())
+        return {};
+    const QByteArray bytes = resource.uncompressedData();
+    const qsizetype lineBytes = qsizetype(side) * 4;
+    if (bytes.size() != lineBytes * side)
+        return {};
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < side; ++y)
+        std::memcpy(image.scanLine(y), bytes.constData() + y * lineBytes, size_t(lineBytes));
+    return image;
+}
+
 QPixmap PictureCatalogue::pictureAt(int index, int width, int height, qreal pixelRatio) const
 {
     const QSize pixels(qRound(width * pixelRatio), qRound(height * pixelRatio));
@@ -188,11 +269,11 @@ QPixmap PictureCatalogue::pictureAt(int index, int width, int height, qreal pixe
                         + QString::number(pixels.height()) + QLatin1Char('@') + QString::number(pixelRatio);
     if (const QPixmap *cached = m_scaled.object(key))
         return *cached;
-    QImage image = decoded(*stored);
+    QImage image = prepared(index, pixels);
+    if (image.isNull())
+        image = decodedAt(index, pixels);
     if (image.isNull())
         return transparentPicture(width, height, pixelRatio);
-    if (image.size() != pixels)
-        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     auto *pixmap = new QPixmap(QPixmap::fromImage(std::move(image)));
     pixmap->setDevicePixelRatio(pixelRatio);
     const QPixmap result = *pixmap;

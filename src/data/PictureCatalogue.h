@@ -13,11 +13,25 @@ namespace velmora {
 
 // The named pictures built into the program. Each entry holds one or two
 // stored PNGs of different sizes; pictures are decoded only when asked for.
+//
+// The build prepares the sizes the lists and the set board draw most (see
+// PreparedSizes) from the stored PNGs: each entry's picture scaled to that
+// many pixels, stored as premultiplied ARGB in the folder :/catalogue-prepared
+// as "<name>@<pixels>". Such a picture is taken as it is, with no PNG to
+// inflate and nothing to scale; it holds the same pixels as the decoded one.
 class PictureCatalogue
 {
 public:
-    // Reads the entry names from a resource folder holding "<name>@<w>x<h>.png".
-    explicit PictureCatalogue(QString folder = QStringLiteral(":/catalogue"));
+    // Square pixel sizes the build prepares: the lists (48), the set board
+    // (64) and the panels (128) at a pixel ratio of 1; the lists (96) and the
+    // board (128) at a ratio of 2.
+    static constexpr int PreparedSizes[] = {48, 64, 96, 128};
+
+    // The built-in catalogue with its prepared pictures.
+    PictureCatalogue();
+    // Reads the entry names from a resource folder holding "<name>@<w>x<h>.png";
+    // prepared pictures are looked up in preparedFolder unless it is empty.
+    explicit PictureCatalogue(QString folder, QString preparedFolder = QString());
 
     // Position of the entry whose name equals `name`, folding only A-Z; -1 when none.
     int indexOf(const QString &name) const;
@@ -36,6 +50,11 @@ public:
     QPixmap PictureByName(const QString &name, int width, int height, qreal pixelRatio = 1.0) const;
     QPixmap pictureAt(int index, int width, int height, qreal pixelRatio = 1.0) const;
 
+    // The entry's best-fitting stored picture decoded and scaled to exactly
+    // `pixels`, in premultiplied ARGB; null for no entry. Prepared pictures are
+    // not used: this is what the build prepares them from.
+    QImage decodedAt(int index, QSize pixels) const;
+
 private:
     struct Stored
     {
@@ -49,9 +68,11 @@ private:
     };
     const Stored *choose(int index, int width, int height) const;
     QImage decoded(const Stored &stored) const;
+    QImage prepared(int index, QSize pixels) const;
     void ensureLoaded() const;
 
     QString m_folder;
+    QString m_preparedFolder;
     mutable bool m_loaded = false;
     mutable QList<Entry> m_entries;
     mutable QHash<QString, int> m_index;

@@ -144,6 +144,19 @@ std::optional<QByteArray> readFile(const QString &path, QLatin1String typeName, 
     return bytes;
 }
 
+// True when path is a file that already holds exactly these bytes, as after
+// every start but the first: writing it again would change nothing but cost
+// a new file and a rename. Any difference, an edit by hand included, and any
+// doubt (no file, not readable) give false, and the file is written.
+bool holdsExactly(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray present = file.readAll();
+    return file.error() == QFileDevice::NoError && present == bytes;
+}
+
 // Creates folder unless that would create or reach anything outside root,
 // also through a link that points elsewhere.
 std::optional<Failure> makeFolderInside(const QString &root, const QString &folder, const ZipEntry &entry)
@@ -186,8 +199,10 @@ std::optional<Failure> unpackEntry(const ZipArchive &archive, const ZipEntry &en
     const std::optional<QByteArray> content = archive.read(entry, error);
     if (!content)
         return Failure{ErrorType::Zip, error};
-    if (std::optional<Failure> failure = writeFileAtomically(target, *content))
-        return failure;
+    if (!holdsExactly(target, *content)) {
+        if (std::optional<Failure> failure = writeFileAtomically(target, *content))
+            return failure;
+    }
     removeCaseTwins(target);
     return std::nullopt;
 }
