@@ -4,7 +4,6 @@
 #include "common/ListRows.h"
 #include "common/Unit2.h"
 
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -207,11 +206,6 @@ void Browser::fillItemRows(const QList<Item> &entries, bool searchMarkers)
     m_itemPictures.add(QStringLiteral("Gold"));
     const QIcon gold = m_itemPictures.icon(int(entries.size()));
 
-    // A name too long for its column is cut with "…" by the view and shown
-    // whole as the row's tooltip.
-    const QFontMetrics metrics(view->font());
-    const int textMargin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-    const int nameRoom = view->columnWidth(1) - 2 * textMargin;
     QList<QTreeWidgetItem *> rows;
     rows.reserve(entries.size());
     for (const Item &entry : entries) {
@@ -220,13 +214,27 @@ void Browser::fillItemRows(const QList<Item> &entries, bool searchMarkers)
                                                                 : entry.set;
         auto *row = new QTreeWidgetItem({entry.guid, entry.name, setText});
         row->setIcon(0, m_itemPictures.icon(int(rows.size())));
-        if (metrics.horizontalAdvance(row->text(1)) > nameRoom)
-            row->setToolTip(1, row->text(1));
+        if (isTooLongForItsColumn(entry.name))
+            row->setToolTip(1, entry.name);
         if (!setText.isEmpty())
             row->setIcon(2, gold);
         rows.append(row);
     }
     view->addTopLevelItems(rows);
+}
+
+// A name too long for its column is cut with "…" by the view and shown whole
+// as the row's tooltip. Names come back with every refill; each is measured once.
+bool Browser::isTooLongForItsColumn(const QString &name)
+{
+    const auto known = m_tooLong.constFind(name);
+    if (known != m_tooLong.constEnd())
+        return *known;
+    const QTreeWidget *view = m_views.items;
+    const int textMargin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const bool tooLong = view->fontMetrics().horizontalAdvance(name) > view->columnWidth(1) - 2 * textMargin;
+    m_tooLong.insert(name, tooLong);
+    return tooLong;
 }
 
 bool Browser::selectFirstItem()

@@ -3,6 +3,7 @@
 #include "data/Catalogue.h"
 #include "data/PictureCatalogue.h"
 
+#include <QHash>
 #include <QObject>
 
 class QLineEdit;
@@ -82,6 +83,7 @@ protected:
 private:
     void chooseFrom(const QTreeWidget *view);
     void fillItemRows(const QList<Item> &entries, bool searchMarkers);
+    bool isTooLongForItsColumn(const QString &name);
     void onSearchTimer();
 
     Views m_views;
@@ -89,6 +91,7 @@ private:
     PictureList m_itemPictures; // VirtualImageList1: item rows, then the set marker "Gold"
     PictureList m_setPictures;  // VirtualImageList2
     QTimer *m_searchTimer;
+    QHash<QString, bool> m_tooLong; // item names measured against the name column
 };
 
 } // namespace velmora
