@@ -12,10 +12,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <thread>
 
 using velmora::InstanceGuard;
 using velmora::MessageBox::Message;
@@ -190,6 +193,51 @@ private Q_SLOTS:
         QCOMPARE(m_session.messages.size(), 1);
         QCOMPARE(m_session.messages.first().caption, QStringLiteral("Programmstartfehler"));
         QVERIFY2(m_session.messages.first().text.contains(notAFolder), qPrintable(m_session.messages.first().text));
+    }
+
+    // The data steps of a start run on a worker while the window is built;
+    // their messages still reach the handler on the window's thread, in the
+    // order raised, and the start goes on as before.
+    void startMessagesComeOnTheWindowsThread()
+    {
+        QTemporaryDir dir;
+        const QString notAFolder = dir.filePath(QStringLiteral("file"));
+        QFile file(notAFolder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QList<Message> shown;
+        QList<QThread *> threads;
+        velmora::MessageBox::ScopedHandler handler([&](const Message &message) {
+            shown.append(message);
+            threads.append(QThread::currentThread());
+        });
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(notAFolder));
+        std::optional<int> exitCode;
+        {
+            velmora::TMain window(velmora::StartOptions{dir.path(), true, true});
+            exitCode = window.FormCreate();
+            QVERIFY(!window.catalogue().items().isEmpty());
+        }
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_session.config.path()));
+        QCOMPARE(exitCode, std::nullopt);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().text.contains(notAFolder), qPrintable(shown.first().text));
+        QCOMPARE(threads, QList<QThread *>{QCoreApplication::instance()->thread()});
+
+        // A deferral collects only on its own thread and hands over in order.
+        shown.clear();
+        QList<Message> taken;
+        std::thread worker([&] {
+            velmora::MessageBox::Deferred deferred;
+            velmora::MessageBox::show(velmora::MessageBox::Icon::Error, QStringLiteral("A"), QStringLiteral("eins"));
+            velmora::MessageBox::show(velmora::MessageBox::Icon::Warning, QStringLiteral("B"), QStringLiteral("zwei"));
+            taken = deferred.take();
+        });
+        worker.join();
+        QVERIFY(shown.isEmpty());
+        QCOMPARE(taken.size(), 2);
+        QCOMPARE(taken.at(0).text, QStringLiteral("eins"));
+        QCOMPARE(taken.at(1).text, QStringLiteral("zwei"));
     }
 
     // Real processes of the built program, each in a folder and a user session of

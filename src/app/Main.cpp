@@ -82,6 +82,10 @@ TMain::TMain(StartOptions options, QWidget *parent)
     , m_options(std::move(options))
     , ui(std::make_unique<Ui::TMain>())
 {
+    // Unpacking, the instance guard, the registration and loading the
+    // documents touch no widget: they run on a worker while this thread
+    // builds the window, and FormCreate takes their outcome.
+    m_preparation = std::async(std::launch::async, [this] { return prepareData(); });
     registerFonts();
     installToolkitTexts();
     ui->setupUi(this);
@@ -99,6 +103,8 @@ TMain::TMain(StartOptions options, QWidget *parent)
 // members and would go first; the children go before them.
 TMain::~TMain()
 {
+    if (m_preparation.valid())
+        m_preparation.wait();
     qDeleteAll(children());
 }
 
@@ -176,28 +182,49 @@ QTimer *TMain::SearchTimer() const
     return m_browser->searchTimer();
 }
 
-std::optional<int> TMain::FormCreate()
+// Runs on the worker. Messages are collected here and shown by FormCreate
+// on the window's thread, so a box still comes up in the order the steps
+// raise them.
+TMain::PreparedData TMain::prepareData()
 {
+    MessageBox::Deferred deferred;
+    PreparedData data;
     const QString exeDir =
         m_options.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : m_options.programDir;
-    ProgramDir = QDir::cleanPath(exeDir) + QLatin1Char('/');
+    data.programDir = QDir::cleanPath(exeDir) + QLatin1Char('/');
     // A copy the user cannot write, or one installed for everyone, keeps its
     // data in the user's data folder; a start that does not unpack reads what
     // lies beside the program.
-    DataDir = m_options.unpackData ? QDir::cleanPath(DataFolder(ProgramDir, m_options.userDataDir)) + QLatin1Char('/')
-                                   : ProgramDir;
-    XmlDir = DataDir + QStringLiteral("XMLS/");
-    TxtDir = ProgramDir + QStringLiteral("TXT/");
+    data.dataDir = m_options.unpackData
+                       ? QDir::cleanPath(DataFolder(data.programDir, m_options.userDataDir)) + QLatin1Char('/')
+                       : data.programDir;
 
     // A failed unpacking is reported there; start-up goes on with what XMLS holds.
     if (m_options.unpackData)
-        UnpackData(DataDir);
-    // A second instance ends here, after it has unpacked, without showing a window.
-    if (m_options.guardInstance && !CheckInstanceAndRegister(ProgramDir))
-        return 0;
+        UnpackData(data.dataDir);
+    // A second instance ends after it has unpacked, without loading or showing anything.
+    data.secondInstance = m_options.guardInstance && !CheckInstanceAndRegister(data.programDir);
+    if (!data.secondInstance)
+        data.loadError = m_catalogue.load(data.dataDir + QStringLiteral("XMLS/"));
+    data.messages = deferred.take();
+    return data;
+}
 
-    if (!loadDocuments())
+std::optional<int> TMain::FormCreate()
+{
+    const PreparedData data = m_preparation.get();
+    ProgramDir = data.programDir;
+    DataDir = data.dataDir;
+    XmlDir = DataDir + QStringLiteral("XMLS/");
+    TxtDir = ProgramDir + QStringLiteral("TXT/");
+    for (const MessageBox::Message &message : data.messages)
+        MessageBox::show(message.icon, message.caption, message.text);
+    if (data.secondInstance)
+        return 0;
+    if (data.loadError) {
+        showLoadError(*data.loadError);
         return 1;
+    }
 
     // The design's client area; with the usual frame the outer size is 1525 x 795.
     setFixedSize(1521, 774);
@@ -205,19 +232,14 @@ std::optional<int> TMain::FormCreate()
     return std::nullopt;
 }
 
-bool TMain::loadDocuments()
+void TMain::showLoadError(const LoadError &error)
 {
-    const std::optional<LoadError> error = m_catalogue.load(XmlDir);
-    if (!error)
-        return true;
     QString text = QStringLiteral("Die Datendatei \"%1\" konnte nicht geladen werden.\n\n%2")
-                       .arg(error->fileName, error->description);
-    if (error->offset >= 0)
-        text +=
-            QStringLiteral("\nZeile %1, Spalte %2 (Byte %3)").arg(error->line).arg(error->column).arg(error->offset);
+                       .arg(error.fileName, error.description);
+    if (error.offset >= 0)
+        text += QStringLiteral("\nZeile %1, Spalte %2 (Byte %3)").arg(error.line).arg(error.column).arg(error.offset);
     text += QStringLiteral("\n\nOrdner: ") + QDir::toNativeSeparators(XmlDir);
     MessageBox::show(MessageBox::Icon::Error, QStringLiteral("Programmabbruch"), text);
-    return false;
 }
 
 void TMain::showEvent(QShowEvent *event)

@@ -3,9 +3,11 @@
 #include "app/Selection.h"
 #include "data/Catalogue.h"
 #include "data/PictureCatalogue.h"
+#include "platform/MessageBox.h"
 
 #include <QWidget>
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -81,7 +83,19 @@ private:
     void hideSet();
     void applyLook();
     void connectHandlers();
-    bool loadDocuments();
+
+    // What the data steps of a start found: the folders, the messages they
+    // raised (in order) and how the start must go on.
+    struct PreparedData
+    {
+        QString programDir;
+        QString dataDir;
+        QList<MessageBox::Message> messages;
+        bool secondInstance = false;
+        std::optional<LoadError> loadError;
+    };
+    PreparedData prepareData();
+    void showLoadError(const LoadError &error);
 
     StartOptions m_options;
     std::unique_ptr<Ui::TMain> ui;
@@ -91,6 +105,9 @@ private:
     Browser *m_browser = nullptr;
     AboutBox *m_aboutBox = nullptr;
     bool m_shown = false;
+    // The data steps run beside the building of the window; FormCreate
+    // waits for them.
+    std::future<PreparedData> m_preparation;
 };
 
 } // namespace velmora

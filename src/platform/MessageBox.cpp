@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 namespace velmora::MessageBox {
 
 namespace {
@@ -12,10 +14,16 @@ Handler &current()
     return handler;
 }
 
+thread_local Deferred *collecting = nullptr;
+
 } // namespace
 
 void show(Icon icon, const QString &caption, const QString &text)
 {
+    if (collecting) {
+        collecting->m_messages.append({icon, caption, text});
+        return;
+    }
     if (current()) {
         current()({icon, caption, text});
         return;
@@ -37,6 +45,22 @@ ScopedHandler::ScopedHandler(Handler handler)
 ScopedHandler::~ScopedHandler()
 {
     current() = std::move(m_previous);
+}
+
+Deferred::Deferred()
+    : m_previous(collecting)
+{
+    collecting = this;
+}
+
+Deferred::~Deferred()
+{
+    collecting = m_previous;
+}
+
+QList<Message> Deferred::take()
+{
+    return std::exchange(m_messages, {});
 }
 
 } // namespace velmora::MessageBox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -38,6 +39,26 @@ public:
 
 private:
     Handler m_previous;
+};
+
+// Collects the messages shown on the thread that creates it, while it lives,
+// instead of handing them on: start-up steps that run beside the window's
+// thread raise their messages there, and the window's thread shows them
+// afterwards in the order they were raised.
+class Deferred
+{
+public:
+    Deferred();
+    ~Deferred();
+    Deferred(const Deferred &) = delete;
+    Deferred &operator=(const Deferred &) = delete;
+
+    QList<Message> take();
+
+private:
+    friend void show(Icon icon, const QString &caption, const QString &text);
+    QList<Message> m_messages;
+    Deferred *m_previous;
 };
 
 } // namespace MessageBox
