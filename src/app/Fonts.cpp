@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 
 namespace velmora {
 
@@ -13,8 +14,16 @@ void registerFonts()
         return;
     done = true;
     const QStringList files = QDir(QStringLiteral(":/fonts")).entryList({QStringLiteral("*.ttf")});
-    for (const QString &file : files)
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + file);
+    // The fonts are stored uncompressed: the database reads them where they
+    // lie in the program instead of from a copy.
+    for (const QString &file : files) {
+        const QResource font(QStringLiteral(":/fonts/") + file);
+        if (font.compressionAlgorithm() == QResource::NoCompression)
+            QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char *>(font.data()), font.size()));
+        else
+            QFontDatabase::addApplicationFont(font.fileName());
+    }
 
     // A substitute is only taken when the system has no font of the asked
     // family, so a machine with Segoe UI keeps it.
