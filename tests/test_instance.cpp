@@ -5,8 +5,10 @@
 #include "support/IsolatedSession.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QSettings>
@@ -177,6 +179,29 @@ private Q_SLOTS:
         } else {
             QCOMPARE(value, expected.replace(QStringLiteral("%DIR%"), QDir::toNativeSeparators(dir.path())));
         }
+    }
+
+    // A start on the day of the last one, from the same folder, finds every
+    // value in place and leaves the file as it is; any change rewrites it.
+    void unchangedRegistrationIsLeftAlone()
+    {
+        QTemporaryDir dir;
+        QVERIFY(velmora::CheckInstanceAndRegister(dir.path()));
+        const QString path = velmora::RegistrationFilePath();
+        const QDateTime earlier(QDate(2020, 1, 2), QTime(3, 4, 5));
+        const auto setModified = [&path](const QDateTime &time) {
+            QFile file(path);
+            return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
+        };
+        QVERIFY(setModified(earlier));
+        QVERIFY(velmora::CheckInstanceAndRegister(dir.path()));
+        QCOMPARE(QFileInfo(path).lastModified(), earlier);
+
+        QTemporaryDir moved;
+        QVERIFY(velmora::CheckInstanceAndRegister(moved.path()));
+        QVERIFY(QFileInfo(path).lastModified() != earlier);
+        QCOMPARE(registered(QStringLiteral("PrgPath")), QDir::toNativeSeparators(moved.path()) + QLatin1Char('/'));
+        QVERIFY(m_session.messages.isEmpty());
     }
 
     void registrationFailureIsReportedAndStartGoesOn()

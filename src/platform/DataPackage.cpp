@@ -207,13 +207,23 @@ std::optional<Failure> unpackEntry(const ZipArchive &archive, const ZipEntry &en
     return std::nullopt;
 }
 
+// The package file lives only until the end of the unpacking, which checks
+// every entry it reads: it is written in place, without the atomic rename and
+// the flush to disk a data file gets.
 std::optional<Failure> writePackage(const QString &source, const QString &zipPath)
 {
     std::optional<Failure> failure;
     const std::optional<QByteArray> package = readFile(source, ErrorType::ResourceNotFound, failure);
     if (!package)
         return failure;
-    failure = writeFileAtomically(zipPath, *package);
+    QFile file(zipPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        failure = Failure{
+            ErrorType::FileCreate,
+            QStringLiteral("Die Datei %1 kann nicht erstellt werden (%2).").arg(quoted(zipPath), reason(file.error()))};
+    else if (file.write(*package) != package->size() || !file.flush())
+        failure = Failure{ErrorType::Write, QStringLiteral("Die Datei %1 konnte nicht geschrieben werden (%2).")
+                                                .arg(quoted(zipPath), reason(file.error()))};
     QCoreApplication::processEvents();
     return failure;
 }

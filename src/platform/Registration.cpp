@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -56,6 +58,13 @@ bool Register(const QString &programDir)
     };
     QSettings settings(RegistrationFilePath(), QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("VelmoraItemSets"));
+    // A start on the day of the last one finds every value as it would write
+    // it: the file is left alone instead of being rewritten and flushed.
+    const bool unchanged = std::all_of(std::begin(values), std::end(values), [&settings](const Value &value) {
+        return settings.value(QLatin1String(value.name)).toString() == value.text;
+    });
+    if (unchanged && settings.status() == QSettings::NoError)
+        return true;
     for (const Value &value : values)
         settings.setValue(QLatin1String(value.name), value.text);
     settings.endGroup();
