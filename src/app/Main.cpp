@@ -88,6 +88,7 @@ TMain::TMain(StartOptions options, QWidget *parent)
     m_preparation = std::async(std::launch::async, [this] { return prepareData(); });
     registerFonts();
     installToolkitTexts();
+    applyWindowLook();
     ui->setupUi(this);
     setWindowIcon(programIcon());
     m_browser =
@@ -110,7 +111,10 @@ TMain::~TMain()
 
 // Fonts and colours of the design; the forms carry families and styles, the
 // pixel sizes and colours are set here because forms only know point sizes.
-void TMain::applyLook()
+// The window's own font and background go first, before the form creates
+// the children, so that each child takes them as it is made instead of the
+// whole tree being visited again.
+void TMain::applyWindowLook()
 {
     QFont windowFont(QStringLiteral("Segoe UI"));
     windowFont.setPixelSize(13);
@@ -119,7 +123,10 @@ void TMain::applyLook()
     palette.setColor(QPalette::Window, WindowGrey);
     setPalette(palette);
     setAutoFillBackground(true);
+}
 
+void TMain::applyLook()
+{
     for (QWidget *heading : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5}) {
         setPixelSize(heading, 15);
         setColours(heading, Cream);

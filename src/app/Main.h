@@ -81,6 +81,7 @@ private:
     void ShowSetDetail(SetSource source);
     void showPanels();
     void hideSet();
+    void applyWindowLook();
     void applyLook();
     void connectHandlers();
 
