@@ -1,6 +1,8 @@
+#include "common/WindowPictures.h"
 #include "data/DocumentStore.h"
 #include "data/PictureCatalogue.h"
 
+#include <QColorSpace>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -13,6 +15,7 @@
 
 using velmora::DocumentStore;
 using velmora::PictureCatalogue;
+using velmora::windowPicture;
 
 class TestPictureCatalogue : public QObject
 {
@@ -136,19 +139,43 @@ private Q_SLOTS:
         QCOMPARE(shown.pixel(24, 24), QColor(Qt::red).rgba());
     }
 
-    // The build rewrites the window's design pictures for faster reading; the
-    // program must show the committed pictures pixel for pixel.
+    // The build turns the window's design pictures into raw pixels; the
+    // window must show the committed pictures pixel for pixel.
     void windowPicturesMatchTheirSources()
     {
         const QDir sources(QStringLiteral(VELMORA_SOURCE_DIR "/assets/pictures/window"));
         const QStringList names = sources.entryList({QStringLiteral("*.png")}, QDir::Files);
         QVERIFY(!names.isEmpty());
-        QCOMPARE(QDir(QStringLiteral(":/window")).entryList(QDir::Files), names);
         for (const QString &name : names) {
-            const QImage shipped(QStringLiteral(":/window/") + name);
-            const QImage committed(sources.filePath(name));
-            QVERIFY2(!shipped.isNull() && shipped == committed, qPrintable(name));
+            const QByteArray path = ":/window/" + name.toUtf8();
+            const QPixmap shown = windowPicture(path.constData());
+            QImage committed = QImage(sources.filePath(name)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            committed.setColorSpace(QColorSpace()); // the pixels as stored; the window converts no colours
+            QVERIFY2(!committed.isNull() && shown.size() == committed.size(), qPrintable(name));
+            QVERIFY2(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == committed,
+                     qPrintable(name));
         }
+    }
+
+    // A path the build prepared no picture for, or whose prepared file is no
+    // picture, gives nothing and says which path it was.
+    void windowPictureRefusesWhatIsNotPrepared_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::newRow("unknown name") << QByteArray(":/window/no_such_picture.png");
+        QTest::newRow("known name, other folder") << QByteArray(":/catalogue/board.png");
+        QTest::newRow("known name without extension") << QByteArray(":/window/board");
+        QTest::newRow("folder only") << QByteArray(":/window/.png");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("no picture inside") << QByteArray(":/window/not_a_picture.png");
+        QTest::newRow("pixels cut short") << QByteArray(":/window/cut_short.png");
+        QTest::newRow("absurd size") << QByteArray(":/window/huge.png");
+    }
+    void windowPictureRefusesWhatIsNotPrepared()
+    {
+        QFETCH(QByteArray, path);
+        QTest::ignoreMessage(QtWarningMsg, ("Fensterbild fehlt oder ist unlesbar: " + path).constData());
+        QVERIFY(windowPicture(path.constData()).isNull());
     }
 
     // The built-in catalogue lists its resource folder the way any folder is
@@ -156,7 +183,8 @@ private Q_SLOTS:
     void resourceListingEqualsFolderListing()
     {
         QStringList expected;
-        for (const QString &file : QDir(QStringLiteral(":/catalogue")).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
+        for (const QString &file :
+             QDir(QStringLiteral(":/catalogue")).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
             const QString name = file.left(file.lastIndexOf(QLatin1Char('@')));
             if (expected.isEmpty() || expected.last() != name)
                 expected.append(name);

@@ -68,8 +68,9 @@ QIcon searchSymbol()
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/window/appicon_%1.png").arg(size), QSize(size, size));
+    for (const char *path : {":/window/appicon_16.png", ":/window/appicon_24.png", ":/window/appicon_32.png",
+                             ":/window/appicon_48.png", ":/window/appicon_64.png", ":/window/appicon_128.png"})
+        icon.addPixmap(windowPicture(path));
     return icon;
 }
 
