@@ -2,9 +2,11 @@
 
 #include <QStyle>
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QToolButton>
 
 using testing::ShippedData;
 using testing::Window;
@@ -227,6 +229,24 @@ private Q_SLOTS:
             members += inSet;
         }
         QVERIFY(members > 0);
+    }
+
+    // Typed text brings the clear button, which empties the box again.
+    void clearButtonEmptiesTheSearch()
+    {
+        Window &w = *m_window;
+        auto *box = w.control<QLineEdit>("SearchBox");
+        Window::type(box, QStringLiteral("Elefant"));
+        QVERIFY(box->isClearButtonEnabled());
+        QToolButton *clear = nullptr;
+        for (QToolButton *button : box->findChildren<QToolButton *>()) {
+            if (button->defaultAction()
+                && button->defaultAction()->objectName() == QLatin1String("_q_qlineeditclearaction"))
+                clear = button;
+        }
+        QVERIFY(clear);
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QVERIFY(box->text().isEmpty());
     }
 
     void searchWithoutMatchKeepsPanels()

@@ -58,6 +58,12 @@ Browser::Browser(Views views, const Catalogue &catalogue, const PictureCatalogue
     m_searchTimer->setInterval(SearchInterval);
     connect(m_searchTimer, &QTimer::timeout, this, &Browser::onSearchTimer);
     connect(m_views.search, &QLineEdit::textChanged, this, &Browser::searchTextChanged);
+    // The clear button shows only while there is text; it is made with the
+    // first text, so the start does not look up its icon for an empty box.
+    connect(m_views.search, &QLineEdit::textChanged, this, [search = m_views.search](const QString &text) {
+        if (!text.isEmpty() && !search->isClearButtonEnabled())
+            search->setClearButtonEnabled(true);
+    });
     m_views.search->installEventFilter(this);
     for (QTreeWidget *view : {m_views.allocations, m_views.items, m_views.sets}) {
         view->viewport()->installEventFilter(this);
