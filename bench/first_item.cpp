@@ -2,6 +2,7 @@
 // item's name has been drawn in the item panel. bench.sh times it beside the
 // minimal Qt program and reads its peak memory.
 #include "QuitAfterFirstPaint.h"
+#include "app/Fonts.h"
 #include "app/Main.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     bench::useOffscreenPlatform();
+    velmora::startReadingFontConfiguration();
     QApplication app(argc, argv);
     velmora::TMain Main;
     if (const std::optional<int> exitCode = Main.FormCreate())

@@ -5,7 +5,27 @@
 #include <QFontDatabase>
 #include <QResource>
 
+#include <fontconfig/fontconfig.h>
+
+#include <future>
+
 namespace velmora {
+
+namespace {
+
+std::future<void> &fontConfigurationRead()
+{
+    static std::future<void> reading;
+    return reading;
+}
+
+} // namespace
+
+void startReadingFontConfiguration()
+{
+    if (!fontConfigurationRead().valid())
+        fontConfigurationRead() = std::async(std::launch::async, [] { FcInit(); });
+}
 
 void registerFonts()
 {
@@ -13,6 +33,9 @@ void registerFonts()
     if (done)
         return;
     done = true;
+    // Qt reads the configuration at its first font request unless it is there.
+    if (fontConfigurationRead().valid())
+        fontConfigurationRead().wait();
     const QStringList files = QDir(QStringLiteral(":/fonts")).entryList({QStringLiteral("*.ttf")});
     // The fonts are stored uncompressed: the database reads them where they
     // lie in the program instead of from a copy.

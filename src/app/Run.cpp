@@ -1,6 +1,7 @@
 #include "app/Run.h"
 
 #include "app/CommandLine.h"
+#include "app/Fonts.h"
 #include "app/Main.h"
 #include "platform/MessageBox.h"
 
@@ -38,6 +39,7 @@ int run(int argc, char *argv[], MessageBox::Handler messages)
         QCoreApplication app(argc, argv);
         return CommandLine::handle(app).value_or(0);
     }
+    startReadingFontConfiguration();
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velmora.ItemSets"));
     QApplication app(argc, argv);
     if (const std::optional<int> exitCode = CommandLine::handle(app))
