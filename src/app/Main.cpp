@@ -212,8 +212,10 @@ TMain::PreparedData TMain::prepareData()
         UnpackData(data.dataDir);
     // A second instance ends after it has unpacked, without loading or showing anything.
     data.secondInstance = m_options.guardInstance && !CheckInstanceAndRegister(data.programDir);
-    if (!data.secondInstance)
+    if (!data.secondInstance) {
         data.loadError = m_catalogue.load(data.dataDir + QStringLiteral("XMLS/"));
+        m_pictures.readEntryTable();
+    }
     data.messages = deferred.take();
     return data;
 }

@@ -198,6 +198,31 @@ bool Browser::fillSearchResults(const QString &text)
     return !matches.isEmpty();
 }
 
+// A row of the item list. Whether its name needs a tooltip is measured when
+// the tooltip is asked for, not for every row of every refill.
+class Browser::ItemRow : public QTreeWidgetItem
+{
+public:
+    ItemRow(const QStringList &texts, const Browser &browser)
+        : QTreeWidgetItem(texts)
+        , m_browser(browser)
+    {
+    }
+
+    QVariant data(int column, int role) const override
+    {
+        if (column == NameColumn && role == Qt::ToolTipRole) {
+            const QString name = text(NameColumn);
+            return m_browser.isTooLongForItsColumn(name) ? QVariant(name) : QVariant();
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+
+private:
+    static constexpr int NameColumn = 1;
+    const Browser &m_browser;
+};
+
 // One row per entry: caption the GUID, then the name and the set text, whose
 // gold marker is the last picture of the list. A list refill writes the set's
 // GUID as set text, the search writes "*".
@@ -218,10 +243,8 @@ void Browser::fillItemRows(const QList<Item> &entries, bool searchMarkers)
         const QString setText = entry.set == QLatin1String("*") ? QString()
                                 : searchMarkers                 ? QStringLiteral("*")
                                                                 : entry.set;
-        auto *row = new QTreeWidgetItem({entry.guid, entry.name, setText});
+        auto *row = new ItemRow({entry.guid, entry.name, setText}, *this);
         row->setIcon(0, m_itemPictures.icon(int(rows.size())));
-        if (isTooLongForItsColumn(entry.name))
-            row->setToolTip(1, entry.name);
         if (!setText.isEmpty())
             row->setIcon(2, gold);
         rows.append(row);
@@ -231,7 +254,7 @@ void Browser::fillItemRows(const QList<Item> &entries, bool searchMarkers)
 
 // A name too long for its column is cut with "…" by the view and shown whole
 // as the row's tooltip. Names come back with every refill; each is measured once.
-bool Browser::isTooLongForItsColumn(const QString &name)
+bool Browser::isTooLongForItsColumn(const QString &name) const
 {
     const auto known = m_tooLong.constFind(name);
     if (known != m_tooLong.constEnd())

@@ -83,7 +83,8 @@ protected:
 private:
     void chooseFrom(const QTreeWidget *view);
     void fillItemRows(const QList<Item> &entries, bool searchMarkers);
-    bool isTooLongForItsColumn(const QString &name);
+    class ItemRow;
+    bool isTooLongForItsColumn(const QString &name) const;
     void onSearchTimer();
 
     Views m_views;
@@ -91,7 +92,7 @@ private:
     PictureList m_itemPictures; // VirtualImageList1: item rows, then the set marker "Gold"
     PictureList m_setPictures;  // VirtualImageList2
     QTimer *m_searchTimer;
-    QHash<QString, bool> m_tooLong; // item names measured against the name column
+    mutable QHash<QString, bool> m_tooLong; // item names measured against the name column
 };
 
 } // namespace velmora

@@ -33,6 +33,11 @@ public:
     // prepared pictures are looked up in preparedFolder unless it is empty.
     explicit PictureCatalogue(QString folder, QString preparedFolder = QString());
 
+    // Reads the entry table now instead of at the first lookup, so that a
+    // start can do it away from the window's thread. Not safe to call while
+    // another thread uses the catalogue.
+    void readEntryTable() const { ensureLoaded(); }
+
     // Position of the entry whose name equals `name`, folding only A-Z; -1 when none.
     int indexOf(const QString &name) const;
     int count() const;
