@@ -106,9 +106,8 @@ private Q_SLOTS:
         QCOMPARE(m_window->control<QLineEdit>("SearchBox")->placeholderText(), QStringLiteral("Suchen"));
         QCOMPARE(m_window->control<QPushButton>("CloseBtn")->text(), QStringLiteral("Beenden"));
         QVERIFY(m_window->control<QLabel>("Version")->alignment() & Qt::AlignRight);
-        // The fonts really drawn: the design's Segoe UI, or the Open Sans we carry.
-        const QStringList drawnFamilies{QStringLiteral("Segoe UI"), QStringLiteral("Segoe UI Semibold"),
-                                        QStringLiteral("Open Sans"), QStringLiteral("Open Sans Semibold")};
+        // The fonts really drawn: the Open Sans cuts the program carries.
+        const QStringList drawnFamilies{QStringLiteral("Open Sans"), QStringLiteral("Open Sans Semibold")};
         const QFontInfo heading(m_window->control("Label1")->font());
         QCOMPARE(heading.pixelSize(), 15);
         QVERIFY2(drawnFamilies.contains(heading.family()), qPrintable(heading.family()));

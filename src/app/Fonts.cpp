@@ -1,7 +1,6 @@
 #include "app/Fonts.h"
 
 #include <QDir>
-#include <QFont>
 #include <QFontDatabase>
 #include <QResource>
 
@@ -47,11 +46,6 @@ void registerFonts()
         else
             QFontDatabase::addApplicationFont(font.fileName());
     }
-
-    // A substitute is only taken when the system has no font of the asked
-    // family, so a machine with Segoe UI keeps it.
-    QFont::insertSubstitution(QStringLiteral("Segoe UI"), QStringLiteral("Open Sans"));
-    QFont::insertSubstitution(QStringLiteral("Segoe UI Semibold"), QStringLiteral("Open Sans Semibold"));
 }
 
 } // namespace velmora

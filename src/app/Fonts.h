@@ -8,9 +8,9 @@ namespace velmora {
 // waits for it.
 void startReadingFontConfiguration();
 
-// Registers the bundled Open Sans cuts and maps the window's design fonts
-// ("Segoe UI", "Segoe UI Semibold") onto them where the system lacks them, so
-// that text metrics are the same on every machine.
+// Registers the bundled Open Sans cuts, the window's fonts ("Open Sans",
+// "Open Sans Semibold"), so that the fixed layout of the window meets the same
+// text metrics on every machine.
 void registerFonts();
 
 } // namespace velmora

@@ -117,7 +117,7 @@ TMain::~TMain()
 // whole tree being visited again.
 void TMain::applyWindowLook()
 {
-    QFont windowFont(QStringLiteral("Segoe UI"));
+    QFont windowFont(QStringLiteral("Open Sans"));
     windowFont.setPixelSize(13);
     setFont(windowFont);
     QPalette palette = this->palette();
