@@ -62,6 +62,14 @@ QString registered(const QString &key)
     return settings.value(QStringLiteral("VelmoraItemSets/") + key).toString();
 }
 
+// A plain file where the settings folder should be: writing the registration fails.
+QString fileInsteadOfFolder(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("file"));
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) ? path : QString();
+}
+
 QString registeredIn(const QString &file, const QString &key)
 {
     QSettings settings(file, QSettings::IniFormat);
@@ -207,10 +215,8 @@ private Q_SLOTS:
     void registrationFailureIsReportedAndStartGoesOn()
     {
         QTemporaryDir dir;
-        const QString notAFolder = dir.filePath(QStringLiteral("file"));
-        QFile file(notAFolder);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
+        const QString notAFolder = fileInsteadOfFolder(dir);
+        QVERIFY(!notAFolder.isEmpty());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(notAFolder));
         const bool accepted = velmora::CheckInstanceAndRegister(dir.path());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_session.config.path()));
@@ -226,10 +232,8 @@ private Q_SLOTS:
     void startMessagesComeOnTheWindowsThread()
     {
         QTemporaryDir dir;
-        const QString notAFolder = dir.filePath(QStringLiteral("file"));
-        QFile file(notAFolder);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
+        const QString notAFolder = fileInsteadOfFolder(dir);
+        QVERIFY(!notAFolder.isEmpty());
         QList<Message> shown;
         QList<QThread *> threads;
         velmora::MessageBox::ScopedHandler handler([&](const Message &message) {
