@@ -206,8 +206,7 @@ public:
     ItemRow(const QStringList &texts, const Browser &browser)
         : QTreeWidgetItem(texts)
         , m_browser(browser)
-    {
-    }
+    {}
 
     QVariant data(int column, int role) const override
     {
