@@ -115,11 +115,15 @@ private Q_SLOTS:
             const QString name = m_catalogue.name(i);
             const QString prepared = QStringLiteral(":/catalogue-prepared/%1@%2").arg(name).arg(pixels);
             QVERIFY2(QFile::exists(prepared), qPrintable(prepared + QStringLiteral(" was not prepared")));
+            // Taken as prepared, not decoded again.
+            const QImage taken = m_catalogue.prepared(i, QSize(pixels, pixels));
+            QVERIFY2(!taken.isNull(), qPrintable(prepared));
             const QPixmap shown = m_catalogue.PictureByName(name, size, size, pixelRatio);
             QCOMPARE(shown.size(), QSize(pixels, pixels));
             QCOMPARE(shown.devicePixelRatio(), pixelRatio);
             QVERIFY2(shown.toImage() == decodedOnly.PictureByName(name, size, size, pixelRatio).toImage(),
                      qPrintable(name));
+            QVERIFY2(taken == shown.toImage(), qPrintable(name));
             const QImage source = m_catalogue.SourcePictureByName(name, pixels, pixels).toImage();
             QVERIFY2(source == decodedOnly.SourcePictureByName(name, pixels, pixels).toImage(), qPrintable(name));
         }

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QResource>
 
+#include <zstd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -249,13 +251,23 @@ QImage PictureCatalogue::prepared(int index, QSize pixels) const
                              + QString::number(side));
     if (!resource.isValid())
         return {};
-    const QByteArray bytes = resource.uncompressedData();
     const qsizetype lineBytes = qsizetype(side) * 4;
-    if (bytes.size() != lineBytes * side)
-        return {};
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < side; ++y)
-        std::memcpy(image.scanLine(y), bytes.constData() + y * lineBytes, size_t(lineBytes));
+    if (image.bytesPerLine() != lineBytes)
+        return {};
+    // The build stores them compressed; they are unpacked straight into the
+    // picture, without a buffer of their own in between.
+    if (resource.compressionAlgorithm() == QResource::ZstdCompression) {
+        const std::size_t unpacked =
+            ZSTD_decompress(image.bits(), std::size_t(image.sizeInBytes()), resource.data(), std::size_t(resource.size()));
+        if (ZSTD_isError(unpacked) || unpacked != std::size_t(image.sizeInBytes()))
+            return {};
+        return image;
+    }
+    const QByteArray bytes = resource.uncompressedData();
+    if (bytes.size() != image.sizeInBytes())
+        return {};
+    std::memcpy(image.bits(), bytes.constData(), std::size_t(bytes.size()));
     return image;
 }
 

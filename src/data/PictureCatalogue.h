@@ -38,6 +38,10 @@ public:
     // another thread uses the catalogue.
     void readEntryTable() const { ensureLoaded(); }
 
+    // The picture the build prepared for an entry at a square size, or null
+    // when it prepared none (another size, another catalogue).
+    QImage prepared(int index, QSize pixels) const;
+
     // Position of the entry whose name equals `name`, folding only A-Z; -1 when none.
     int indexOf(const QString &name) const;
     int count() const;
@@ -73,7 +77,6 @@ private:
     };
     const Stored *choose(int index, int width, int height) const;
     QImage decoded(const Stored &stored) const;
-    QImage prepared(int index, QSize pixels) const;
     void ensureLoaded() const;
 
     QString m_folder;
