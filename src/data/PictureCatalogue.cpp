@@ -258,8 +258,8 @@ QImage PictureCatalogue::prepared(int index, QSize pixels) const
     // The build stores them compressed; they are unpacked straight into the
     // picture, without a buffer of their own in between.
     if (resource.compressionAlgorithm() == QResource::ZstdCompression) {
-        const std::size_t unpacked =
-            ZSTD_decompress(image.bits(), std::size_t(image.sizeInBytes()), resource.data(), std::size_t(resource.size()));
+        const std::size_t unpacked = ZSTD_decompress(image.bits(), std::size_t(image.sizeInBytes()), resource.data(),
+                                                     std::size_t(resource.size()));
         if (ZSTD_isError(unpacked) || unpacked != std::size_t(image.sizeInBytes()))
             return {};
         return image;
