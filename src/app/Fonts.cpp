@@ -36,16 +36,10 @@ void registerFonts()
     if (fontConfigurationRead().valid())
         fontConfigurationRead().wait();
     const QStringList files = QDir(QStringLiteral(":/fonts")).entryList({QStringLiteral("*.ttf")});
-    // The fonts are stored uncompressed: the database reads them where they
-    // lie in the program instead of from a copy.
-    for (const QString &file : files) {
-        const QResource font(QStringLiteral(":/fonts/") + file);
-        if (font.compressionAlgorithm() == QResource::NoCompression)
-            QFontDatabase::addApplicationFontFromData(
-                QByteArray::fromRawData(reinterpret_cast<const char *>(font.data()), font.size()));
-        else
-            QFontDatabase::addApplicationFont(font.fileName());
-    }
+    // The fonts are stored uncompressed, so their data are where they lie in
+    // the program: the database reads them there instead of from a copy.
+    for (const QString &file : files)
+        QFontDatabase::addApplicationFontFromData(QResource(QStringLiteral(":/fonts/") + file).uncompressedData());
 }
 
 } // namespace velmora

@@ -11,8 +11,8 @@ namespace velmora {
 // resource ":/window-prepared/<name>", stored uncompressed, which holds a
 // WindowPictureHeader followed by `height` rows of `width` premultiplied ARGB32
 // pixels, without padding, in this machine's byte order (the build runs on
-// the machine that runs the program). Reading one is a copy out of the
-// program's own memory: no inflating, no PNG decoding.
+// the machine that runs the program). A picture reads its pixels where they
+// lie in the program: no inflating, no PNG decoding, as a rule no copy.
 struct WindowPictureHeader
 {
     char magic[4]; // WindowPictureMagic
