@@ -78,7 +78,10 @@ can_write_bin() { "$@" sh -c 'test -w "$0"' "$bin"; }
 listing() { (cd "$stage" && find . -printf '%p %s %T@ %m %u:%g\n' | sort); }
 
 start_x() {
-    Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp -ac 3>"$work/display" 2>"$work/xvfb.log" &
+    # -noreset: without it the server resets whenever its last client leaves,
+    # here after every xwininfo, and a program connecting at that moment is
+    # turned away ("could not connect to display").
+    Xvfb -noreset -displayfd 3 -screen 0 1600x900x24 -nolisten tcp -ac 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb=$!
     for _ in $(seq $((bound * 10))); do
         [ -s "$work/display" ] && break
@@ -91,6 +94,22 @@ start_x() {
 
 # The id of the top-level window with the given title, empty when there is none.
 window_of() { xwininfo -root -tree | awk -v name="\"$1\":" 'index($0, name) { print $1; exit }'; }
+
+# What a program that shows no window is doing: its output, the state of
+# each thread (with gdb, their stacks) and the windows there are.
+describe_program() {
+    local label=$1 pid=$2 task
+    echo "--- $label: output"
+    cat "$work/$label.log"
+    echo "--- $label: threads"
+    for task in /proc/"$pid"/task/*; do
+        echo "$(cat "$task/comm" 2>/dev/null) $(awk '/^State/ { print $2, $3 }' "$task/status" 2>/dev/null)" \
+            "waits in $(cat "$task/wchan" 2>/dev/null)"
+    done
+    command -v gdb >/dev/null && timeout 60 gdb -p "$pid" -batch -ex "thread apply all bt 15" 2>&1 | grep '^#\|^Thread' || true
+    echo "--- windows"
+    xwininfo -root -tree | grep '"' | head -n 20 || true
+}
 
 # start_and_close <label> <home owner, empty: the test's user> <runner...>
 start_and_close() {
@@ -117,7 +136,10 @@ start_and_close() {
         window=$(window_of "$caption")
         [ -n "$window" ] && break
         waited=$((waited + 1))
-        [ "$waited" -le $((bound * 10)) ] || fail "$label: no window \"$caption\" within $bound s"
+        [ "$waited" -le $((bound * 10)) ] || {
+            describe_program "$label" "$program_pid" >&2
+            fail "$label: no window \"$caption\" within $bound s"
+        }
         sleep 0.1
     done
     # The window exists a moment before the window system maps it.
