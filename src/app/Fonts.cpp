@@ -1,5 +1,6 @@
 #include "app/Fonts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QResource>
@@ -18,12 +19,22 @@ std::future<void> &fontConfigurationRead()
     return reading;
 }
 
+void launchReading()
+{
+    if (!fontConfigurationRead().valid())
+        fontConfigurationRead() = std::async(std::launch::async, [] { FcInit(); });
+}
+
 } // namespace
 
 void startReadingFontConfiguration()
 {
-    if (!fontConfigurationRead().valid())
-        fontConfigurationRead() = std::async(std::launch::async, [] { FcInit(); });
+    // The application object sets the process's locale as it starts, which
+    // the C library does not allow beside another thread that uses it (as
+    // fontconfig does while it reads). Qt runs its start-up routines once the
+    // locale is set, before it makes the window system's connection; the
+    // worker starts from there, or at once where the application exists.
+    qAddPreRoutine(launchReading);
 }
 
 void registerFonts()

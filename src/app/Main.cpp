@@ -86,7 +86,11 @@ TMain::TMain(StartOptions options, QWidget *parent)
     // Unpacking, the instance guard, the registration and loading the
     // documents touch no widget: they run on a worker while this thread
     // builds the window, and FormCreate takes their outcome.
-    m_preparation = std::async(std::launch::async, [this] { return prepareData(); });
+    // The program's folder is asked for here: the application object keeps it
+    // unguarded, and the worker should only read what no one changes.
+    const QString exeDir =
+        m_options.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : m_options.programDir;
+    m_preparation = std::async(std::launch::async, [this, exeDir] { return prepareData(exeDir); });
     registerFonts();
     installToolkitTexts();
     applyWindowLook();
@@ -193,12 +197,10 @@ QTimer *TMain::SearchTimer() const
 // Runs on the worker. Messages are collected here and shown by FormCreate
 // on the window's thread, so a box still comes up in the order the steps
 // raise them.
-TMain::PreparedData TMain::prepareData()
+TMain::PreparedData TMain::prepareData(const QString &exeDir)
 {
     MessageBox::Deferred deferred;
     PreparedData data;
-    const QString exeDir =
-        m_options.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : m_options.programDir;
     data.programDir = QDir::cleanPath(exeDir) + QLatin1Char('/');
     // A copy the user cannot write, or one installed for everyone, keeps its
     // data in the user's data folder; a start that does not unpack reads what

@@ -95,7 +95,7 @@ private:
         bool secondInstance = false;
         std::optional<LoadError> loadError;
     };
-    PreparedData prepareData();
+    PreparedData prepareData(const QString &exeDir);
     void showLoadError(const LoadError &error);
 
     StartOptions m_options;
