@@ -46,10 +46,11 @@ void registerFonts()
     // Qt reads the configuration at its first font request unless it is there.
     if (fontConfigurationRead().valid())
         fontConfigurationRead().wait();
-    const QStringList files = QDir(QStringLiteral(":/fonts")).entryList({QStringLiteral("*.ttf")});
     // The fonts are stored uncompressed, so their data are where they lie in
     // the program: the database reads them there instead of from a copy.
-    for (const QString &file : files)
+    // (Every file there is a font; a name filter would compile a regular
+    // expression for nothing.)
+    for (const QString &file : QDir(QStringLiteral(":/fonts")).entryList(QDir::Files))
         QFontDatabase::addApplicationFontFromData(QResource(QStringLiteral(":/fonts/") + file).uncompressedData());
 }
 

@@ -114,8 +114,9 @@ TMain::~TMain()
     qDeleteAll(children());
 }
 
-// Fonts and colours of the design; the forms carry families and styles, the
-// pixel sizes and colours are set here because forms only know point sizes.
+// Fonts and colours of the design; the forms carry families and styles (but
+// for the lists, see applyLook), the pixel sizes and colours are set here
+// because forms only know point sizes.
 // The window's own font and background go first, before the form creates
 // the children, so that each child takes them as it is made instead of the
 // whole tree being visited again.
@@ -136,9 +137,16 @@ void TMain::applyLook()
         setPixelSize(heading, 15);
         setColours(heading, Cream);
     }
+    // The lists and the search box get their whole font here, not a family
+    // from the form and a size afterwards: a list that already has rows
+    // measures them again at every font change, and with the form's font
+    // alone it would load a font the window never draws.
+    QFont listFont(QStringLiteral("Open Sans Semibold"));
+    listFont.setBold(true);
+    listFont.setPixelSize(15);
     for (QWidget *list :
          std::initializer_list<QWidget *>{ui->AllocationView, ui->ItemView, ui->ItemSetsView, ui->SearchBox}) {
-        setPixelSize(list, 15);
+        list->setFont(listFont);
         setColours(list, Cream, WindowGrey);
     }
     for (QWidget *shape :

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 
 namespace velmora {
@@ -22,8 +23,12 @@ QString findFile(const QString &dir, const QString &name)
     const QString exact = QDir(dir).filePath(name);
     if (QFileInfo::exists(exact))
         return exact;
-    const QStringList entries = QDir(dir).entryList({name}, QDir::Files, QDir::Name);
-    return entries.isEmpty() ? QString() : QDir(dir).filePath(entries.first());
+    // Compared by hand: a name filter would compile a regular expression.
+    const QStringList entries = QDir(dir).entryList(QDir::Files, QDir::Name);
+    const auto match = std::find_if(entries.begin(), entries.end(), [&name](const QString &entry) {
+        return entry.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    return match == entries.end() ? QString() : QDir(dir).filePath(*match);
 }
 
 void lineAndColumn(const QString &path, qint64 offset, int &line, int &column)
