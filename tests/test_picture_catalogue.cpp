@@ -1,4 +1,5 @@
 #include "common/WindowPictures.h"
+#include "data/Catalogue.h"
 #include "data/DocumentStore.h"
 #include "data/PictureCatalogue.h"
 
@@ -113,11 +114,10 @@ private Q_SLOTS:
         QCOMPARE(decodedOnly.count(), m_catalogue.count());
         for (int i = 0; i < m_catalogue.count(); ++i) {
             const QString name = m_catalogue.name(i);
-            const QString prepared = QStringLiteral(":/catalogue-prepared/%1@%2").arg(name).arg(pixels);
-            QVERIFY2(QFile::exists(prepared), qPrintable(prepared + QStringLiteral(" was not prepared")));
+            const QString prepared = QStringLiteral("%1 at %2").arg(name).arg(pixels);
             // Taken as prepared, not decoded again.
             const QImage taken = m_catalogue.prepared(i, QSize(pixels, pixels));
-            QVERIFY2(!taken.isNull(), qPrintable(prepared));
+            QVERIFY2(!taken.isNull(), qPrintable(prepared + QStringLiteral(" was not prepared")));
             const QPixmap shown = m_catalogue.PictureByName(name, size, size, pixelRatio);
             QCOMPARE(shown.size(), QSize(pixels, pixels));
             QCOMPARE(shown.devicePixelRatio(), pixelRatio);
@@ -126,6 +126,35 @@ private Q_SLOTS:
             QVERIFY2(taken == shown.toImage(), qPrintable(name));
             const QImage source = m_catalogue.SourcePictureByName(name, pixels, pixels).toImage();
             QVERIFY2(source == decodedOnly.SourcePictureByName(name, pixels, pixels).toImage(), qPrintable(name));
+        }
+    }
+
+    // The list pictures lie one after another in the order the first place's
+    // lists show them: the set marker that every item list shows, the sets,
+    // then the items (a picture shown before lies where it was first shown).
+    // They are read where they lie, so the first rows of the lists touch a few
+    // neighbouring pages of the program.
+    void listPicturesLieInListOrder()
+    {
+        velmora::Catalogue data;
+        QVERIFY(!data.load(QStringLiteral(VELMORA_SOURCE_DIR "/assets/data/XMLS/")));
+        QStringList shown{QStringLiteral("gold")};
+        const QList<velmora::ItemSet> sets = data.setsOfAllocation(QStringLiteral("Zoo"));
+        const QList<velmora::Item> items = data.itemsOfAllocation(QStringLiteral("Zoo"));
+        QVERIFY(!sets.isEmpty() && items.size() > 20);
+        for (const velmora::ItemSet &set : sets)
+            shown.append(set.icon);
+        for (const velmora::Item &item : items.first(20))
+            shown.append(item.picture);
+        shown.removeDuplicates();
+        const QSize listSize(PictureCatalogue::ListSize, PictureCatalogue::ListSize);
+        const int pictureBytes = listSize.width() * listSize.height() * 4;
+        const uchar *previous = nullptr;
+        for (const QString &name : std::as_const(shown)) {
+            const QImage picture = m_catalogue.prepared(m_catalogue.indexOf(name), listSize);
+            QVERIFY2(!picture.isNull(), qPrintable(name));
+            QVERIFY2(!previous || picture.constBits() == previous + pictureBytes, qPrintable(name));
+            previous = picture.constBits();
         }
     }
 

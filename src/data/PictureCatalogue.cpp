@@ -111,13 +111,12 @@ private:
 
 PictureCatalogue::PictureCatalogue()
     : PictureCatalogue(QStringLiteral(":/catalogue"), QStringLiteral(":/catalogue-prepared"))
-{
-}
+{}
 
 PictureCatalogue::PictureCatalogue(QString folder, QString preparedFolder)
-    : m_folder(std::move(folder)), m_preparedFolder(std::move(preparedFolder))
-{
-}
+    : m_folder(std::move(folder))
+    , m_preparedFolder(std::move(preparedFolder))
+{}
 
 // Builds the entry table from file names only; nothing is decoded here.
 void PictureCatalogue::ensureLoaded() const
@@ -140,6 +139,32 @@ void PictureCatalogue::ensureLoaded() const
     for (Entry &entry : m_entries)
         std::stable_sort(entry.pictures.begin(), entry.pictures.end(),
                          [](const Stored &a, const Stored &b) { return largerSide(a.size) < largerSide(b.size); });
+    readListSlots();
+}
+
+// Where each entry's list picture lies in the one file of them. The files are
+// taken only when they agree (a picture for every name, nothing more) and lie
+// uncompressed, so that a picture is read where it lies.
+void PictureCatalogue::readListSlots() const
+{
+    if (m_preparedFolder.isEmpty())
+        return;
+    const QResource names(m_preparedFolder + QLatin1Char('/') + QLatin1String(ListNames));
+    const QResource pixels(m_preparedFolder + QLatin1Char('/') + QLatin1String(ListPixels));
+    if (!names.isValid() || !pixels.isValid() || names.compressionAlgorithm() != QResource::NoCompression
+        || pixels.compressionAlgorithm() != QResource::NoCompression)
+        return;
+    const QList<QByteArray> lines =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(names.data()), names.size()).split('\n');
+    const qsizetype count = lines.size() - 1; // the last name ends with a line break too
+    if (count <= 0 || !lines.last().isEmpty() || pixels.size() != count * ListSize * ListSize * 4)
+        return;
+    for (qsizetype slot = 0; slot < count; ++slot) {
+        const int index = m_index.value(foldAsciiCase(QString::fromUtf8(lines[slot])), -1);
+        if (index >= 0)
+            m_entries[index].listSlot = int(slot);
+    }
+    m_listPixels = pixels.data();
 }
 
 int PictureCatalogue::indexOf(const QString &name) const
@@ -247,6 +272,8 @@ QImage PictureCatalogue::prepared(int index, QSize pixels) const
     if (m_preparedFolder.isEmpty() || side != pixels.height()
         || std::find(std::begin(PreparedSizes), std::end(PreparedSizes), side) == std::end(PreparedSizes))
         return {};
+    if (side == ListSize)
+        return preparedListPicture(index);
     const QResource resource(m_preparedFolder + QLatin1Char('/') + m_entries[index].name + QLatin1Char('@')
                              + QString::number(side));
     if (!resource.isValid())
@@ -269,6 +296,24 @@ QImage PictureCatalogue::prepared(int index, QSize pixels) const
         return {};
     std::memcpy(image.bits(), bytes.constData(), std::size_t(bytes.size()));
     return image;
+}
+
+// The list pictures are read where they lie in the program when they are
+// aligned for it (the resource compiler puts them so), else copied.
+QImage PictureCatalogue::preparedListPicture(int index) const
+{
+    ensureLoaded();
+    if (!m_listPixels || index < 0 || index >= m_entries.size() || m_entries[index].listSlot < 0)
+        return {};
+    const qsizetype lineBytes = qsizetype(ListSize) * 4;
+    const uchar *pixels = m_listPixels + m_entries[index].listSlot * lineBytes * ListSize;
+    if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0)
+        return QImage(pixels, ListSize, ListSize, lineBytes, QImage::Format_ARGB32_Premultiplied);
+    QImage copy(ListSize, ListSize, QImage::Format_ARGB32_Premultiplied);
+    if (copy.bytesPerLine() != lineBytes)
+        return {};
+    std::memcpy(copy.bits(), pixels, std::size_t(lineBytes * ListSize));
+    return copy;
 }
 
 QPixmap PictureCatalogue::pictureAt(int index, int width, int height, qreal pixelRatio) const

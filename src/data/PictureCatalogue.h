@@ -17,8 +17,9 @@ namespace velmora {
 // The build prepares the sizes the lists and the set board draw most (see
 // PreparedSizes) from the stored PNGs: each entry's picture scaled to that
 // many pixels, stored as premultiplied ARGB in the folder :/catalogue-prepared
-// as "<name>@<pixels>". Such a picture is taken as it is, with no PNG to
-// inflate and nothing to scale; it holds the same pixels as the decoded one.
+// as "<name>@<pixels>" (the list size all in one file, see ListPixels). Such
+// a picture is taken as it is, with no PNG to inflate and nothing to scale; it
+// holds the same pixels as the decoded one.
 class PictureCatalogue
 {
 public:
@@ -26,6 +27,12 @@ public:
     // (64) and the panels (128) at a pixel ratio of 1; the lists (96) and the
     // board (128) at a ratio of 2.
     static constexpr int PreparedSizes[] = {48, 64, 96, 128};
+    // The list size is prepared into one file in the order the lists show
+    // the pictures, with a second file naming them in that order, one per
+    // line; the other sizes as one file per picture.
+    static constexpr int ListSize = 48;
+    static constexpr const char *ListPixels = "list48.pixels";
+    static constexpr const char *ListNames = "list48.names";
 
     // The built-in catalogue with its prepared pictures.
     PictureCatalogue();
@@ -74,16 +81,20 @@ private:
     {
         QString name;
         QList<Stored> pictures; // smallest larger side first
+        int listSlot = -1;      // place among the prepared list pictures
     };
     const Stored *choose(int index, int width, int height) const;
     QImage decoded(const Stored &stored) const;
     void ensureLoaded() const;
+    void readListSlots() const;
+    QImage preparedListPicture(int index) const;
 
     QString m_folder;
     QString m_preparedFolder;
     mutable bool m_loaded = false;
     mutable QList<Entry> m_entries;
     mutable QHash<QString, int> m_index;
+    mutable const uchar *m_listPixels = nullptr; // in the program, ListSize pictures one after the other
     mutable QCache<QString, QPixmap> m_scaled{32 * 1024 * 1024};
     mutable QCache<QString, QImage> m_decoded{16 * 1024 * 1024};
 };

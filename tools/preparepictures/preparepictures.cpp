@@ -3,11 +3,17 @@
 // ARGB32 in this machine's byte order: the build runs on the machine that runs
 // the program.
 //
-//   preparepictures <output folder>
+//   preparepictures <output folder> <item short list> <set short list>
 //     For every entry of the built-in picture catalogue and every size of
 //     PictureCatalogue::PreparedSizes, the entry's picture decoded and scaled
 //     to that many pixels as the program makes it: one file "<name>@<pixels>"
-//     per picture, the rows of pixels and nothing else.
+//     per picture, the rows of pixels and nothing else. The list size is the
+//     exception: all its pictures lie in one file, PictureCatalogue::ListPixels,
+//     one after the other in the order the lists show them (the set marker,
+//     then each place's sets and items as the two short lists name them, then
+//     the rest by name), and PictureCatalogue::ListNames names them in that
+//     order, one per line. A start then reads the pictures of its first rows
+//     from a few neighbouring pages instead of pages all over the program.
 //
 //   preparepictures --window <output folder> <png>...
 //     Every window design picture as the file "<name>" for "<name>.png": a
@@ -19,9 +25,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
+#include <QXmlStreamReader>
 
 #include <cstdio>
 #include <cstring>
@@ -39,7 +47,94 @@ bool writePicture(const QString &path, const QByteArray &header, const QImage &i
     return written && file.commit();
 }
 
-int prepareCatalogue(const QDir &out)
+// The picture names of a short list in file order, grouped by place in the
+// order the places first appear: (place, picture) pairs.
+QList<std::pair<QString, QString>> picturesByPlace(const QString &path, QLatin1StringView pictureAttribute)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    QList<std::pair<QString, QString>> pictures;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("Item")) {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            pictures.append({attributes.value(QLatin1String("Allocation")).toString(),
+                             attributes.value(pictureAttribute).toString()});
+        }
+    }
+    return xml.hasError() ? QList<std::pair<QString, QString>>() : pictures;
+}
+
+// Catalogue entries in the order the lists show them: the set marker, each
+// place's sets and then its items, then every other entry by name.
+QList<int> listOrder(const velmora::PictureCatalogue &catalogue, const QString &itemList, const QString &setList)
+{
+    const auto items = picturesByPlace(itemList, QLatin1StringView("PNG"));
+    const auto sets = picturesByPlace(setList, QLatin1StringView("SetIcon"));
+    if (items.isEmpty() || sets.isEmpty())
+        return {};
+    QStringList places;
+    for (const auto &[place, picture] : items) {
+        if (!places.contains(place))
+            places.append(place);
+    }
+    QList<int> order;
+    QList<bool> placed(catalogue.count(), false);
+    const auto place = [&](const QString &name) {
+        const int index = catalogue.indexOf(name);
+        if (index >= 0 && !placed[index]) {
+            placed[index] = true;
+            order.append(index);
+        }
+    };
+    place(QStringLiteral("Gold"));
+    for (const QString &current : places) {
+        // Sets first: a set's picture is mostly one of its items', so the set
+        // list's first rows then read neighbouring pages too.
+        for (const auto *list : {&sets, &items}) {
+            for (const auto &[itemPlace, picture] : *list) {
+                if (itemPlace == current)
+                    place(picture);
+            }
+        }
+    }
+    for (int index = 0; index < catalogue.count(); ++index)
+        place(catalogue.name(index));
+    return order;
+}
+
+QImage preparedPicture(const velmora::PictureCatalogue &catalogue, int index, int side)
+{
+    const QImage image = catalogue.decodedAt(index, QSize(side, side));
+    if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied) {
+        std::fprintf(stderr, "preparepictures: no picture for %s at %d\n", qPrintable(catalogue.name(index)), side);
+        return {};
+    }
+    return image;
+}
+
+bool writeListPictures(const QDir &out, const velmora::PictureCatalogue &catalogue, const QList<int> &order)
+{
+    QSaveFile pixels(out.filePath(QLatin1String(velmora::PictureCatalogue::ListPixels)));
+    QSaveFile names(out.filePath(QLatin1String(velmora::PictureCatalogue::ListNames)));
+    if (!pixels.open(QIODevice::WriteOnly) || !names.open(QIODevice::WriteOnly))
+        return false;
+    const int side = velmora::PictureCatalogue::ListSize;
+    for (const int index : order) {
+        const QImage image = preparedPicture(catalogue, index, side);
+        if (image.isNull())
+            return false;
+        for (int y = 0; y < side; ++y) {
+            if (pixels.write(reinterpret_cast<const char *>(image.constScanLine(y)), side * 4) != side * 4)
+                return false;
+        }
+        names.write(catalogue.name(index).toUtf8() + '\n');
+    }
+    return pixels.commit() && names.commit();
+}
+
+int prepareCatalogue(const QDir &out, const QString &itemList, const QString &setList)
 {
     // The stored PNGs only: nothing prepared is read back while preparing.
     const velmora::PictureCatalogue catalogue(QStringLiteral(":/catalogue"));
@@ -47,14 +142,23 @@ int prepareCatalogue(const QDir &out)
         std::fprintf(stderr, "preparepictures: the catalogue is empty\n");
         return 1;
     }
+    const QList<int> order = listOrder(catalogue, itemList, setList);
+    if (order.isEmpty()) {
+        std::fprintf(stderr, "preparepictures: cannot read %s or %s\n", qPrintable(itemList), qPrintable(setList));
+        return 1;
+    }
+    if (!writeListPictures(out, catalogue, order)) {
+        std::fprintf(stderr, "preparepictures: cannot write the list pictures into %s\n", qPrintable(out.path()));
+        return 1;
+    }
     for (int index = 0; index < catalogue.count(); ++index) {
         for (const int side : velmora::PictureCatalogue::PreparedSizes) {
-            const QImage image = catalogue.decodedAt(index, QSize(side, side));
+            if (side == velmora::PictureCatalogue::ListSize)
+                continue;
+            const QImage image = preparedPicture(catalogue, index, side);
             const QString path = out.filePath(catalogue.name(index) + QLatin1Char('@') + QString::number(side));
-            if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied) {
-                std::fprintf(stderr, "preparepictures: no picture for %s\n", qPrintable(path));
+            if (image.isNull())
                 return 1;
-            }
             if (!writePicture(path, {}, image)) {
                 std::fprintf(stderr, "preparepictures: cannot write %s\n", qPrintable(path));
                 return 1;
@@ -96,8 +200,8 @@ int main(int argc, char *argv[])
     const bool window = !arguments.isEmpty() && arguments.first() == QLatin1String("--window");
     if (window)
         arguments.removeFirst();
-    if (arguments.isEmpty() || (window ? arguments.size() < 2 : arguments.size() != 1)) {
-        std::fprintf(stderr, "usage: preparepictures <output folder>\n"
+    if (window ? arguments.size() < 2 : arguments.size() != 3) {
+        std::fprintf(stderr, "usage: preparepictures <output folder> <item short list> <set short list>\n"
                              "       preparepictures --window <output folder> <png>...\n");
         return 2;
     }
@@ -106,5 +210,5 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "preparepictures: cannot create %s\n", qPrintable(out.path()));
         return 1;
     }
-    return window ? prepareWindowPictures(out, arguments) : prepareCatalogue(out);
+    return window ? prepareWindowPictures(out, arguments) : prepareCatalogue(out, arguments[0], arguments[1]);
 }
