@@ -11,8 +11,8 @@
 int main(int argc, char *argv[])
 {
     bench::useOffscreenPlatform();
-    velmora::startReadingFontConfiguration();
     QApplication app(argc, argv);
+    velmora::startReadingFontConfiguration();
     velmora::TMain Main;
     if (const std::optional<int> exitCode = Main.FormCreate())
         return *exitCode == 0 ? 3 : *exitCode; // a start that shows no window is no measurement

@@ -1,6 +1,6 @@
 #include "app/Fonts.h"
 
-#include <QCoreApplication>
+#include <QAccessible>
 #include <QDir>
 #include <QFontDatabase>
 #include <QResource>
@@ -19,22 +19,19 @@ std::future<void> &fontConfigurationRead()
     return reading;
 }
 
-void launchReading()
-{
-    if (!fontConfigurationRead().valid())
-        fontConfigurationRead() = std::async(std::launch::async, [] { FcInit(); });
-}
-
 } // namespace
 
 void startReadingFontConfiguration()
 {
-    // The application object sets the process's locale as it starts, which
-    // the C library does not allow beside another thread that uses it (as
-    // fontconfig does while it reads). Qt runs its start-up routines once the
-    // locale is set, before it makes the window system's connection; the
-    // worker starts from there, or at once where the application exists.
-    qAddPreRoutine(launchReading);
+    if (fontConfigurationRead().valid())
+        return;
+    // Qt sets up its accessibility bridge at the first question about it. On
+    // a desktop without a session bus that starts a helper program, and a
+    // process that does so while threads of its own run can leave the helper
+    // stuck on a lock one of them held: the start hung. So the question is
+    // asked here, before the start's first worker exists.
+    QAccessible::isActive();
+    fontConfigurationRead() = std::async(std::launch::async, [] { FcInit(); });
 }
 
 void registerFonts()

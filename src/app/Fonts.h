@@ -2,10 +2,11 @@
 
 namespace velmora {
 
-// Has the system's font configuration read on a worker as soon as the
-// application object has set the locale. It is the largest part of the first
-// use of fonts and needs nothing from Qt, so a start calls this before it makes
-// the application object, and registerFonts() waits for it.
+// Has the system's font configuration read on a worker. It is the largest
+// part of the first use of fonts and needs nothing from Qt, so a start calls
+// this as soon as the application object exists (which has then set the
+// process's locale, as fontconfig's reading needs) and registerFonts() waits
+// for it.
 void startReadingFontConfiguration();
 
 // Registers the bundled Open Sans cuts, the window's fonts ("Open Sans",

@@ -39,9 +39,9 @@ int run(int argc, char *argv[], MessageBox::Handler messages)
         QCoreApplication app(argc, argv);
         return CommandLine::handle(app).value_or(0);
     }
-    startReadingFontConfiguration();
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velmora.ItemSets"));
     QApplication app(argc, argv);
+    startReadingFontConfiguration();
     if (const std::optional<int> exitCode = CommandLine::handle(app))
         return *exitCode;
     MessageBox::setHandler(messages ? std::move(messages) : MessageBox::Handler(showInBox));
