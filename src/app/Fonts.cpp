@@ -1,6 +1,5 @@
 #include "app/Fonts.h"
 
-#include <QAccessible>
 #include <QDir>
 #include <QFontDatabase>
 #include <QResource>
@@ -25,12 +24,6 @@ void startReadingFontConfiguration()
 {
     if (fontConfigurationRead().valid())
         return;
-    // Qt sets up its accessibility bridge at the first question about it. On
-    // a desktop without a session bus that starts a helper program, and a
-    // process that does so while threads of its own run can leave the helper
-    // stuck on a lock one of them held: the start hung. So the question is
-    // asked here, before the start's first worker exists.
-    QAccessible::isActive();
     fontConfigurationRead() = std::async(std::launch::async, [] { FcInit(); });
 }
 

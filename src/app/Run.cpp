@@ -5,6 +5,7 @@
 #include "app/Main.h"
 #include "platform/MessageBox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -41,6 +42,12 @@ int run(int argc, char *argv[], MessageBox::Handler messages)
     }
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velmora.ItemSets"));
     QApplication app(argc, argv);
+    // Qt sets up its accessibility bridge at the first question about it. On
+    // a desktop without a session bus that starts a helper program, and a
+    // process that does so while threads of its own run can leave the helper
+    // stuck on a lock one of them held: the start hung. So the question is
+    // asked here, before the start's workers (fonts, data) exist.
+    QAccessible::isActive();
     startReadingFontConfiguration();
     if (const std::optional<int> exitCode = CommandLine::handle(app))
         return *exitCode;

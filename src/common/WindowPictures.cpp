@@ -1,5 +1,7 @@
 #include "common/WindowPictures.h"
 
+#include "data/RawPixels.h"
+
 #include <QDebug>
 #include <QImage>
 #include <QLatin1String>
@@ -43,20 +45,8 @@ QImage prepared(QLatin1String path)
     const qsizetype pixelBytes = qsizetype(header.width) * qsizetype(header.height) * 4;
     if (bytes.size() - qsizetype(sizeof header) != pixelBytes)
         return {};
-    // The pixels are stored uncompressed and stay where they are for the
-    // life of the program: where they lie aligned for 32-bit access, as the
-    // build lays them out, the picture reads them in place; otherwise it
-    // takes a copy.
-    const uchar *pixels = reinterpret_cast<const uchar *>(bytes.constData()) + sizeof header;
-    if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0)
-        return QImage(pixels, int(header.width), int(header.height), qsizetype(header.width) * 4,
-                      QImage::Format_ARGB32_Premultiplied);
-    QImage image(int(header.width), int(header.height), QImage::Format_ARGB32_Premultiplied);
-    // Rows of 32-bit pixels carry no padding, so the pixels are one block in both.
-    if (image.sizeInBytes() != pixelBytes)
-        return {};
-    std::memcpy(image.bits(), pixels, size_t(pixelBytes));
-    return image;
+    return imageOverRawPixels(reinterpret_cast<const uchar *>(bytes.constData()) + sizeof header, int(header.width),
+                              int(header.height));
 }
 
 } // namespace

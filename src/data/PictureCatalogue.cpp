@@ -1,6 +1,7 @@
 #include "data/PictureCatalogue.h"
 
 #include "data/CaseFolding.h"
+#include "data/RawPixels.h"
 
 #include <QDir>
 #include <QIconEngine>
@@ -298,22 +299,13 @@ QImage PictureCatalogue::prepared(int index, QSize pixels) const
     return image;
 }
 
-// The list pictures are read where they lie in the program when they are
-// aligned for it (the resource compiler puts them so), else copied.
 QImage PictureCatalogue::preparedListPicture(int index) const
 {
     ensureLoaded();
     if (!m_listPixels || index < 0 || index >= m_entries.size() || m_entries[index].listSlot < 0)
         return {};
-    const qsizetype lineBytes = qsizetype(ListSize) * 4;
-    const uchar *pixels = m_listPixels + m_entries[index].listSlot * lineBytes * ListSize;
-    if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0)
-        return QImage(pixels, ListSize, ListSize, lineBytes, QImage::Format_ARGB32_Premultiplied);
-    QImage copy(ListSize, ListSize, QImage::Format_ARGB32_Premultiplied);
-    if (copy.bytesPerLine() != lineBytes)
-        return {};
-    std::memcpy(copy.bits(), pixels, std::size_t(lineBytes * ListSize));
-    return copy;
+    const qsizetype pictureBytes = qsizetype(ListSize) * ListSize * 4;
+    return imageOverRawPixels(m_listPixels + m_entries[index].listSlot * pictureBytes, ListSize, ListSize);
 }
 
 QPixmap PictureCatalogue::pictureAt(int index, int width, int height, qreal pixelRatio) const

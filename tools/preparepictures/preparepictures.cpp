@@ -36,15 +36,23 @@
 
 namespace {
 
+// Writes the rows of a premultiplied ARGB32 picture, without padding.
+bool writeRows(QIODevice &file, const QImage &image)
+{
+    const qint64 lineBytes = qint64(image.width()) * 4;
+    for (int y = 0; y < image.height(); ++y) {
+        if (file.write(reinterpret_cast<const char *>(image.constScanLine(y)), lineBytes) != lineBytes)
+            return false;
+    }
+    return true;
+}
+
 // Writes `header` (when not empty) and the rows of a premultiplied ARGB32 picture.
 bool writePicture(const QString &path, const QByteArray &header, const QImage &image)
 {
     QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly) && file.write(header) == header.size();
-    const qint64 lineBytes = qint64(image.width()) * 4;
-    for (int y = 0; written && y < image.height(); ++y)
-        written = file.write(reinterpret_cast<const char *>(image.constScanLine(y)), lineBytes) == lineBytes;
-    return written && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(header) == header.size() && writeRows(file, image)
+           && file.commit();
 }
 
 // The picture names of a short list in file order, grouped by place in the
@@ -123,12 +131,8 @@ bool writeListPictures(const QDir &out, const velmora::PictureCatalogue &catalog
     const int side = velmora::PictureCatalogue::ListSize;
     for (const int index : order) {
         const QImage image = preparedPicture(catalogue, index, side);
-        if (image.isNull())
+        if (image.isNull() || !writeRows(pixels, image))
             return false;
-        for (int y = 0; y < side; ++y) {
-            if (pixels.write(reinterpret_cast<const char *>(image.constScanLine(y)), side * 4) != side * 4)
-                return false;
-        }
         names.write(catalogue.name(index).toUtf8() + '\n');
     }
     return pixels.commit() && names.commit();
