@@ -73,8 +73,7 @@ std::optional<DocumentStore::LoadError> DocumentStore::load(const QString &xmlDi
         const QString path = findFile(xmlDir, name);
         if (path.isEmpty())
             return LoadError{name, QStringLiteral("Die Datei wurde nicht gefunden."), -1, 0, 0};
-        const pugi::xml_parse_result result =
-            m_docs[doc].load_file(QFile::encodeName(path).constData(), pugi::parse_default);
+        const pugi::xml_parse_result result = m_docs[doc].load_file(QFile::encodeName(path).constData(), ParseOptions);
         if (!result || !m_docs[doc].document_element()) {
             LoadError error{name, utf8(result.description()), result.offset, 0, 0};
             if (result)

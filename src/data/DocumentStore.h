@@ -24,6 +24,11 @@ public:
 
     // File names in loading order; "german.xml" is matched without regard to case.
     static const std::array<const char *, DocumentCount> FileNames;
+    // An element's leading text is kept in the element itself instead of a
+    // node of its own: most elements of the data hold just a value, and this
+    // spares a node for each of them (Element::text and XPath's string value
+    // read it either way).
+    static constexpr unsigned ParseOptions = pugi::parse_default | pugi::parse_embed_pcdata;
 
     // Loads all five documents from xmlDir in their fixed order; stops at the
     // first file that is missing or does not parse.

@@ -101,8 +101,11 @@ const pugi::xpath_query &queryOf(Field field)
     return *queries[size_t(field)];
 }
 
+// An element's leading text lies in the element itself (see
+// DocumentStore::ParseOptions); any later text in nodes of its own.
 void appendText(pugi::xml_node node, std::string &out)
 {
+    out += node.value();
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
             out += child.value();
