@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace velmora {
@@ -89,16 +90,16 @@ constexpr bool inFieldOrder()
 }
 static_assert(inFieldOrder(), "the path table follows the order of Field");
 
-// Every path compiled once, on first use.
+// Each path is compiled once, when it is first used: a compiled path holds a
+// few kilobytes, and a start reads only a few of the fields.
 const pugi::xpath_query &queryOf(Field field)
 {
-    static const auto queries = [] {
-        std::array<std::unique_ptr<pugi::xpath_query>, size_t(Field::Count)> compiled;
-        for (const FieldPath &entry : FieldPaths)
-            compiled[size_t(entry.field)] = std::make_unique<pugi::xpath_query>(entry.path);
-        return compiled;
-    }();
-    return *queries[size_t(field)];
+    static std::array<std::once_flag, size_t(Field::Count)> compiledOnce;
+    static std::array<std::unique_ptr<pugi::xpath_query>, size_t(Field::Count)> compiled;
+    const size_t slot = size_t(field);
+    std::call_once(compiledOnce[slot],
+                   [slot] { compiled[slot] = std::make_unique<pugi::xpath_query>(FieldPaths[slot].path); });
+    return *compiled[slot];
 }
 
 // An element's leading text lies in the element itself (see
