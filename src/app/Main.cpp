@@ -19,7 +19,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 
@@ -49,6 +51,20 @@ void setColours(QWidget *widget, const QColor &text, const QColor &background = 
     }
     widget->setPalette(palette);
 }
+
+// The Sets list's scroll bar is narrower than the toolkit draws it, as the
+// design has it; otherwise it is drawn by the style the application uses. (A
+// style sheet would do the same but brings the style sheet engine into the
+// start and into every row the list draws.)
+class NarrowScrollBar : public QProxyStyle
+{
+public:
+    static constexpr int Width = 12;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        return metric == PM_ScrollBarExtent ? Width : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 // The magnifier at the front of the search box.
 QIcon searchSymbol()
@@ -169,7 +185,18 @@ void TMain::applyLook()
     setWidths(ui->ItemSetsView, {52, 190, 0});
     ui->ItemSetsView->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     ui->SearchBox->addAction(searchSymbol(), QLineEdit::LeadingPosition);
-    ui->ItemSetsView->setStyleSheet(QStringLiteral("QScrollBar:vertical { width: 12px; }"));
+    auto *narrow = new NarrowScrollBar;
+    narrow->setParent(this);
+    QScrollBar *setsScrollBar = ui->ItemSetsView->verticalScrollBar();
+    setsScrollBar->setStyle(narrow);
+    // It keeps the toolkit's colours rather than the list's: dark arrows on
+    // light buttons.
+    QPalette toolkitColours = setsScrollBar->palette();
+    const QPalette toolkit = QApplication::palette(setsScrollBar);
+    for (QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Window, QPalette::Base})
+        toolkitColours.setColor(role, toolkit.color(role));
+    setsScrollBar->setPalette(toolkitColours);
 }
 
 void TMain::connectHandlers()
