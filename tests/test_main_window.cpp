@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 using testing::Window;
@@ -117,6 +118,13 @@ private Q_SLOTS:
         QCOMPARE(main->windowIcon().availableSizes(),
                  (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
         QVERIFY(!main->windowIcon().pixmap(128, 128).toImage().isNull());
+        // The Sets list's scroll bar is narrower than the toolkit's and keeps
+        // the toolkit's dark arrows instead of the list's cream text colour.
+        const QScrollBar *setsBar = m_window->list("ItemSetsView")->verticalScrollBar();
+        QCOMPARE(setsBar->sizeHint().width(), 12);
+        QCOMPARE(setsBar->palette().color(QPalette::ButtonText),
+                 QApplication::palette(setsBar).color(QPalette::ButtonText));
+        QVERIFY(m_window->list("ItemView")->verticalScrollBar()->sizeHint().width() > 12);
     }
 
     // The toolkit's own texts are German like the rest of the window.
