@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -173,25 +174,31 @@ private Q_SLOTS:
     }
 
     // The build turns the window's design pictures into raw pixels; the
-    // window must show the committed pictures pixel for pixel.
+    // window must show the committed pictures pixel for pixel, read where
+    // they lie in the program, the main window's first.
     void windowPicturesMatchTheirSources()
     {
         const QDir sources(QStringLiteral(VELMORA_SOURCE_DIR "/assets/pictures/window"));
         const QStringList names = sources.entryList({QStringLiteral("*.png")}, QDir::Files);
         QVERIFY(!names.isEmpty());
+        const QResource pixels(QString::fromLatin1(velmora::WindowPixels));
+        const auto inPlace = [&pixels](const QImage &image) {
+            return image.constBits() >= pixels.data() && image.constBits() < pixels.data() + pixels.size();
+        };
         for (const QString &name : names) {
             const QByteArray path = ":/window/" + name.toUtf8();
-            const QPixmap shown = windowPicture(path.constData());
+            const QImage shown = windowPicture(path.constData()).toImage();
             QImage committed = QImage(sources.filePath(name)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
             committed.setColorSpace(QColorSpace()); // the pixels as stored; the window converts no colours
             QVERIFY2(!committed.isNull() && shown.size() == committed.size(), qPrintable(name));
-            QVERIFY2(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == committed,
-                     qPrintable(name));
+            QVERIFY2(shown.format() == QImage::Format_ARGB32_Premultiplied && inPlace(shown), qPrintable(name));
+            QVERIFY2(shown == committed, qPrintable(name));
         }
+        QCOMPARE(windowPicture(":/window/board.png").toImage().constBits(), pixels.data());
     }
 
-    // A path the build prepared no picture for, or whose prepared file is no
-    // picture, gives nothing and says which path it was.
+    // A path the build prepared no picture for gives nothing and says which
+    // path it was.
     void windowPictureRefusesWhatIsNotPrepared_data()
     {
         QTest::addColumn<QByteArray>("path");
@@ -200,15 +207,50 @@ private Q_SLOTS:
         QTest::newRow("known name without extension") << QByteArray(":/window/board");
         QTest::newRow("folder only") << QByteArray(":/window/.png");
         QTest::newRow("empty") << QByteArray("");
-        QTest::newRow("no picture inside") << QByteArray(":/window/not_a_picture.png");
-        QTest::newRow("pixels cut short") << QByteArray(":/window/cut_short.png");
-        QTest::newRow("absurd size") << QByteArray(":/window/huge.png");
     }
     void windowPictureRefusesWhatIsNotPrepared()
     {
         QFETCH(QByteArray, path);
         QTest::ignoreMessage(QtWarningMsg, ("Fensterbild fehlt oder ist unlesbar: " + path).constData());
         QVERIFY(windowPicture(path.constData()).isNull());
+    }
+
+    // An index that does not fit its pixels keeps the pictures before the
+    // first line that does not fit; none lies outside the pixels.
+    void windowIndexKeepsWhatFits_data()
+    {
+        QTest::addColumn<QByteArray>("index");
+        QTest::addColumn<qsizetype>("pixelBytes");
+        QTest::addColumn<QStringList>("found");
+        const QByteArray two = "a 2 1\nb 1 3\n";
+        QTest::newRow("all fit") << two << qsizetype(20) << QStringList{"a", "b"};
+        QTest::newRow("pixels beyond the last are no picture") << two << qsizetype(24) << QStringList{"a", "b"};
+        QTest::newRow("pixels cut short") << two << qsizetype(19) << QStringList{"a"};
+        QTest::newRow("no pixels") << two << qsizetype(0) << QStringList{};
+        QTest::newRow("last line unended") << QByteArray("a 2 1\nb 1 3") << qsizetype(20) << QStringList{"a"};
+        QTest::newRow("a field short") << QByteArray("a 2\nb 1 3\n") << qsizetype(20) << QStringList{};
+        QTest::newRow("a field more") << QByteArray("a 2 1 1\n") << qsizetype(8) << QStringList{};
+        QTest::newRow("no name") << QByteArray(" 2 1\n") << qsizetype(8) << QStringList{};
+        QTest::newRow("no number") << QByteArray("a two 1\n") << qsizetype(8) << QStringList{};
+        QTest::newRow("negative") << QByteArray("a -2 1\n") << qsizetype(8) << QStringList{};
+        QTest::newRow("empty picture") << QByteArray("a 0 1\n") << qsizetype(8) << QStringList{};
+        QTest::newRow("absurd size") << QByteArray("a 99999999999 99999999999\n") << qsizetype(1) << QStringList{};
+        QTest::newRow("largest side") << QByteArray("a 65535 1\nb 65536 1\n") << qsizetype(4 * 65535 + 4 * 65536)
+                                      << QStringList{"a"};
+    }
+    void windowIndexKeepsWhatFits()
+    {
+        QFETCH(QByteArray, index);
+        QFETCH(qsizetype, pixelBytes);
+        QFETCH(QStringList, found);
+        const QHash<QString, velmora::WindowPictureSlot> slots = velmora::readWindowIndex(index, pixelBytes);
+        QStringList names = slots.keys();
+        names.sort();
+        QCOMPARE(names, found);
+        if (found.size() == 2) {
+            QCOMPARE(slots["b"].offset, 8);
+            QCOMPARE(QSize(slots["b"].width, slots["b"].height), QSize(1, 3));
+        }
     }
 
     // The built-in catalogue lists its resource folder the way any folder is

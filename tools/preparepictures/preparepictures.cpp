@@ -16,10 +16,10 @@
 //     from a few neighbouring pages instead of pages all over the program.
 //
 //   preparepictures --window <output folder> <png>...
-//     Every window design picture as the file "<name>" for "<name>.png": a
-//     WindowPictureHeader (the magic "VWP1", then width and height as 32-bit
-//     numbers) followed by the rows of pixels, as windowPicture() reads it
-//     (see common/WindowPictures.h).
+//     The window's design pictures, in the order given, as the two files
+//     windowPicture() reads (see common/WindowPictures.h): "window.pixels",
+//     the rows of pixels of one picture after the other, and "window.index",
+//     one line "<name> <width> <height>" for each, "<name>" for "<name>.png".
 #include "common/WindowPictures.h"
 #include "data/PictureCatalogue.h"
 
@@ -47,12 +47,11 @@ bool writeRows(QIODevice &file, const QImage &image)
     return true;
 }
 
-// Writes `header` (when not empty) and the rows of a premultiplied ARGB32 picture.
-bool writePicture(const QString &path, const QByteArray &header, const QImage &image)
+// Writes the rows of a premultiplied ARGB32 picture as a file of its own.
+bool writePicture(const QString &path, const QImage &image)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(header) == header.size() && writeRows(file, image)
-           && file.commit();
+    return file.open(QIODevice::WriteOnly) && writeRows(file, image) && file.commit();
 }
 
 // The picture names of a short list in file order, grouped by place in the
@@ -163,7 +162,7 @@ int prepareCatalogue(const QDir &out, const QString &itemList, const QString &se
             const QString path = out.filePath(catalogue.name(index) + QLatin1Char('@') + QString::number(side));
             if (image.isNull())
                 return 1;
-            if (!writePicture(path, {}, image)) {
+            if (!writePicture(path, image)) {
                 std::fprintf(stderr, "preparepictures: cannot write %s\n", qPrintable(path));
                 return 1;
             }
@@ -174,23 +173,34 @@ int prepareCatalogue(const QDir &out, const QString &itemList, const QString &se
 
 int prepareWindowPictures(const QDir &out, const QStringList &sources)
 {
+    const QString pixelsPath = out.filePath(QFileInfo(QString::fromLatin1(velmora::WindowPixels)).fileName());
+    const QString indexPath = out.filePath(QFileInfo(QString::fromLatin1(velmora::WindowIndex)).fileName());
+    QSaveFile pixels(pixelsPath);
+    QByteArray index;
+    if (!pixels.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "preparepictures: cannot write %s\n", qPrintable(pixelsPath));
+        return 1;
+    }
     for (const QString &source : sources) {
         const QFileInfo info(source);
         // Only the pixels travel: the window never converted colours.
         const QImage image = QImage(source, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        if (info.suffix() != QLatin1String("png") || image.isNull()) {
-            std::fprintf(stderr, "preparepictures: %s is no PNG\n", qPrintable(source));
+        if (info.suffix() != QLatin1String("png") || image.isNull() || info.completeBaseName().contains(QLatin1Char(' '))) {
+            std::fprintf(stderr, "preparepictures: %s is no PNG of a name without spaces\n", qPrintable(source));
             return 1;
         }
-        velmora::WindowPictureHeader header;
-        std::memcpy(header.magic, velmora::WindowPictureMagic, sizeof header.magic);
-        header.width = quint32(image.width());
-        header.height = quint32(image.height());
-        const QString path = out.filePath(info.completeBaseName());
-        if (!writePicture(path, QByteArray(reinterpret_cast<const char *>(&header), sizeof header), image)) {
-            std::fprintf(stderr, "preparepictures: cannot write %s\n", qPrintable(path));
+        index += info.completeBaseName().toUtf8() + ' ' + QByteArray::number(image.width()) + ' '
+                 + QByteArray::number(image.height()) + '\n';
+        if (!writeRows(pixels, image)) {
+            std::fprintf(stderr, "preparepictures: cannot write %s\n", qPrintable(pixelsPath));
             return 1;
         }
+    }
+    QSaveFile indexFile(indexPath);
+    if (!pixels.commit() || !indexFile.open(QIODevice::WriteOnly) || indexFile.write(index) != index.size()
+        || !indexFile.commit()) {
+        std::fprintf(stderr, "preparepictures: cannot write %s\n", qPrintable(indexPath));
+        return 1;
     }
     return 0;
 }
