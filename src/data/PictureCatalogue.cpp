@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QResource>
 
-#include <zlib.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -283,17 +283,12 @@ QImage PictureCatalogue::prepared(int index, QSize pixels) const
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     if (image.bytesPerLine() != lineBytes)
         return {};
-    // The build stores them compressed with zlib (as rcc does: the unpacked
-    // length in four bytes, big-endian, then the zlib stream); they are
-    // unpacked straight into the picture, without a buffer in between.
-    if (resource.compressionAlgorithm() == QResource::ZlibCompression) {
-        constexpr qint64 LengthBytes = 4;
-        if (resource.size() <= LengthBytes)
-            return {};
-        uLongf unpacked = uLongf(image.sizeInBytes());
-        if (uncompress(image.bits(), &unpacked, resource.data() + LengthBytes, uLong(resource.size() - LengthBytes))
-                != Z_OK
-            || unpacked != uLongf(image.sizeInBytes()))
+    // The build stores them compressed; they are unpacked straight into the
+    // picture, without a buffer of their own in between.
+    if (resource.compressionAlgorithm() == QResource::ZstdCompression) {
+        const std::size_t unpacked = ZSTD_decompress(image.bits(), std::size_t(image.sizeInBytes()), resource.data(),
+                                                     std::size_t(resource.size()));
+        if (ZSTD_isError(unpacked) || unpacked != std::size_t(image.sizeInBytes()))
             return {};
         return image;
     }
