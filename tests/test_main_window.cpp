@@ -23,6 +23,7 @@ class TestMainWindow : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        m_desktopFont = QApplication::font();
         m_window = std::make_unique<Window>(StoreFixture);
         QVERIFY(m_window->main);
     }
@@ -118,6 +119,10 @@ private Q_SLOTS:
         QCOMPARE(main->windowIcon().availableSizes(),
                  (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
         QVERIFY(!main->windowIcon().pixmap(128, 128).toImage().isNull());
+        // The window's font is its own: other windows (message boxes, the
+        // About box, tooltips) keep the desktop's.
+        QCOMPARE(QApplication::font(), m_desktopFont);
+        QVERIFY(QApplication::font() != main->font());
         // The Sets list's scroll bar is narrower than the toolkit's and keeps
         // the toolkit's dark arrows instead of the list's cream text colour.
         const QScrollBar *setsBar = m_window->list("ItemSetsView")->verticalScrollBar();
@@ -322,6 +327,7 @@ private Q_SLOTS:
     }
 
 private:
+    QFont m_desktopFont;
     std::unique_ptr<Window> m_window;
 };
 

@@ -110,7 +110,7 @@ TMain::TMain(StartOptions options, QWidget *parent)
     registerFonts();
     installToolkitTexts();
     applyWindowLook();
-    ui->setupUi(this);
+    buildForms();
     setWindowIcon(programIcon());
     m_browser =
         new Browser({ui->AllocationView, ui->ItemSetsView, ui->ItemView, ui->SearchBox}, m_catalogue, m_pictures, this);
@@ -145,6 +145,19 @@ void TMain::applyWindowLook()
     palette.setColor(QPalette::Window, WindowGrey);
     setPalette(palette);
     setAutoFillBackground(true);
+}
+
+// The search box lays out its (still empty) text with the application's
+// font while it is made, before it takes the window's. While the forms are
+// built, the application's font is the window's, so that a start loads no
+// font the window never draws; the other windows (message boxes, the About
+// box, tooltips) keep the desktop's font.
+void TMain::buildForms()
+{
+    const QFont desktopFont = QGuiApplication::font();
+    QGuiApplication::setFont(font());
+    ui->setupUi(this);
+    QGuiApplication::setFont(desktopFont);
 }
 
 void TMain::applyLook()

@@ -82,6 +82,7 @@ private:
     void showPanels();
     void hideSet();
     void applyWindowLook();
+    void buildForms();
     void applyLook();
     void connectHandlers();
 
