@@ -193,7 +193,10 @@ def main():
     w("")
     w("Both programs start offscreen and end right after their first paint: the minimal one shows one "
       "window with one label; the viewer (`bench/first_item.cpp`) starts as `main.cpp` does (unpacking, "
-      "single-instance mark, registration, documents, window) and ends once the first item's name is drawn.")
+      "single-instance mark, registration, documents, window) and ends once the first item's name is drawn. "
+      "Before these runs both programs' files are dropped from the page cache, so that both start as after an "
+      "install and a restart (a file the build has just written lies in the page cache in large blocks, and the "
+      "system maps the whole block around every page a start touches).")
     w("")
     w("| Program | Mean | Median | Min | Max | User | System | Instructions (whole process) | Peak RSS |")
     w("|---|---|---|---|---|---|---|---|---|")

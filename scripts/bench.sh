@@ -49,6 +49,16 @@ for program in velmora_first_item minimal_qt_window; do
     callgrind_annotate --inclusive=yes --threshold=100 "$out/$program.callgrind" >"$out/$program.annotate"
 done
 
+# Both programs start as after an install and a restart: their files are
+# dropped from the page cache and read again from disk by the first start.
+# A file the build has just written lies in the page cache in large blocks,
+# and the system maps the whole block around each page a start touches,
+# which would charge a just-built program with pages it never reads.
+for program in velmora_first_item minimal_qt_window; do
+    sync "$bin/$program"
+    dd if="$bin/$program" iflag=nocache count=0 status=none
+done
+
 echo "== Start to first item drawn, beside a minimal Qt Widgets program"
 hyperfine -N --warmup 3 --runs 30 --export-json "$out/start.json" \
     -n "minimal Qt Widgets window" "$bin/minimal_qt_window" \
