@@ -123,13 +123,15 @@ private Q_SLOTS:
         // About box, tooltips) keep the desktop's.
         QCOMPARE(QApplication::font(), m_desktopFont);
         QVERIFY(QApplication::font() != main->font());
-        // The Sets list's scroll bar is narrower than the toolkit's and keeps
-        // the toolkit's dark arrows instead of the list's cream text colour.
+        // The Sets list's scroll bar is narrower than the toolkit's; both
+        // lists' scroll bars keep the toolkit's dark arrows instead of the
+        // lists' cream text colour.
         const QScrollBar *setsBar = m_window->list("ItemSetsView")->verticalScrollBar();
+        const QScrollBar *itemsBar = m_window->list("ItemView")->verticalScrollBar();
         QCOMPARE(setsBar->sizeHint().width(), 12);
-        QCOMPARE(setsBar->palette().color(QPalette::ButtonText),
-                 QApplication::palette(setsBar).color(QPalette::ButtonText));
-        QVERIFY(m_window->list("ItemView")->verticalScrollBar()->sizeHint().width() > 12);
+        QVERIFY(itemsBar->sizeHint().width() > 12);
+        for (const QScrollBar *bar : {setsBar, itemsBar})
+            QCOMPARE(bar->palette().color(QPalette::ButtonText), QApplication::palette(bar).color(QPalette::ButtonText));
     }
 
     // The toolkit's own texts are German like the rest of the window.

@@ -66,6 +66,18 @@ public:
     }
 };
 
+// A list's scroll bar keeps the toolkit's colours rather than the list's
+// cream text on grey: dark arrows on light buttons.
+void keepToolkitColours(QScrollBar *scrollBar)
+{
+    QPalette colours = scrollBar->palette();
+    const QPalette toolkit = QApplication::palette(scrollBar);
+    for (QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Window, QPalette::Base})
+        colours.setColor(role, toolkit.color(role));
+    scrollBar->setPalette(colours);
+}
+
 // The magnifier at the front of the search box.
 QIcon searchSymbol()
 {
@@ -200,16 +212,9 @@ void TMain::applyLook()
     ui->SearchBox->addAction(searchSymbol(), QLineEdit::LeadingPosition);
     auto *narrow = new NarrowScrollBar;
     narrow->setParent(this);
-    QScrollBar *setsScrollBar = ui->ItemSetsView->verticalScrollBar();
-    setsScrollBar->setStyle(narrow);
-    // It keeps the toolkit's colours rather than the list's: dark arrows on
-    // light buttons.
-    QPalette toolkitColours = setsScrollBar->palette();
-    const QPalette toolkit = QApplication::palette(setsScrollBar);
-    for (QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Window, QPalette::Base})
-        toolkitColours.setColor(role, toolkit.color(role));
-    setsScrollBar->setPalette(toolkitColours);
+    ui->ItemSetsView->verticalScrollBar()->setStyle(narrow);
+    for (QTreeWidget *list : {ui->ItemSetsView, ui->ItemView})
+        keepToolkitColours(list->verticalScrollBar());
 }
 
 void TMain::connectHandlers()
