@@ -131,7 +131,8 @@ private Q_SLOTS:
         QCOMPARE(setsBar->sizeHint().width(), 12);
         QVERIFY(itemsBar->sizeHint().width() > 12);
         for (const QScrollBar *bar : {setsBar, itemsBar})
-            QCOMPARE(bar->palette().color(QPalette::ButtonText), QApplication::palette(bar).color(QPalette::ButtonText));
+            QCOMPARE(bar->palette().color(QPalette::ButtonText),
+                     QApplication::palette(bar).color(QPalette::ButtonText));
     }
 
     // The toolkit's own texts are German like the rest of the window.

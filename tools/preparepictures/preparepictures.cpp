@@ -175,33 +175,33 @@ int prepareWindowPictures(const QDir &out, const QStringList &sources)
 {
     const QString pixelsPath = out.filePath(QFileInfo(QString::fromLatin1(velmora::WindowPixels)).fileName());
     const QString indexPath = out.filePath(QFileInfo(QString::fromLatin1(velmora::WindowIndex)).fileName());
+    const auto cannotWrite = [](const QString &path) {
+        std::fprintf(stderr, "preparepictures: cannot write %s\n", qPrintable(path));
+        return 1;
+    };
     QSaveFile pixels(pixelsPath);
     QByteArray index;
-    if (!pixels.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "preparepictures: cannot write %s\n", qPrintable(pixelsPath));
-        return 1;
-    }
+    if (!pixels.open(QIODevice::WriteOnly))
+        return cannotWrite(pixelsPath);
     for (const QString &source : sources) {
         const QFileInfo info(source);
         // Only the pixels travel: the window never converted colours.
         const QImage image = QImage(source, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        if (info.suffix() != QLatin1String("png") || image.isNull() || info.completeBaseName().contains(QLatin1Char(' '))) {
+        if (info.suffix() != QLatin1String("png") || image.isNull()
+            || info.completeBaseName().contains(QLatin1Char(' '))) {
             std::fprintf(stderr, "preparepictures: %s is no PNG of a name without spaces\n", qPrintable(source));
             return 1;
         }
         index += info.completeBaseName().toUtf8() + ' ' + QByteArray::number(image.width()) + ' '
                  + QByteArray::number(image.height()) + '\n';
-        if (!writeRows(pixels, image)) {
-            std::fprintf(stderr, "preparepictures: cannot write %s\n", qPrintable(pixelsPath));
-            return 1;
-        }
+        if (!writeRows(pixels, image))
+            return cannotWrite(pixelsPath);
     }
+    if (!pixels.commit())
+        return cannotWrite(pixelsPath);
     QSaveFile indexFile(indexPath);
-    if (!pixels.commit() || !indexFile.open(QIODevice::WriteOnly) || indexFile.write(index) != index.size()
-        || !indexFile.commit()) {
-        std::fprintf(stderr, "preparepictures: cannot write %s\n", qPrintable(indexPath));
-        return 1;
-    }
+    if (!indexFile.open(QIODevice::WriteOnly) || indexFile.write(index) != index.size() || !indexFile.commit())
+        return cannotWrite(indexPath);
     return 0;
 }
 
