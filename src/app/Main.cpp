@@ -262,13 +262,15 @@ TMain::PreparedData TMain::prepareData(const QString &exeDir)
                        ? QDir::cleanPath(DataFolder(data.programDir, m_options.userDataDir)) + QLatin1Char('/')
                        : data.programDir;
 
-    // A failed unpacking is reported there; start-up goes on with what XMLS holds.
+    // A failed unpacking is reported there; start-up goes on with what XMLS
+    // holds. The files it has just written or checked are loaded from its bytes.
+    FileContents unpacked;
     if (m_options.unpackData)
-        UnpackData(data.dataDir);
+        UnpackData(data.dataDir, QString::fromUtf16(PackageResource), &unpacked);
     // A second instance ends after it has unpacked, without loading or showing anything.
     data.secondInstance = m_options.guardInstance && !CheckInstanceAndRegister(data.programDir);
     if (!data.secondInstance) {
-        data.loadError = m_catalogue.load(data.dataDir + QStringLiteral("XMLS/"));
+        data.loadError = m_catalogue.load(data.dataDir + QStringLiteral("XMLS/"), std::move(unpacked));
         m_pictures.readEntryTable();
     }
     data.messages = deferred.take();

@@ -51,9 +51,9 @@ Catalogue::Catalogue()
 
 Catalogue::~Catalogue() = default;
 
-std::optional<LoadError> Catalogue::load(const QString &xmlDir)
+std::optional<LoadError> Catalogue::load(const QString &xmlDir, FileContents known)
 {
-    if (std::optional<LoadError> error = m_documents->load(xmlDir))
+    if (std::optional<LoadError> error = m_documents->load(xmlDir, std::move(known)))
         return error;
     buildIndexes();
     return std::nullopt;
@@ -81,6 +81,13 @@ void Catalogue::buildIndexes()
         if (entry.attribute("Allocation"))
             m_setsByAllocation[namedAttribute(entry, "Allocation")].append(setOf(entry));
     });
+    // The lists are complete: the room they kept for growing goes back.
+    m_topItems.squeeze();
+    for (auto *lists : {&m_itemsByAllocation, &m_itemsBySet})
+        for (QList<Item> &items : *lists)
+            items.squeeze();
+    for (QList<ItemSet> &sets : m_setsByAllocation)
+        sets.squeeze();
 }
 
 QString Catalogue::text(const QString &guid) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Element.h"
+#include "data/FileContents.h"
 #include "data/LoadError.h"
 
 #include <QHash>
@@ -52,8 +53,9 @@ public:
     Catalogue &operator=(const Catalogue &) = delete;
 
     // Loads the five files from xmlDir in their fixed order; stops at the
-    // first one that is missing or does not parse.
-    std::optional<LoadError> load(const QString &xmlDir);
+    // first one that is missing or does not parse; a file whose bytes are in
+    // known is not read again.
+    std::optional<LoadError> load(const QString &xmlDir, FileContents known = {});
 
     // German text of a GUID (the first in file order), or empty.
     QString text(const QString &guid) const;

@@ -53,7 +53,8 @@ void forEachElement(pugi::xml_node node, const char *name, Visit visit)
     }
 }
 
-void insertFirst(QHash<QString, pugi::xml_node> &index, const QString &key, pugi::xml_node node)
+template <typename Index>
+void insertFirst(Index &index, QByteArrayView key, pugi::xml_node node)
 {
     if (!index.contains(key))
         index.insert(key, node);
@@ -66,14 +67,18 @@ QString utf8(const char *s)
 
 } // namespace
 
-std::optional<DocumentStore::LoadError> DocumentStore::load(const QString &xmlDir)
+std::optional<DocumentStore::LoadError> DocumentStore::load(const QString &xmlDir, FileContents known)
 {
     for (int doc = 0; doc < DocumentCount; ++doc) {
         const QString name = utf8(FileNames[doc]);
         const QString path = findFile(xmlDir, name);
         if (path.isEmpty())
             return LoadError{name, QStringLiteral("Die Datei wurde nicht gefunden."), -1, 0, 0};
-        const pugi::xml_parse_result result = m_docs[doc].load_file(QFile::encodeName(path).constData(), ParseOptions);
+        m_sources[doc] = known.take(QDir::cleanPath(path));
+        const pugi::xml_parse_result result =
+            m_sources[doc].isNull()
+                ? m_docs[doc].load_file(QFile::encodeName(path).constData(), ParseOptions)
+                : m_docs[doc].load_buffer_inplace(m_sources[doc].data(), size_t(m_sources[doc].size()), ParseOptions);
         if (!result || !m_docs[doc].document_element()) {
             LoadError error{name, utf8(result.description()), result.offset, 0, 0};
             if (result)
@@ -94,42 +99,52 @@ void DocumentStore::buildIndexes()
         const pugi::xml_node guid = entry.child("GUID");
         const pugi::xml_node inner = entry.child("Text");
         if (guid && inner)
-            insertFirst(m_textByGuid, text(guid), inner);
+            insertFirst(m_textByGuid, guidKey(guid), inner);
     });
-    const auto indexAssets = [](pugi::xml_node root, QHash<QString, pugi::xml_node> &index) {
-        forEachElement(root, "Standard", [&index](pugi::xml_node standard) {
+    const auto indexAssets = [this](pugi::xml_node root, GuidIndex &index) {
+        forEachElement(root, "Standard", [this, &index](pugi::xml_node standard) {
             const pugi::xml_node values = standard.parent();
             const pugi::xml_node guid = standard.child("GUID");
             if (guid && std::strcmp(values.name(), "Values") == 0 && std::strcmp(values.parent().name(), "Asset") == 0)
-                insertFirst(index, text(guid), values.parent());
+                insertFirst(index, guidKey(guid), values.parent());
         });
     };
     indexAssets(ItemAssetsRoot(), m_assetByGuid);
     indexAssets(SetAssetsRoot(), m_setAssetByGuid);
     forEachElement(m_docs[ItemListDoc], "Item", [this](pugi::xml_node item) {
         if (const pugi::xml_attribute guid = item.attribute("GUID"))
-            insertFirst(m_itemByGuid, utf8(guid.value()), item);
+            insertFirst(m_itemByGuid, QByteArrayView(guid.value()), item);
     });
+}
+
+// A GUID element's text is nearly always its own value, which the key views
+// in place; text spread over several nodes is joined once and kept.
+QByteArrayView DocumentStore::guidKey(pugi::xml_node guid)
+{
+    if (!guid.first_child())
+        return QByteArrayView(guid.value());
+    m_joinedGuids.append(text(guid).toUtf8());
+    return m_joinedGuids.constLast();
 }
 
 QString DocumentStore::TextLookup(const QString &guid) const
 {
-    return text(m_textByGuid.value(guid));
+    return text(m_textByGuid.value(guid.toUtf8()));
 }
 
 pugi::xml_node DocumentStore::AssetLookup(const QString &guid) const
 {
-    return m_assetByGuid.value(guid);
+    return m_assetByGuid.value(guid.toUtf8());
 }
 
 pugi::xml_node DocumentStore::SetAssetLookup(const QString &guid) const
 {
-    return m_setAssetByGuid.value(guid);
+    return m_setAssetByGuid.value(guid.toUtf8());
 }
 
 pugi::xml_node DocumentStore::ItemEntry(const QString &guid) const
 {
-    return m_itemByGuid.value(guid);
+    return m_itemByGuid.value(guid.toUtf8());
 }
 
 namespace {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "data/Element.h"
+#include "data/FileContents.h"
 #include "data/LoadError.h"
 
+#include <QByteArrayView>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -31,8 +34,9 @@ public:
     static constexpr unsigned ParseOptions = pugi::parse_default | pugi::parse_embed_pcdata;
 
     // Loads all five documents from xmlDir in their fixed order; stops at the
-    // first file that is missing or does not parse.
-    std::optional<LoadError> load(const QString &xmlDir);
+    // first file that is missing or does not parse. A file whose bytes are in
+    // known is parsed from there and not read again.
+    std::optional<LoadError> load(const QString &xmlDir, FileContents known = {});
 
     pugi::xml_node root(Document doc) const { return m_docs[doc].document_element(); }
     pugi::xml_node ItemListRoot() const { return root(ItemListDoc); }
@@ -43,7 +47,7 @@ public:
 
     // German text of a GUID (first entry in file order), or empty.
     QString TextLookup(const QString &guid) const;
-    bool hasText(const QString &guid) const { return m_textByGuid.contains(guid); }
+    bool hasText(const QString &guid) const { return m_textByGuid.contains(guid.toUtf8()); }
     // The Asset element of a GUID in the item assets, or a null node.
     pugi::xml_node AssetLookup(const QString &guid) const;
     // The Asset element of a set GUID in the set assets, or a null node.
@@ -66,13 +70,23 @@ public:
     static Element element(pugi::xml_node node) { return Element(node.internal_object()); }
 
 private:
+    // The indexes are keyed by the GUID as the documents spell it (UTF-8),
+    // seen where it lies: building them copies no GUID.
+    using GuidIndex = QHash<QByteArrayView, pugi::xml_node>;
+
     void buildIndexes();
+    QByteArrayView guidKey(pugi::xml_node guid);
 
     std::array<pugi::xml_document, DocumentCount> m_docs;
-    QHash<QString, pugi::xml_node> m_textByGuid;
-    QHash<QString, pugi::xml_node> m_assetByGuid;
-    QHash<QString, pugi::xml_node> m_setAssetByGuid;
-    QHash<QString, pugi::xml_node> m_itemByGuid;
+    // The bytes a document was parsed from in place; its names and values
+    // point into them.
+    std::array<QByteArray, DocumentCount> m_sources;
+    // GUIDs whose text is spread over several nodes, joined once.
+    QList<QByteArray> m_joinedGuids;
+    GuidIndex m_textByGuid;
+    GuidIndex m_assetByGuid;
+    GuidIndex m_setAssetByGuid;
+    GuidIndex m_itemByGuid;
 };
 
 // Attribute positions of an item index entry.

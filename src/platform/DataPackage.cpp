@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <optional>
 
 namespace velmora {
@@ -148,13 +151,21 @@ std::optional<QByteArray> readFile(const QString &path, QLatin1String typeName, 
 // every start but the first: writing it again would change nothing but cost
 // a new file and a rename. Any difference, an edit by hand included, and any
 // doubt (no file, not readable) give false, and the file is written.
+// The file is compared a piece at a time: a copy of all of it would only be
+// thrown away again.
 bool holdsExactly(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
+    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    const QByteArray present = file.readAll();
-    return file.error() == QFileDevice::NoError && present == bytes;
+    std::array<char, 16 * 1024> piece;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qint64 read = file.read(piece.data(), std::min<qsizetype>(piece.size(), bytes.size() - at));
+        if (read <= 0 || std::memcmp(piece.data(), bytes.constData() + at, size_t(read)) != 0)
+            return false;
+        at += read;
+    }
+    return true;
 }
 
 // Creates folder unless that would create or reach anything outside root,
@@ -185,7 +196,7 @@ void removeCaseTwins(const QString &path)
 }
 
 std::optional<Failure> unpackEntry(const ZipArchive &archive, const ZipEntry &entry, const QString &root,
-                                   const QString &programDir)
+                                   const QString &programDir, FileContents *unpacked)
 {
     const QString target = QDir(programDir).filePath(relativeEntryPath(entry.name));
     const QString folder = entry.isFolder() ? target : QFileInfo(target).path();
@@ -196,7 +207,7 @@ std::optional<Failure> unpackEntry(const ZipArchive &archive, const ZipEntry &en
     if (QFileInfo(target).isSymLink())
         return refused(entry);
     QString error;
-    const std::optional<QByteArray> content = archive.read(entry, error);
+    std::optional<QByteArray> content = archive.read(entry, error);
     if (!content)
         return Failure{ErrorType::Zip, error};
     if (!holdsExactly(target, *content)) {
@@ -204,6 +215,8 @@ std::optional<Failure> unpackEntry(const ZipArchive &archive, const ZipEntry &en
             return failure;
     }
     removeCaseTwins(target);
+    if (unpacked)
+        unpacked->insert(QDir::cleanPath(target), std::move(*content));
     return std::nullopt;
 }
 
@@ -230,7 +243,7 @@ std::optional<Failure> writePackage(const QString &source, const QString &zipPat
 
 // Every name is checked before the first file is written: an archive with an
 // entry that points outside the program folder writes nothing at all.
-std::optional<Failure> unpackPackage(const QString &zipPath, const QString &programDir)
+std::optional<Failure> unpackPackage(const QString &zipPath, const QString &programDir, FileContents *unpacked)
 {
     std::optional<Failure> failure;
     std::optional<QByteArray> bytes = readFile(zipPath, ErrorType::FileOpen, failure);
@@ -246,7 +259,7 @@ std::optional<Failure> unpackPackage(const QString &zipPath, const QString &prog
     }
     const QString root = QFileInfo(programDir).canonicalFilePath();
     for (const ZipEntry &entry : archive->entries()) {
-        if ((failure = unpackEntry(*archive, entry, root, programDir)))
+        if ((failure = unpackEntry(*archive, entry, root, programDir, unpacked)))
             return failure;
     }
     QCoreApplication::processEvents();
@@ -271,7 +284,7 @@ std::optional<Failure> deletePackage(const QString &zipPath)
 
 } // namespace
 
-bool UnpackData(const QString &programDir, const QString &packageSource)
+bool UnpackData(const QString &programDir, const QString &packageSource, FileContents *unpacked)
 {
     const QString zipPath = QDir(programDir).filePath(ZipFileName);
     bool ok = true;
@@ -283,7 +296,7 @@ bool UnpackData(const QString &programDir, const QString &packageSource)
                          failure->typeName + failure->description);
     };
     report(writePackage(packageSource, zipPath));
-    report(unpackPackage(zipPath, programDir));
+    report(unpackPackage(zipPath, programDir, unpacked));
     report(deletePackage(zipPath));
     return ok;
 }

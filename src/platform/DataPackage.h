@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/FileContents.h"
+
 #include <QString>
 
 namespace velmora {
@@ -13,7 +15,9 @@ inline constexpr char16_t PackageResource[] = u":/package/data.zip";
 // programDir (creating or refreshing XMLS) and deletes "data.zip" again. Each
 // failed step is reported in a "Programmabbruch" box and the next step still
 // runs; the result is true when no step failed. Tests pass an archive file of
-// their own as packageSource.
-bool UnpackData(const QString &programDir, const QString &packageSource = QString::fromUtf16(PackageResource));
+// their own as packageSource. When unpacked is given, it receives the bytes
+// of every file that now lies on disk as the package holds it.
+bool UnpackData(const QString &programDir, const QString &packageSource = QString::fromUtf16(PackageResource),
+                FileContents *unpacked = nullptr);
 
 } // namespace velmora
