@@ -255,10 +255,17 @@ private Q_SLOTS:
             QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
         }
 
-        QVERIFY(velmora::UnpackData(dir.path()));
+        // Written or found unchanged, every file's bytes come back for loading.
+        velmora::FileContents unpacked;
+        QVERIFY(velmora::UnpackData(dir.path(), QString::fromUtf16(velmora::PackageResource), &unpacked));
         QVERIFY(m_messages.isEmpty());
         QVERIFY(readAll(path) == packaged);
         QCOMPARE(QFileInfo(path).lastModified() != old, written);
+        QCOMPARE(unpacked.size(), DataFiles.size());
+        for (const QString &file : DataFiles) {
+            const QString unpackedPath = QDir::cleanPath(dir.filePath(QStringLiteral("XMLS/") + file));
+            QVERIFY2(unpacked.value(unpackedPath) == readAll(unpackedPath), qPrintable(file));
+        }
     }
 
     // The window asks for "german.xml"; the package holds "German.xml". A
@@ -417,14 +424,19 @@ private Q_SLOTS:
         const QString source = saveArchive(base.filePath(QStringLiteral("crafted.zip")), archive);
         QVERIFY(!source.isEmpty());
 
-        QCOMPARE(velmora::UnpackData(program, source), !damaged);
+        velmora::FileContents unpacked;
+        QCOMPARE(velmora::UnpackData(program, source, &unpacked), !damaged);
         QCOMPARE(entriesOf(program), QStringList{QStringLiteral("XMLS")}); // data.zip is gone
         QCOMPARE(entriesOf(program + QStringLiteral("/XMLS")), QStringList{QStringLiteral("CultureItems.xml")});
         if (!damaged) {
             QVERIFY(m_messages.isEmpty());
             QVERIFY(readAll(item) == QByteArray::fromStdString(fresh));
+            QCOMPARE(unpacked.keys(), QStringList{QDir::cleanPath(item)});
+            QVERIFY(unpacked.value(QDir::cleanPath(item)) == QByteArray::fromStdString(fresh));
             return;
         }
+        // Nothing of a damaged entry is handed on: the start loads the previous copy.
+        QVERIFY(unpacked.isEmpty());
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages.first().caption, QStringLiteral("Programmabbruch"));
         QCOMPARE(leadingTypes({"EZipException"}), QStringList{"EZipException"});

@@ -38,6 +38,8 @@ private Q_SLOTS:
                                                    << "Felis catus. Schleicht ums Haus.";
         QTest::newRow("line break adds nothing") << "778"
                                                  << "Zeile einsZeile zwei";
+        QTest::newRow("GUID in two nodes") << "779"
+                                           << "in zwei Teilen";
         QTest::newRow("whole value only") << "1234"
                                           << "";
         QTest::newRow("unknown") << "999999"
@@ -53,7 +55,7 @@ private Q_SLOTS:
     void textLookupMatchesXPath()
     {
         // The index must answer exactly what the query of the text table selects.
-        for (const char *guid : {"12345", "777", "13679"}) {
+        for (const char *guid : {"12345", "777", "13679", "779"}) {
             const std::string pattern = std::string("//Text[GUID=\"") + guid + "\"]/Text";
             QCOMPARE(m_store.TextLookup(QString::fromLatin1(guid)), DocumentStore::textAt(m_store.TextRoot(), pattern));
         }
@@ -153,6 +155,32 @@ private Q_SLOTS:
         QCOMPARE(error->fileName, reported);
         QVERIFY(!error->description.isEmpty());
         QCOMPARE(error->line, line);
+    }
+
+    // Bytes the start already holds are parsed instead of the file; a file
+    // without them is read from disk.
+    void knownBytesAreParsedInsteadOfTheFile()
+    {
+        QTemporaryDir dir;
+        copyOfFixture(dir);
+        QFile onDisk(dir.filePath(QStringLiteral("German.xml")));
+        QVERIFY(onDisk.open(QIODevice::ReadOnly));
+        QByteArray held = onDisk.readAll();
+        held.replace("Hauskatze", "Hauskatze aus dem Speicher");
+        const velmora::FileContents known{{QDir::cleanPath(onDisk.fileName()), held}};
+
+        DocumentStore store;
+        QVERIFY(!store.load(dir.path() + QLatin1Char('/'), known));
+        QCOMPARE(store.TextLookup(QStringLiteral("12345")), QStringLiteral("Hauskatze aus dem Speicher"));
+        QCOMPARE(DocumentStore::textAt(store.AssetLookup(QStringLiteral("12345")), "Values/Item/TradePrice"),
+                 QStringLiteral("4300"));
+        QVERIFY(known.value(QDir::cleanPath(onDisk.fileName())) == held); // the caller's copy is untouched
+
+        const velmora::FileContents broken{{QDir::cleanPath(onDisk.fileName()), QByteArray("<TextExport>")}};
+        DocumentStore spoiled;
+        const auto error = spoiled.load(dir.path(), broken);
+        QVERIFY(error);
+        QCOMPARE(error->fileName, QStringLiteral("german.xml"));
     }
 
     void textTableFoundWithoutCase()
