@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
@@ -64,6 +65,29 @@ QString utf8(const char *s)
 {
     return QString::fromUtf8(s);
 }
+
+// A GUID as the documents spell it (UTF-8), to look up in the indexes. GUIDs
+// are short and plain ASCII: the usual one is converted on the stack.
+class GuidBytes
+{
+public:
+    explicit GuidBytes(const QString &guid)
+    {
+        for (const QChar c : guid) {
+            if (c.unicode() >= 0x80) {
+                const QByteArray utf8 = guid.toUtf8();
+                m_bytes.clear();
+                m_bytes.append(utf8.constData(), utf8.size());
+                return;
+            }
+            m_bytes.append(char(c.unicode()));
+        }
+    }
+    operator QByteArrayView() const { return QByteArrayView(m_bytes.constData(), m_bytes.size()); }
+
+private:
+    QVarLengthArray<char, 32> m_bytes;
+};
 
 } // namespace
 
@@ -129,22 +153,27 @@ QByteArrayView DocumentStore::guidKey(pugi::xml_node guid)
 
 QString DocumentStore::TextLookup(const QString &guid) const
 {
-    return text(m_textByGuid.value(guid.toUtf8()));
+    return text(m_textByGuid.value(GuidBytes(guid)));
+}
+
+bool DocumentStore::hasText(const QString &guid) const
+{
+    return m_textByGuid.contains(GuidBytes(guid));
 }
 
 pugi::xml_node DocumentStore::AssetLookup(const QString &guid) const
 {
-    return m_assetByGuid.value(guid.toUtf8());
+    return m_assetByGuid.value(GuidBytes(guid));
 }
 
 pugi::xml_node DocumentStore::SetAssetLookup(const QString &guid) const
 {
-    return m_setAssetByGuid.value(guid.toUtf8());
+    return m_setAssetByGuid.value(GuidBytes(guid));
 }
 
 pugi::xml_node DocumentStore::ItemEntry(const QString &guid) const
 {
-    return m_itemByGuid.value(guid.toUtf8());
+    return m_itemByGuid.value(GuidBytes(guid));
 }
 
 namespace {

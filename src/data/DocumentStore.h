@@ -47,7 +47,7 @@ public:
 
     // German text of a GUID (first entry in file order), or empty.
     QString TextLookup(const QString &guid) const;
-    bool hasText(const QString &guid) const { return m_textByGuid.contains(guid.toUtf8()); }
+    bool hasText(const QString &guid) const;
     // The Asset element of a GUID in the item assets, or a null node.
     pugi::xml_node AssetLookup(const QString &guid) const;
     // The Asset element of a set GUID in the set assets, or a null node.
