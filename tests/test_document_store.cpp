@@ -40,6 +40,8 @@ private Q_SLOTS:
                                                  << "Zeile einsZeile zwei";
         QTest::newRow("GUID in two nodes") << "779"
                                            << "in zwei Teilen";
+        QTest::newRow("GUID beyond ASCII") << "Gü7"
+                                           << "Schlüssel mit Umlaut";
         QTest::newRow("whole value only") << "1234"
                                           << "";
         QTest::newRow("unknown") << "999999"
