@@ -1,7 +1,9 @@
 #include "app/AboutBox.h"
+#include "platform/MemoryPages.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,6 +11,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
+
+#include <algorithm>
+#include <vector>
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 using testing::Window;
 
@@ -280,6 +289,36 @@ private Q_SLOTS:
             QCOMPARE(shown, QStringLiteral("Keine Lizenztexte gefunden."));
         else
             QCOMPARE(list->currentItem()->text(), files.first());
+    }
+
+    // The first paint writes the whole back buffer; its pages are there
+    // before it begins, asked for at once as the window is shown.
+    void backBufferIsPresentBeforeTheFirstPaint()
+    {
+        const auto pageSize = std::size_t(sysconf(_SC_PAGESIZE));
+        void *probe = mmap(nullptr, pageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        QVERIFY(probe != MAP_FAILED);
+        const bool prefaults = velmora::prefaultForWriting(probe, pageSize);
+        munmap(probe, pageSize);
+        if (!prefaults)
+            QSKIP("this system cannot make pages present in advance");
+        // The buffer gets a mapping of its own, not memory an earlier window left.
+        mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+        QTemporaryDir dir;
+        QVERIFY(testing::installData(StoreFixture, dir));
+        velmora::TMain main(velmora::StartOptions{dir.path(), false, false});
+        QVERIFY(!main.FormCreate());
+        main.show(); // no event is handled before the check: nothing is painted yet
+        QVERIFY(main.backingStore());
+        const auto *buffer = dynamic_cast<const QImage *>(main.backingStore()->paintDevice());
+        QVERIFY(buffer);
+        QCOMPARE(buffer->size(), main.size() * main.devicePixelRatio());
+
+        const auto begin = reinterpret_cast<std::uintptr_t>(buffer->constBits()) & ~(pageSize - 1);
+        const auto end = reinterpret_cast<std::uintptr_t>(buffer->constBits()) + std::uintptr_t(buffer->sizeInBytes());
+        std::vector<unsigned char> flags((end - begin + pageSize - 1) / pageSize);
+        QCOMPARE(mincore(reinterpret_cast<void *>(begin), end - begin, flags.data()), 0);
+        QCOMPARE(std::count_if(flags.begin(), flags.end(), [](unsigned char f) { return !(f & 1); }), 0);
     }
 
     void closeButtonClosesWindow()

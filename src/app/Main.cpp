@@ -8,12 +8,14 @@
 #include "common/Look.h"
 #include "platform/DataFolder.h"
 #include "platform/DataPackage.h"
+#include "platform/MemoryPages.h"
 #include "platform/MessageBox.h"
 #include "platform/Registration.h"
 #include "platform/VersionInfo.h"
 #include "ui_Main.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -317,7 +319,21 @@ void TMain::showEvent(QShowEvent *event)
     m_shown = true;
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    prepareBackBuffer();
     FormShow();
+}
+
+// The first paint writes every pixel of the window's back buffer. Its pages
+// are asked for here in one go, at the window's final size, instead of one
+// page fault after the other while the first picture is drawn.
+void TMain::prepareBackBuffer()
+{
+    QBackingStore *store = backingStore();
+    if (!store)
+        return;
+    store->resize(size());
+    if (auto *buffer = dynamic_cast<QImage *>(store->paintDevice()); buffer && !buffer->isNull())
+        prefaultForWriting(buffer->bits(), std::size_t(buffer->sizeInBytes()));
 }
 
 void TMain::FormShow()
