@@ -2,24 +2,38 @@
 
 #include "data/DocumentStore.h"
 
+#include <array>
 #include <cstring>
 
 namespace velmora {
 
 namespace {
 
+// The first N attributes of an entry by position in file order, read in one
+// pass; a missing one is empty.
+template <std::size_t N>
+std::array<QString, N> attributesOf(pugi::xml_node entry)
+{
+    std::array<QString, N> values;
+    std::size_t position = 0;
+    for (pugi::xml_attribute attribute = entry.first_attribute(); attribute && position < N;
+         attribute = attribute.next_attribute())
+        values[position++] = QString::fromUtf8(attribute.value());
+    return values;
+}
+
 Item itemOf(pugi::xml_node entry)
 {
-    const auto at = [entry](int position) { return DocumentStore::attribute(entry, position); };
-    return {at(ItemAttr::GUID), at(ItemAttr::Name),       at(ItemAttr::Rarity), at(ItemAttr::ItemSet),
-            at(ItemAttr::DLC),  at(ItemAttr::Allocation), at(ItemAttr::PNG),    at(ItemAttr::POS)};
+    const std::array<QString, ItemAttr::POS + 1> at = attributesOf<ItemAttr::POS + 1>(entry);
+    return {at[ItemAttr::GUID], at[ItemAttr::Name],       at[ItemAttr::Rarity], at[ItemAttr::ItemSet],
+            at[ItemAttr::DLC],  at[ItemAttr::Allocation], at[ItemAttr::PNG],    at[ItemAttr::POS]};
 }
 
 ItemSet setOf(pugi::xml_node entry)
 {
-    const auto at = [entry](int position) { return DocumentStore::attribute(entry, position); };
-    return {at(SetAttr::GUID),         at(SetAttr::Name),         at(SetAttr::Allocation), at(SetAttr::Buff),
-            at(SetAttr::ModerateBuff), at(SetAttr::Colony01Buff), at(SetAttr::SetIcon)};
+    const std::array<QString, SetAttr::SetIcon + 1> at = attributesOf<SetAttr::SetIcon + 1>(entry);
+    return {at[SetAttr::GUID],         at[SetAttr::Name],         at[SetAttr::Allocation], at[SetAttr::Buff],
+            at[SetAttr::ModerateBuff], at[SetAttr::Colony01Buff], at[SetAttr::SetIcon]};
 }
 
 bool isItem(pugi::xml_node node)
@@ -73,9 +87,14 @@ void Catalogue::buildIndexes()
         if (child.attribute("Allocation"))
             m_itemsByAllocation[namedAttribute(child, "Allocation")].append(item);
     }
-    forEachItem(itemIndex.root(), [this](pugi::xml_node entry) {
+    // The entries at the top come in the order of m_topItems; a piece among
+    // them shares that item's texts instead of a copy of its own.
+    qsizetype top = 0;
+    forEachItem(itemIndex.root(), [this, itemIndex, &top](pugi::xml_node entry) {
+        const bool atTop = entry.parent() == itemIndex;
+        const qsizetype index = atTop ? top++ : -1;
         if (entry.attribute("ItemSet"))
-            m_itemsBySet[namedAttribute(entry, "ItemSet")].append(itemOf(entry));
+            m_itemsBySet[namedAttribute(entry, "ItemSet")].append(atTop ? m_topItems.at(index) : itemOf(entry));
     });
     forEachItem(m_documents->SetListRoot().root(), [this](pugi::xml_node entry) {
         if (entry.attribute("Allocation"))
