@@ -2,6 +2,7 @@
 // item's name has been drawn in the item panel. bench.sh times it beside the
 // minimal Qt program and reads its peak memory.
 #include "QuitAfterFirstPaint.h"
+#include "app/AboutBox.h"
 #include "app/Fonts.h"
 #include "app/Main.h"
 
@@ -11,6 +12,7 @@
 int main(int argc, char *argv[])
 {
     bench::useOffscreenPlatform();
+    velmora::setLicenceTextsAside();
     QApplication app(argc, argv);
     velmora::startReadingFontConfiguration();
     velmora::TMain Main;

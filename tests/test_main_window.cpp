@@ -217,8 +217,13 @@ private Q_SLOTS:
         velmora::TMain *main = m_window->main.get();
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
-        if (auto *earlier = main->findChild<velmora::AboutBox *>())
+        if (auto *earlier = main->findChild<velmora::AboutBox *>()) {
             QVERIFY(!earlier->isVisible());
+        } else {
+            // As at a start: the program's licence texts wait until the box opens.
+            velmora::setLicenceTextsAside();
+            QVERIFY(!QFile::exists(QStringLiteral(":/licences/LICENSE")));
+        }
         if (how == QLatin1String("F1")) {
             QTest::keyClick(main, Qt::Key_F1);
         } else {
@@ -244,6 +249,7 @@ private Q_SLOTS:
             listed.append(list->item(row)->text());
         QStringList present = QDir(QStringLiteral(":/licences")).entryList(QDir::Files);
         QVERIFY(present.contains(QStringLiteral("LICENSE-Testfixture.txt")));
+        QVERIFY(listed.contains(QStringLiteral("LICENSE")) && listed.contains(QStringLiteral("ATTRIBUTION.md")));
         QCOMPARE(listed.size(), present.size());
         for (const QString &file : std::as_const(present))
             QVERIFY2(listed.contains(file), qPrintable(file));

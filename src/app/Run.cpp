@@ -1,5 +1,6 @@
 #include "app/Run.h"
 
+#include "app/AboutBox.h"
 #include "app/CommandLine.h"
 #include "app/Fonts.h"
 #include "app/Main.h"
@@ -41,6 +42,8 @@ int run(int argc, char *argv[], MessageBox::Handler messages)
         return CommandLine::handle(app).value_or(0);
     }
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velmora.ItemSets"));
+    // Before the application object, which makes the first resource lookup.
+    setLicenceTextsAside();
     QApplication app(argc, argv);
     // Qt sets up its accessibility bridge at the first question about it. On
     // a desktop without a session bus that starts a helper program, and a
