@@ -2,9 +2,8 @@
 // item's name has been drawn in the item panel. bench.sh times it beside the
 // minimal Qt program and reads its peak memory.
 #include "QuitAfterFirstPaint.h"
-#include "app/AboutBox.h"
-#include "app/Fonts.h"
 #include "app/Main.h"
+#include "app/Run.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,9 +11,9 @@
 int main(int argc, char *argv[])
 {
     bench::useOffscreenPlatform();
-    velmora::setLicenceTextsAside();
+    velmora::prepareStart();
     QApplication app(argc, argv);
-    velmora::startReadingFontConfiguration();
+    velmora::settleApplicationObject();
     velmora::TMain Main;
     if (const std::optional<int> exitCode = Main.FormCreate())
         return *exitCode == 0 ? 3 : *exitCode; // a start that shows no window is no measurement

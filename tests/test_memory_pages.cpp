@@ -2,11 +2,25 @@
 
 #include <QTest>
 
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <latch>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VELMORA_OWN_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_OWN_ALLOCATOR 1
+#endif
+#endif
 
 namespace {
 
@@ -40,6 +54,31 @@ struct Mapping
     std::size_t pages;
     unsigned char *bytes;
 };
+
+// Page faults the calling thread has taken so far.
+long faultsOfThisThread()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
+// Page faults taken while many small blocks of `total` bytes in all are
+// allocated and written; the blocks are given back afterwards.
+long faultsOfSmallAllocations(std::size_t total)
+{
+    constexpr std::size_t BlockSize = 240;
+    std::vector<void *> blocks(total / BlockSize);
+    const long before = faultsOfThisThread();
+    for (void *&block : blocks) {
+        block = std::malloc(BlockSize);
+        std::memset(block, 1, BlockSize);
+    }
+    const long faults = faultsOfThisThread() - before;
+    for (void *block : blocks)
+        std::free(block);
+    return faults;
+}
 
 } // namespace
 
@@ -90,6 +129,59 @@ private Q_SLOTS:
         for (std::size_t i = 0; i < PageSize; ++i)
             QCOMPARE(mapping.bytes[2 * PageSize + i], 0x5a);
         QCOMPARE(mapping.bytes[std::size_t(offset)], 0);
+    }
+
+    // A 3 MB block written, given back and taken again: the second time its
+    // pages are still there.
+    void mediumBlockIsReusedWithoutFaults()
+    {
+#ifdef VELMORA_OWN_ALLOCATOR
+        QSKIP("the sanitizer's allocator keeps blocks apart");
+#endif
+        velmora::keepMediumBlocksOnHeap();
+        constexpr std::size_t Bytes = 3 << 20;
+        // Through volatile pointers, so that the compiler keeps every block
+        // and every write.
+        void *volatile first = std::malloc(Bytes);
+        std::memset(first, 1, Bytes);
+        std::free(first);
+        const long before = faultsOfThisThread();
+        void *volatile second = std::malloc(Bytes);
+        std::memset(second, 2, Bytes);
+        const long faults = faultsOfThisThread() - before;
+        std::free(second);
+        QVERIFY2(faults < 16, qPrintable(QStringLiteral("%1 page faults").arg(faults)));
+    }
+
+    // Small allocations after the heap has been grown at once take (almost)
+    // no page faults; on a heap of the same history that has not, they take
+    // one per page. Each side runs on a thread of its own, with a heap of its
+    // own: the first keeps its heap until the second has measured.
+    void heapGrownAtOnceServesSmallAllocations()
+    {
+#ifdef VELMORA_OWN_ALLOCATOR
+        QSKIP("the sanitizer's allocator keeps blocks apart");
+#endif
+        velmora::keepMediumBlocksOnHeap();
+        constexpr std::size_t Bytes = 768 * 1024;
+        std::latch measured(1);
+        std::atomic<long> faultsLeftAlone = -1;
+        long faultsGrownAtOnce = -1;
+        std::thread leftAlone([&] {
+            faultsLeftAlone = faultsOfSmallAllocations(Bytes);
+            measured.wait();
+        });
+        while (faultsLeftAlone < 0)
+            std::this_thread::yield();
+        std::thread grownAtOnce([&] {
+            velmora::growHeapAtOnce(Bytes + Bytes / 4);
+            faultsGrownAtOnce = faultsOfSmallAllocations(Bytes);
+        });
+        grownAtOnce.join();
+        measured.count_down();
+        leftAlone.join();
+        QVERIFY2(faultsLeftAlone > long(Bytes / PageSize / 2), qPrintable(QString::number(faultsLeftAlone.load())));
+        QVERIFY2(faultsGrownAtOnce < 16, qPrintable(QString::number(faultsGrownAtOnce)));
     }
 
     void nothingToPrefault()

@@ -1,5 +1,8 @@
 #include "app/Fonts.h"
 
+#include "platform/MemoryPages.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QResource>
@@ -7,6 +10,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <future>
+#include <locale.h>
 
 namespace velmora {
 
@@ -18,13 +22,50 @@ std::future<void> &fontConfigurationRead()
     return reading;
 }
 
+// The window system's part of the application object takes a launcher's
+// startup token out of the environment. Fontconfig reads variables all
+// through its reading, and a read while an entry is being taken out can miss
+// the one after it (HOME, say, and with it the user's configuration).
+bool applicationObjectChangesEnvironment()
+{
+    return qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID") || qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN");
+}
+
+// What reading the configuration allocates with no more than a few dozen
+// fonts installed; with more, it allocates more.
+constexpr std::size_t ConfigurationHeapBytes = 384 * 1024;
+
+// The application object sets the process's locale while the reading may be
+// going on, so the reading keeps a locale of its own. Fontconfig reads
+// numbers in any locale alike, so the outcome does not depend on it.
+void readFontConfiguration()
+{
+    growHeapAtOnce(ConfigurationHeapBytes);
+    const locale_t own = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    if (own)
+        uselocale(own);
+    FcInit();
+    if (own) {
+        uselocale(LC_GLOBAL_LOCALE);
+        freelocale(own);
+    }
+}
+
 } // namespace
 
 void startReadingFontConfiguration()
 {
     if (fontConfigurationRead().valid())
         return;
-    fontConfigurationRead() = std::async(std::launch::async, [] { FcInit(); });
+    if (!QCoreApplication::instance() && applicationObjectChangesEnvironment())
+        return;
+    fontConfigurationRead() = std::async(std::launch::async, readFontConfiguration);
+}
+
+void finishReadingFontConfiguration()
+{
+    if (fontConfigurationRead().valid())
+        fontConfigurationRead().wait();
 }
 
 void registerFonts()
@@ -34,8 +75,7 @@ void registerFonts()
         return;
     done = true;
     // Qt reads the configuration at its first font request unless it is there.
-    if (fontConfigurationRead().valid())
-        fontConfigurationRead().wait();
+    finishReadingFontConfiguration();
     // The fonts are stored uncompressed, so their data are where they lie in
     // the program: the database reads them there instead of from a copy.
     // (Every file there is a font; a name filter would compile a regular

@@ -35,6 +35,10 @@ using Look::Cream;
 using Look::FrameColour;
 using Look::WindowGrey;
 
+// What the data worker allocates: the unpacked files, the documents and the
+// catalogue built from them.
+constexpr std::size_t PreparationHeapBytes = 1536 * 1024;
+
 void setPixelSize(QWidget *widget, int pixels)
 {
     QFont font = widget->font();
@@ -254,6 +258,7 @@ QTimer *TMain::SearchTimer() const
 // raise them.
 TMain::PreparedData TMain::prepareData(const QString &exeDir)
 {
+    growHeapAtOnce(PreparationHeapBytes);
     MessageBox::Deferred deferred;
     PreparedData data;
     data.programDir = QDir::cleanPath(exeDir) + QLatin1Char('/');

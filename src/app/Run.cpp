@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/Fonts.h"
 #include "app/Main.h"
+#include "platform/MemoryPages.h"
 #include "platform/MessageBox.h"
 
 #include <QAccessible>
@@ -30,7 +31,33 @@ void showInBox(const MessageBox::Message &message)
     box.exec();
 }
 
+// What the window's thread allocates on its way to the first picture, in
+// many small pieces (widgets, texts, glyph caches, the decoded pictures).
+constexpr std::size_t StartHeapBytes = 1536 * 1024;
+
 } // namespace
+
+void prepareStart()
+{
+    keepMediumBlocksOnHeap();
+    growHeapAtOnce(StartHeapBytes);
+    // Before the application object, which makes the first resource lookup.
+    setLicenceTextsAside();
+    startReadingFontConfiguration();
+}
+
+void settleApplicationObject()
+{
+    // Qt sets up its accessibility bridge at the first question about it. On
+    // a desktop without a session bus that starts a helper program, and a
+    // process that does so while threads of its own run can leave the helper
+    // stuck on a lock one of them held: the start hung. So the question is
+    // asked here, once the font configuration is read and before the data
+    // worker exists.
+    finishReadingFontConfiguration();
+    QAccessible::isActive();
+    startReadingFontConfiguration();
+}
 
 int run(int argc, char *argv[], MessageBox::Handler messages)
 {
@@ -42,16 +69,9 @@ int run(int argc, char *argv[], MessageBox::Handler messages)
         return CommandLine::handle(app).value_or(0);
     }
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velmora.ItemSets"));
-    // Before the application object, which makes the first resource lookup.
-    setLicenceTextsAside();
+    prepareStart();
     QApplication app(argc, argv);
-    // Qt sets up its accessibility bridge at the first question about it. On
-    // a desktop without a session bus that starts a helper program, and a
-    // process that does so while threads of its own run can leave the helper
-    // stuck on a lock one of them held: the start hung. So the question is
-    // asked here, before the start's workers (fonts, data) exist.
-    QAccessible::isActive();
-    startReadingFontConfiguration();
+    settleApplicationObject();
     if (const std::optional<int> exitCode = CommandLine::handle(app))
         return *exitCode;
     MessageBox::setHandler(messages ? std::move(messages) : MessageBox::Handler(showInBox));

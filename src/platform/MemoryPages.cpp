@@ -1,6 +1,9 @@
 #include "platform/MemoryPages.h"
 
 #include <cstdint>
+#include <cstdlib>
+
+#include <malloc.h>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -22,6 +25,26 @@ bool prefaultForWriting(void *data, std::size_t bytes)
     const auto begin = reinterpret_cast<std::uintptr_t>(data) & ~(pageSize - 1);
     const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes + pageSize - 1) & ~(pageSize - 1);
     return madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_WRITE) == 0;
+}
+
+void keepMediumBlocksOnHeap()
+{
+#ifdef __GLIBC__
+    // The window's back buffer is larger and keeps a mapping of its own.
+    constexpr int MediumBlock = 4 << 20;
+    mallopt(M_MMAP_THRESHOLD, MediumBlock);
+    // What the allocator would choose for itself with that threshold.
+    mallopt(M_TRIM_THRESHOLD, 2 * MediumBlock);
+#endif
+}
+
+void growHeapAtOnce(std::size_t bytes)
+{
+    // One block from the heap's end: the heap grows by it, and once it is
+    // given back its pages, now present, serve the allocations to come.
+    void *volatile block = std::malloc(bytes);
+    prefaultForWriting(block, bytes);
+    std::free(block);
 }
 
 } // namespace velmora
