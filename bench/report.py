@@ -113,7 +113,9 @@ def main():
     start = {r["command"]: r for r in json.loads((folder / "start.json").read_text())["results"]}
     minimal = start["minimal Qt Widgets window"]
     viewer = start["viewer, first item drawn"]
-    ratio = viewer["mean"] / minimal["mean"]
+    ratio = viewer["median"] / minimal["median"]
+    mean_ratio = viewer["mean"] / minimal["mean"]
+    runs = len(viewer["times"])
     viewer_instr = program_total(folder / "velmora_first_item.annotate")
     minimal_instr = program_total(folder / "minimal_qt_window.annotate")
 
@@ -136,7 +138,7 @@ def main():
     w(f"- CPU: {machine['cpu']}, {machine['cores']} cores; memory {machine['memory']}")
     w(f"- OS: {machine['os']}")
     w(f"- Compiler: {machine['compiler']}; Qt {machine['qt']}; Google Benchmark {machine['benchmark']}; "
-      f"{machine['valgrind']}; {machine['hyperfine']}")
+      f"{machine['valgrind']}")
     w(f"- Load average (1, 5, 15 min) before the run: {machine['load_before']}, after: {machine['load_after']} "
       "(other work on the machine inflates wall times, not instruction counts)")
     w(f"- Source: {machine['commit']}, measured {machine['date']}")
@@ -146,9 +148,10 @@ def main():
     w("")
     w("| Target | Limit | Measured | Verdict |")
     w("|---|---|---|---|")
-    w(f"| Start to first item drawn, against a minimal Qt Widgets program (mean of 30 runs each) "
-      f"| ≤ {START_RATIO_LIMIT}× | {viewer['mean'] * 1000:.1f} ms / {minimal['mean'] * 1000:.1f} ms = {ratio:.2f}× "
-      f"| {verdict(ratio <= START_RATIO_LIMIT)} |")
+    w(f"| Start to first item drawn, against a minimal Qt Widgets program (median of {runs} interleaved runs "
+      f"each; means: {viewer['mean'] * 1000:.1f} ms / {minimal['mean'] * 1000:.1f} ms = {mean_ratio:.2f}×) "
+      f"| ≤ {START_RATIO_LIMIT}× | {viewer['median'] * 1000:.1f} ms / {minimal['median'] * 1000:.1f} ms "
+      f"= {ratio:.2f}× | {verdict(ratio <= START_RATIO_LIMIT)} |")
     for op in operations:
         if op.startswith(INTERACTIVE) and op in worst:
             count, _, slow_best, slow_best_what, slow_first, slow_first_what = worst[op]
@@ -196,7 +199,10 @@ def main():
       "single-instance mark, registration, documents, window) and ends once the first item's name is drawn. "
       "Before these runs both programs' files are dropped from the page cache, so that both start as after an "
       "install and a restart (a file the build has just written lies in the page cache in large blocks, and the "
-      "system maps the whole block around every page a start touches).")
+      "system maps the whole block around every page a start touches). "
+      f"The runs are interleaved ({runs} rounds after 3 unmeasured ones; each round starts both programs, the "
+      "order turning from round to round), so that both meet the same share of the machine's other work; "
+      "the target compares medians, which one disturbed run does not move.")
     w("")
     w("| Program | Mean | Median | Min | Max | User | System | Instructions (whole process) | Peak RSS |")
     w("|---|---|---|---|---|---|---|---|---|")

@@ -3,14 +3,14 @@
 #   - time per operation (Google Benchmark, median of repetitions, real and CPU time),
 #   - the slowest single instance of every operation (first run and best of five),
 #   - instructions per operation under callgrind (first pass and later passes),
-#   - start to first item drawn beside a minimal Qt Widgets program (hyperfine),
+#   - start to first item drawn beside a minimal Qt Widgets program (interleaved rounds),
 #   - peak resident memory of a start that shows the first item.
 # Usage: scripts/bench.sh [build folder]   (default: build-bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
 
-bash scripts/deps.sh valgrind hyperfine time
+bash scripts/deps.sh valgrind time
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELMORA_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target velmora_bench velmora_first_item minimal_qt_window
 
@@ -60,9 +60,11 @@ for program in velmora_first_item minimal_qt_window; do
 done
 
 echo "== Start to first item drawn, beside a minimal Qt Widgets program"
-hyperfine -N --warmup 3 --runs 30 --export-json "$out/start.json" \
-    -n "minimal Qt Widgets window" "$bin/minimal_qt_window" \
-    -n "viewer, first item drawn" "$bin/velmora_first_item"
+# In interleaved rounds: the machine's other work changes from minute to
+# minute, and each program should meet the same share of it.
+python3 bench/start_times.py "$out/start.json" 30 3 \
+    "minimal Qt Widgets window=$bin/minimal_qt_window" \
+    "viewer, first item drawn=$bin/velmora_first_item"
 
 echo "== Peak resident memory"
 for run in 1 2 3 4 5; do
@@ -82,7 +84,6 @@ cat "$out"/rss.minimal.* >"$out/rss.minimal"
     echo "qt=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo unknown)"
     echo "benchmark=$(dpkg-query -W -f='${Version}' libbenchmark-dev 2>/dev/null || echo unknown)"
     echo "valgrind=$(valgrind --version)"
-    echo "hyperfine=$(hyperfine --version)"
     echo "load_before=$load_before"
     echo "load_after=$(cut -d' ' -f1-3 /proc/loadavg)"
     echo "commit=$(git rev-parse --short HEAD)$(git diff --quiet HEAD -- src bench || echo ' (with uncommitted changes in src/ or bench/)')"
