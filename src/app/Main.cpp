@@ -324,21 +324,26 @@ void TMain::showEvent(QShowEvent *event)
     m_shown = true;
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
-    prepareBackBuffer();
+    const std::future<void> backBuffer = prepareBackBuffer();
     FormShow();
 }
 
 // The first paint writes every pixel of the window's back buffer. Its pages
 // are asked for here in one go, at the window's final size, instead of one
-// page fault after the other while the first picture is drawn.
-void TMain::prepareBackBuffer()
+// page fault after the other while the first picture is drawn. A helper asks
+// for them while this thread fills the window; the show waits for it.
+std::future<void> TMain::prepareBackBuffer()
 {
     QBackingStore *store = backingStore();
     if (!store)
-        return;
+        return {};
     store->resize(size());
-    if (auto *buffer = dynamic_cast<QImage *>(store->paintDevice()); buffer && !buffer->isNull())
-        prefaultForWriting(buffer->bits(), std::size_t(buffer->sizeInBytes()));
+    auto *buffer = dynamic_cast<QImage *>(store->paintDevice());
+    if (!buffer || buffer->isNull())
+        return {};
+    return std::async(std::launch::async, [pixels = buffer->bits(), bytes = std::size_t(buffer->sizeInBytes())] {
+        prefaultForWriting(pixels, bytes);
+    });
 }
 
 void TMain::FormShow()

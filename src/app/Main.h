@@ -84,7 +84,7 @@ private:
     void applyWindowLook();
     void buildForms();
     void applyLook();
-    void prepareBackBuffer();
+    std::future<void> prepareBackBuffer();
     void connectHandlers();
 
     // What the data steps of a start found: the folders, the messages they

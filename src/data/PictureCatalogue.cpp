@@ -10,10 +10,9 @@
 #include <QPainter>
 #include <QResource>
 
-#include <zstd.h>
+#include <lz4.h>
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 
 namespace velmora {
@@ -281,22 +280,16 @@ QImage PictureCatalogue::prepared(int index, QSize pixels) const
         return {};
     const qsizetype lineBytes = qsizetype(side) * 4;
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    if (image.bytesPerLine() != lineBytes)
+    if (image.bytesPerLine() != lineBytes || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
-    // The build stores them compressed; they are unpacked straight into the
-    // picture, without a buffer of their own in between.
-    if (resource.compressionAlgorithm() == QResource::ZstdCompression) {
-        const std::size_t unpacked = ZSTD_decompress(image.bits(), std::size_t(image.sizeInBytes()), resource.data(),
-                                                     std::size_t(resource.size()));
-        if (ZSTD_isError(unpacked) || unpacked != std::size_t(image.sizeInBytes()))
-            return {};
-        return image;
-    }
-    const QByteArray bytes = resource.uncompressedData();
-    if (bytes.size() != image.sizeInBytes())
-        return {};
-    std::memcpy(image.bits(), bytes.constData(), std::size_t(bytes.size()));
-    return image;
+    // The build packs each as one LZ4 block; it is unpacked straight into the
+    // picture, without a buffer of its own in between. The unpacking checks
+    // every length against both buffers, and a block that does not fill the
+    // picture exactly is refused.
+    const int unpacked = LZ4_decompress_safe(reinterpret_cast<const char *>(resource.data()),
+                                             reinterpret_cast<char *>(image.bits()), int(resource.size()),
+                                             int(image.sizeInBytes()));
+    return unpacked == image.sizeInBytes() ? image : QImage();
 }
 
 QImage PictureCatalogue::preparedListPicture(int index) const

@@ -31,8 +31,11 @@
 #include <QSaveFile>
 #include <QXmlStreamReader>
 
+#include <lz4hc.h>
+
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -47,11 +50,20 @@ bool writeRows(QIODevice &file, const QImage &image)
     return true;
 }
 
-// Writes the rows of a premultiplied ARGB32 picture as a file of its own.
-bool writePicture(const QString &path, const QImage &image)
+// Writes a premultiplied ARGB32 picture as a file of its own: its rows,
+// without padding, packed as one LZ4 block at the highest level (the program
+// unpacks them at the same speed whatever the level).
+bool writePackedPicture(const QString &path, const QImage &image)
 {
+    const int bytes = int(image.sizeInBytes());
+    if (image.bytesPerLine() != qsizetype(image.width()) * 4)
+        return false;
+    std::vector<char> packed(std::size_t(LZ4_compressBound(bytes)));
+    const int packedBytes = LZ4_compress_HC(reinterpret_cast<const char *>(image.constBits()), packed.data(), bytes,
+                                            int(packed.size()), LZ4HC_CLEVEL_MAX);
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && writeRows(file, image) && file.commit();
+    return packedBytes > 0 && file.open(QIODevice::WriteOnly) && file.write(packed.data(), packedBytes) == packedBytes
+           && file.commit();
 }
 
 // The picture names of a short list in file order, grouped by place in the
@@ -162,7 +174,7 @@ int prepareCatalogue(const QDir &out, const QString &itemList, const QString &se
             const QString path = out.filePath(catalogue.name(index) + QLatin1Char('@') + QString::number(side));
             if (image.isNull())
                 return 1;
-            if (!writePicture(path, image)) {
+            if (!writePackedPicture(path, image)) {
                 std::fprintf(stderr, "preparepictures: cannot write %s\n", qPrintable(path));
                 return 1;
             }
