@@ -286,9 +286,9 @@ QImage PictureCatalogue::prepared(int index, QSize pixels) const
     // picture, without a buffer of its own in between. The unpacking checks
     // every length against both buffers, and a block that does not fill the
     // picture exactly is refused.
-    const int unpacked = LZ4_decompress_safe(reinterpret_cast<const char *>(resource.data()),
-                                             reinterpret_cast<char *>(image.bits()), int(resource.size()),
-                                             int(image.sizeInBytes()));
+    const int unpacked =
+        LZ4_decompress_safe(reinterpret_cast<const char *>(resource.data()), reinterpret_cast<char *>(image.bits()),
+                            int(resource.size()), int(image.sizeInBytes()));
     return unpacked == image.sizeInBytes() ? image : QImage();
 }
 
