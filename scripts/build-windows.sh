@@ -21,7 +21,6 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/velmora
 jobs=${VELMORA_JOBS:-$(nproc)}
-toolchain=$repo/cmake/mingw-w64-x86_64.cmake
 qt_version=6.4.2
 
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
@@ -98,6 +97,19 @@ idle() { nice -n 19 ionice -c3 "$@"; }
 
 # A short name for a set of build inputs, so that a change gets a fresh folder.
 short_hash() { printf '%s\n' "$@" | sha256sum | cut -c1-10; }
+
+# The cross tool chain file, copied into the cache under a name taken from
+# its content: Qt's build and its installed toolchain file refer to it by
+# path, and they outlive the clone they were built from.
+cached_toolchain() {
+    local source=$repo/cmake/mingw-w64-x86_64.cmake copy
+    copy=$cache/toolchains/mingw-w64-x86_64-$(sha256sum "$source" | cut -c1-10).cmake
+    if [ ! -e "$copy" ]; then
+        mkdir -p "$cache/toolchains"
+        cp "$source" "$copy.part" && mv "$copy.part" "$copy"
+    fi
+    echo "$copy"
+}
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -304,6 +316,7 @@ stage_installer() {
 
 main() {
     local stages=("$@")
+    toolchain=$(cached_toolchain)
     [ ${#stages[@]} -eq 0 ] && stages=(deps libs qt-source qt installer)
     local stage start
     for stage in "${stages[@]}"; do
