@@ -1,56 +1,29 @@
 #include "platform/InstanceGuard.h"
 
+#include "platform/MarkLock.h"
+
 #include <QDir>
-#include <QFile>
-#include <QHash>
+#include <QSet>
 #include <QStandardPaths>
 
-#include <cerrno>
 #include <mutex>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace velmora {
 
 namespace {
 
-// Marks this process holds, by lock file. An flock belongs to an open file, so
-// the process keeps each descriptor open until it ends and asks it, not a new
-// one, again; a second lock on a fresh descriptor would refuse the process itself.
+// Marks this process holds, by lock file: the lock is asked once and then
+// kept, so asking again answers from here.
 struct HeldMarks
 {
     std::mutex mutex;
-    QHash<QString, int> descriptors;
+    QSet<QString> files;
 };
 
 HeldMarks &heldMarks()
 {
     static HeldMarks marks;
     return marks;
-}
-
-enum class Lock { Taken, HeldElsewhere, Unavailable };
-
-Lock takeLock(const QString &path)
-{
-    // Not inherited by child processes, which would otherwise keep the mark alive.
-    const QByteArray name = QFile::encodeName(path);
-    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    // A directory in the mark's place is locked as the file would be: every
-    // start still finds the same mark.
-    if (fd < 0 && errno == EISDIR)
-        fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return Lock::Unavailable;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        heldMarks().descriptors.insert(path, fd);
-        return Lock::Taken;
-    }
-    const bool heldElsewhere = errno == EWOULDBLOCK;
-    ::close(fd);
-    return heldElsewhere ? Lock::HeldElsewhere : Lock::Unavailable;
 }
 
 } // namespace
@@ -69,9 +42,12 @@ bool InstanceGuard::isFirst() const
 {
     HeldMarks &marks = heldMarks();
     const std::lock_guard<std::mutex> lock(marks.mutex);
-    if (marks.descriptors.contains(m_lockFile))
+    if (marks.files.contains(m_lockFile))
         return true;
-    return takeLock(m_lockFile) != Lock::HeldElsewhere;
+    const MarkLock taken = takeMarkLock(m_lockFile);
+    if (taken == MarkLock::Taken)
+        marks.files.insert(m_lockFile);
+    return taken != MarkLock::HeldElsewhere;
 }
 
 } // namespace velmora

@@ -21,12 +21,9 @@
 #include <functional>
 #include <optional>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#endif
 
 using velmora::MessageBox::Message;
 
@@ -151,7 +148,6 @@ Patch endRecord(std::initializer_list<Field> fields, Change change)
     };
 }
 
-#ifdef Q_OS_LINUX
 // A file size limit makes every write beyond it fail, for root as well: the way
 // to fail a write in the middle of a file, as a full disk does.
 class FileSizeLimit
@@ -174,7 +170,6 @@ private:
     rlimit m_saved{};
     void (*m_previousSignal)(int) = nullptr;
 };
-#endif
 
 } // namespace
 
@@ -484,7 +479,6 @@ private Q_SLOTS:
         QVERIFY(readAll(item) == PreviousCopy);
     }
 
-#ifdef Q_OS_LINUX
     // The package itself is written whole; the data file breaks off in the middle.
     void failedWriteKeepsPreviousCopy()
     {
@@ -512,7 +506,6 @@ private Q_SLOTS:
         QCOMPARE(entriesOf(program + QStringLiteral("/XMLS")), QStringList{QStringLiteral("CultureItems.xml")});
         QCOMPARE(entriesOf(program), QStringList{QStringLiteral("XMLS")});
     }
-#endif
 
     // A failure is reported in one box, which names it.
     void failedStepsAreReported_data()
