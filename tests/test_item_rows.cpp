@@ -117,30 +117,29 @@ private Q_SLOTS:
         QFETCH(QString, asset);
         QFETCH(QString, value);
         QFETCH(QString, list);
-        showAsset(asset, 299);
-        m_panel.ShowThemedExhibitionRow();
+        showItem(asset);
         QCOMPARE(label("EffectedItemAttractivenessValue")->text(), value);
         QCOMPARE(label("EffectedItemAttractivenessLabel")->text(), QStringLiteral("Thematische Austellungen"));
         QCOMPARE(label("EffectedItemTargets")->text(),
                  QString::fromUtf8("Erhöhte Attraktivität für Items, die zu ") + list + QString::fromUtf8(" gehören."));
-        QCOMPARE(label("EffectedItemAttractivenessLabel")->y(), 299);
-        QCOMPARE(label("EffectedItemTargets")->y(), 325);
-        QCOMPARE(m_panel.rowTop(), 325 + label("EffectedItemTargets")->height() + 10);
+        QCOMPARE(label("EffectedItemAttractivenessLabel")->y(), rowsTop());
+        QCOMPARE(label("EffectedItemTargets")->y(), rowsTop() + 26);
+        // The price row of the fixture comes next, below the wrapped sentence.
+        QCOMPARE(label("TradePriceLabel")->y(), rowsTop() + 26 + label("EffectedItemTargets")->height() + 10);
         QVERIFY(label("EffectedItemTargets")->isVisibleTo(&m_panel));
     }
 
     void expeditionSkipsUnknownAndIncompleteEntries()
     {
-        showAsset(QStringLiteral("700"), 384);
-        m_panel.ShowExpeditionAttributes();
+        showItem(QStringLiteral("700"));
         auto *box = m_panel.findChild<QListWidget *>(QStringLiteral("ExpeditionAttributesValue"));
         QStringList lines;
         for (int i = 0; i < box->count(); ++i)
             lines << box->item(i)->text();
         QCOMPARE(lines, (QStringList{"Kampfkraft 10", "Merkmal : Taucher"}));
         QCOMPARE(box->height(), 42);
-        QCOMPARE(box->y(), 408);
-        QCOMPARE(m_panel.rowTop(), 408 + 42 + 8 + 8);
+        QCOMPARE(box->y(), rowsTop() + 24);
+        QCOMPARE(label("Delimiter3")->y(), rowsTop() + 24 + 42 + 8);
     }
 
     void description_data()
@@ -163,28 +162,26 @@ private Q_SLOTS:
         QFETCH(QString, asset);
         QFETCH(QString, latin);
         QFETCH(QString, description);
-        showAsset(asset, 446);
-        m_panel.ShowDescriptionRow();
+        showItem(asset);
         QCOMPARE(label("LateinLabel")->isVisibleTo(&m_panel), !latin.isEmpty());
         if (!latin.isEmpty())
             QCOMPARE(label("LateinLabel")->text(), latin);
         QCOMPARE(label("InfoDescription")->text(), description);
-        QCOMPARE(label("InfoDescription")->y(), latin.isEmpty() ? 446 : 466);
+        QCOMPARE(label("InfoDescription")->y(), latin.isEmpty() ? rowsTop() : rowsTop() + 20);
         QVERIFY(label("Delimiter5")->isVisibleTo(&m_panel));
     }
 
     void missingRowsHideAndShowAgain()
     {
-        showAsset(QStringLiteral("700"), 299); // no price, no description
-        m_panel.ShowPriceRows();
-        m_panel.ShowDescriptionRow();
+        showItem(QStringLiteral("12345"));
+        QVERIFY(label("TradePriceValue")->isVisibleTo(&m_panel));
+        showItem(QStringLiteral("700")); // no price, no description
         for (const char *name :
              {"TradePriceValue", "SellPriceValueLabel", "LateinLabel", "InfoDescription", "Delimiter5"})
             QVERIFY2(!label(name)->isVisibleTo(&m_panel), name);
-        QCOMPARE(m_panel.rowTop(), 299);
-        showAsset(QStringLiteral("12345"), 299);
-        m_panel.ShowPriceRows();
-        m_panel.ShowDescriptionRow();
+        // The hidden price row takes no room: the expedition row comes first.
+        QCOMPARE(label("ExpeditionAttributesLabel")->y(), rowsTop());
+        showItem(QStringLiteral("12345"));
         QCOMPARE(label("TradePriceValue")->text(), QStringLiteral("4.300"));
         QCOMPARE(label("SellPriceValue")->text(), QStringLiteral("1.075"));
         QVERIFY(label("Delimiter5")->isVisibleTo(&m_panel));
@@ -193,11 +190,10 @@ private Q_SLOTS:
 
     void priceThatIsNoWholeNumberStaysEmpty()
     {
-        showAsset(QStringLiteral("704"), 299);
-        m_panel.ShowPriceRows();
+        showItem(QStringLiteral("704"));
         QCOMPARE(label("TradePriceValue")->text(), QString());
         QCOMPARE(label("SellPriceValue")->text(), QString());
-        QCOMPARE(m_panel.rowTop(), 299 + 85);
+        QCOMPARE(label("Delimiter5")->y() + 8, rowsTop() + 85);
     }
 
     void selectListRowsByText_data()
@@ -238,12 +234,17 @@ private Q_SLOTS:
 
 private:
     QLabel *label(const char *name) { return m_panel.findChild<QLabel *>(QString::fromLatin1(name)); }
-    void showAsset(const QString &guid, int rowTop)
+    // An item of the fixture as the window shows it; only its asset is read
+    // below the header.
+    void showItem(const QString &guid)
     {
-        const velmora::Element asset = m_catalogue.asset(guid);
-        QVERIFY(asset);
-        m_panel.startRows(asset, rowTop);
+        QVERIFY(m_catalogue.asset(guid));
+        velmora::Item item;
+        item.guid = guid;
+        m_panel.showItem(item);
     }
+    // Where the value rows begin, below the header's last delimiter.
+    int rowsTop() { return label("Delimiter2")->y() + 8; }
 
     velmora::Catalogue m_catalogue;
     velmora::PictureCatalogue m_pictures;

@@ -75,7 +75,7 @@ private Q_SLOTS:
         QVERIFY(w.control("PanelSet")->isVisible());
         QVERIFY(w.control("PanelPicture")->isVisible());
         // The badge of the set's extension replaces the allocation picture.
-        const QString badge = velmora::BadgeKey(w.main->selection().itemEntry.dlc);
+        const QString badge = velmora::BadgeKey(w.main->selection().setEntry.dlc);
         QVERIFY(!badge.isEmpty());
         QCOMPARE(w.control<QLabel>("MainAllocationImage")->pixmap().toImage(),
                  w.main->pictures().PictureByName(badge, 128, 128).toImage());
@@ -118,14 +118,14 @@ private Q_SLOTS:
         }
         QVERIFY(regional >= 0);
         w.clickRow("ItemSetsView", regional);
-        const QString colony = w.main->selection().buffs.colony;
-        QVERIFY(colony != QLatin1String("*"));
-        QCOMPARE(w.main->selection().buffs.plain, QStringLiteral("*"));
-        QVERIFY(w.main->selection().buffs.moderate != QLatin1String("*"));
+        const std::optional<QString> colony = w.main->selection().buffs.colony;
+        QVERIFY(colony);
+        QVERIFY(!w.main->selection().buffs.plain);
+        QVERIFY(w.main->selection().buffs.moderate);
 
         w.clickRow("AllocationView", 0); // the first zoo item belongs to no set
-        QCOMPARE(w.main->selection().buffs.plain, QStringLiteral("*"));
-        QCOMPARE(w.main->selection().buffs.moderate, QStringLiteral("*"));
+        QVERIFY(!w.main->selection().buffs.plain);
+        QVERIFY(!w.main->selection().buffs.moderate);
         QCOMPARE(w.main->selection().buffs.colony, colony);
         QVERIFY(!w.control("PanelSet")->isVisible());
         QVERIFY(!w.control("PanelPicture")->isVisible());

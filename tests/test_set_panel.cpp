@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using velmora::DocumentStore;
 using velmora::PictureCatalogue;
@@ -21,7 +22,11 @@ using velmora::PictureCatalogue;
 namespace {
 
 const QString Fixture = QStringLiteral(VELMORA_TEST_DATA "/buffs");
-const QString Star = QStringLiteral("*");
+// The tables below write a missing buff as the documents do.
+std::optional<QString> buffOrNone(const QString &guid)
+{
+    return guid == QLatin1String("*") ? std::nullopt : std::optional<QString>(guid);
+}
 const QChar ZeroWidthSpace(0x200B);
 
 // Catalogue pictures of the test, each a plain colour so that a test can tell
@@ -76,9 +81,10 @@ class TestSetPanel : public QObject
     std::unique_ptr<PictureCatalogue> m_pictures;
     std::unique_ptr<velmora::SetPanel> m_panel;
 
-    void showBuffs(const QString &plain, const QString &moderate = Star, const QString &colony = Star)
+    void showBuffs(std::optional<QString> plain, std::optional<QString> moderate = std::nullopt,
+                   std::optional<QString> colony = std::nullopt)
     {
-        m_panel->showBuffs({plain, moderate, colony});
+        m_panel->showBuffs({std::move(plain), std::move(moderate), std::move(colony)});
     }
 
     QLabel *control(const QString &name) const
@@ -304,7 +310,7 @@ private Q_SLOTS:
 
     void fertilityRowsStandBetweenHarbourAndDivingBell()
     {
-        showBuffs(Star, QStringLiteral("5070"), QStringLiteral("5071"));
+        showBuffs(std::nullopt, QStringLiteral("5070"), QStringLiteral("5071"));
         const int t = top(QStringLiteral("PassiveTrade")) + 26;
         QCOMPARE(top(QStringLiteral("ModerateAddedFertility")), t);
         QCOMPARE(top(QStringLiteral("ModerateAddedFertilityImage")), t);
@@ -358,7 +364,7 @@ private Q_SLOTS:
         QFETCH(bool, oldWorldPicture);
         QFETCH(QString, newWorldName);
         QFETCH(bool, newWorldPicture);
-        showBuffs(Star, moderate, colony);
+        showBuffs(std::nullopt, moderate, colony);
 
         const struct
         {
@@ -788,9 +794,9 @@ private Q_SLOTS:
         QFETCH(QStringList, before);
         QFETCH(QStringList, after);
         QFETCH(QStringList, shownAfter);
-        showBuffs(before[0], before[1], before[2]);
+        showBuffs(buffOrNone(before[0]), buffOrNone(before[1]), buffOrNone(before[2]));
         QVERIFY(shownRowControls().size() > shownAfter.size());
-        showBuffs(after[0], after[1], after[2]);
+        showBuffs(buffOrNone(after[0]), buffOrNone(after[1]), buffOrNone(after[2]));
         QCOMPARE(shownRowControls(), shownAfter);
     }
 

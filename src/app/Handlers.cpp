@@ -111,11 +111,12 @@ void TMain::ItemViewClick()
     if (!set.isEmpty())
         ui->PanelSet->setSetPicture(QPixmap());
 
-    const ItemPanel::Shown shown = ui->PanelItem->showItem(m_selection.itemEntry);
+    ui->PanelItem->showItem(m_selection.itemEntry);
     m_selection.allocation = m_selection.itemEntry.allocation;
-    if (shown.setName)
-        m_browser->selectSetByName(*shown.setName);
-    m_selection.itemEntry = shown.setEntry;
+    const std::optional<SetOfItem> setOfItem = m_catalogue.setOf(m_selection.itemEntry);
+    if (setOfItem)
+        m_browser->selectSetByName(setOfItem->name);
+    m_selection.setEntry = setOfItem ? setOfItem->firstPiece : m_selection.itemEntry;
     ShowSetDetail(setSource);
     ui->PanelSet->showBuffs(m_selection.buffs);
 
@@ -125,8 +126,8 @@ void TMain::ItemViewClick()
 void TMain::hideSet()
 {
     m_selection.shownSet.clear();
-    m_selection.buffs.plain = QStringLiteral("*");
-    m_selection.buffs.moderate = QStringLiteral("*");
+    m_selection.buffs.plain.reset();
+    m_selection.buffs.moderate.reset();
     ui->PanelSet->hide();
     ui->PanelPicture->hide();
 }
@@ -134,7 +135,7 @@ void TMain::hideSet()
 // The set's header in the set panel, its pieces on the board and its buffs.
 void TMain::ShowSetDetail(SetSource source)
 {
-    const QString set = source == SetSource::SetList ? m_selection.setGuid : m_selection.itemEntry.set;
+    const QString set = source == SetSource::SetList ? m_selection.setGuid : m_selection.setEntry.set;
     // An item in no set, or one the index does not know, has no set to show;
     // the New-World buff stays as it was, as no pass reads it then.
     if (set == QLatin1String("*") || set.isEmpty()) {
@@ -142,17 +143,13 @@ void TMain::ShowSetDetail(SetSource source)
         return;
     }
     const qreal ratio = devicePixelRatioF();
-    const QString badge = BadgeKey(m_selection.itemEntry.dlc);
+    const QString badge = BadgeKey(m_selection.setEntry.dlc);
     ui->PanelSet->setBadge(m_pictures.PictureByName(badge, 64, 64, ratio));
     ui->MainAllocationImage->setPixmap(m_pictures.PictureByName(badge, 128, 128, ratio));
 
     const Element asset = m_catalogue.setAsset(set);
     const QString icon = QFileInfo(asset.textOf(Field::IconFilename)).completeBaseName();
-    const Element plainBuff = asset.find(Field::SetBuff);
-    m_selection.buffs.plain = plainBuff ? plainBuff.text() : QStringLiteral("*");
-    const bool regional = asset.has(Field::RegionalBuffs);
-    m_selection.buffs.moderate = regional ? asset.textOf(Field::ModerateBuff) : QStringLiteral("*");
-    m_selection.buffs.colony = regional ? asset.textOf(Field::ColonyBuff) : QStringLiteral("*");
+    m_selection.buffs = m_catalogue.buffsOf(set);
     m_selection.shownSet = set;
     const QString name = m_catalogue.text(set);
     ui->PanelSet->setSetName(name);

@@ -23,14 +23,14 @@ std::array<QString, N> attributesOf(pugi::xml_node entry)
     return values;
 }
 
-Item itemOf(pugi::xml_node entry)
+Item itemEntryOf(pugi::xml_node entry)
 {
     const std::array<QString, ItemAttr::POS + 1> at = attributesOf<ItemAttr::POS + 1>(entry);
     return {at[ItemAttr::GUID], at[ItemAttr::Name],       at[ItemAttr::Rarity], at[ItemAttr::ItemSet],
             at[ItemAttr::DLC],  at[ItemAttr::Allocation], at[ItemAttr::PNG],    at[ItemAttr::POS]};
 }
 
-ItemSet setOf(pugi::xml_node entry)
+ItemSet setEntryOf(pugi::xml_node entry)
 {
     const std::array<QString, SetAttr::SetIcon + 1> at = attributesOf<SetAttr::SetIcon + 1>(entry);
     return {at[SetAttr::GUID],         at[SetAttr::Name],         at[SetAttr::Allocation], at[SetAttr::Buff],
@@ -85,7 +85,7 @@ void Catalogue::buildIndexes()
     for (pugi::xml_node child = itemIndex.first_child(); child; child = child.next_sibling()) {
         if (!isItem(child))
             continue;
-        const Item item = itemOf(child);
+        const Item item = itemEntryOf(child);
         m_topItems.append(item);
         if (child.attribute("Allocation"))
             m_itemsByAllocation[namedAttribute(child, "Allocation")].append(item);
@@ -97,11 +97,11 @@ void Catalogue::buildIndexes()
         const bool atTop = entry.parent() == itemIndex;
         const qsizetype index = atTop ? top++ : -1;
         if (entry.attribute("ItemSet"))
-            m_itemsBySet[namedAttribute(entry, "ItemSet")].append(atTop ? m_topItems.at(index) : itemOf(entry));
+            m_itemsBySet[namedAttribute(entry, "ItemSet")].append(atTop ? m_topItems.at(index) : itemEntryOf(entry));
     });
     forEachItem(m_documents->SetListRoot().root(), [this](pugi::xml_node entry) {
         if (entry.attribute("Allocation"))
-            m_setsByAllocation[namedAttribute(entry, "Allocation")].append(setOf(entry));
+            m_setsByAllocation[namedAttribute(entry, "Allocation")].append(setEntryOf(entry));
     });
     // The lists are complete: the room they kept for growing goes back.
     m_topItems.squeeze();
@@ -136,7 +136,7 @@ Element Catalogue::setAsset(const QString &guid) const
 
 Item Catalogue::item(const QString &guid) const
 {
-    return itemOf(m_documents->ItemEntry(guid));
+    return itemEntryOf(m_documents->ItemEntry(guid));
 }
 
 QList<Item> Catalogue::itemsWhoseNameContains(const QString &text) const
@@ -158,6 +158,29 @@ QList<Item> Catalogue::itemsOfAllocation(const QString &allocation) const
 QList<Item> Catalogue::itemsOfSet(const QString &set) const
 {
     return m_itemsBySet.value(set);
+}
+
+std::optional<SetOfItem> Catalogue::setOf(const Item &item) const
+{
+    const Element set = asset(item.guid).find(Field::ItemSet);
+    if (!set)
+        return std::nullopt;
+    const QList<Item> pieces = itemsOfSet(set.text());
+    const Item firstPiece = pieces.isEmpty() ? Item{} : pieces.first();
+    return SetOfItem{firstPiece, text(firstPiece.set)};
+}
+
+SetBuffs Catalogue::buffsOf(const QString &set) const
+{
+    const Element asset = setAsset(set);
+    SetBuffs buffs;
+    if (const Element plain = asset.find(Field::SetBuff))
+        buffs.plain = plain.text();
+    if (asset.has(Field::RegionalBuffs)) {
+        buffs.moderate = asset.textOf(Field::ModerateBuff);
+        buffs.colony = asset.textOf(Field::ColonyBuff);
+    }
+    return buffs;
 }
 
 QList<ItemSet> Catalogue::setsOfAllocation(const QString &allocation) const

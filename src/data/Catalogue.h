@@ -40,6 +40,23 @@ struct ItemSet
     QString icon;
 };
 
+// The set an item's asset names, as the index knows it.
+struct SetOfItem
+{
+    Item firstPiece; // the first index entry of the set's pieces; empty fields when the index has none
+    QString name;    // the set's German name, read through the first piece
+};
+
+// The buffs of a set, by GUID; none where the set's asset names none. A set
+// has a plain buff or a pair of regional buffs, one for each region of the
+// game world.
+struct SetBuffs
+{
+    std::optional<QString> plain;
+    std::optional<QString> moderate;
+    std::optional<QString> colony;
+};
+
 // Everything the views read from the five data files, loaded once at start:
 // the item and set indexes as typed entries with their lookups by GUID,
 // allocation and set, the German texts, and the assets of items, buffs and
@@ -79,6 +96,13 @@ public:
     QList<Item> itemsOfAllocation(const QString &allocation) const;
     QList<Item> itemsOfSet(const QString &set) const;
     QList<ItemSet> setsOfAllocation(const QString &allocation) const;
+
+    // The set the item's asset names; none when it names no set. Its pieces
+    // share their set and extension, so the first one speaks for the set.
+    std::optional<SetOfItem> setOf(const Item &item) const;
+    // The buffs the set's asset names: the plain one where it has one, both
+    // regional ones where it has regional buffs.
+    SetBuffs buffsOf(const QString &set) const;
 
     // The documents themselves, for tests and tools.
     const DocumentStore &documents() const { return *m_documents; }

@@ -52,22 +52,15 @@ void ItemPanel::attach(const Catalogue &catalogue, const PictureCatalogue &pictu
     ui->ExpeditionAttributesValue->setPalette(palette);
 }
 
-ItemPanel::Shown ItemPanel::showItem(const Item &item)
+void ItemPanel::showItem(const Item &item)
 {
     ShowItemHeader(item);
     ShowAttractivenessRow();
     ShowThemedExhibitionRow();
-    ShowSetMembershipRow();
+    ShowSetMembershipRow(item);
     ShowPriceRows();
     ShowExpeditionAttributes();
     ShowDescriptionRow();
-    return m_shown;
-}
-
-void ItemPanel::startRows(Element asset, int top)
-{
-    m_asset = asset;
-    m_rows.restartAt(top);
 }
 
 void ItemPanel::ShowItemHeader(const Item &entry)
@@ -90,7 +83,6 @@ void ItemPanel::ShowItemHeader(const Item &entry)
         }
     }
     m_asset = m_catalogue->asset(guid);
-    m_shown = {entry, std::nullopt};
 }
 
 void ItemPanel::setSelectedGuidLabel(const QString &text)

@@ -87,19 +87,13 @@ void ItemPanel::ShowThemedExhibitionRow()
     m_rows.placeWrapped(ui->EffectedItemTargets, bonus->sentence, WrapWidth, RowStack::TargetsGap);
 }
 
-void ItemPanel::ShowSetMembershipRow()
+void ItemPanel::ShowSetMembershipRow(const Item &item)
 {
-    const Element setOfItem = m_asset.find(Field::ItemSet);
-    setShown({ui->ItemSetNameStr, ui->ItemSetNameLabel, ui->ItemSetNameImage, ui->Delimiter4}, bool(setOfItem));
+    const std::optional<SetOfItem> setOfItem = m_catalogue->setOf(item);
+    setShown({ui->ItemSetNameStr, ui->ItemSetNameLabel, ui->ItemSetNameImage, ui->Delimiter4}, setOfItem.has_value());
     if (!setOfItem)
         return;
-    // The panel goes on with the set's first entry; the set panel reads its
-    // set and extension from it, which all pieces share.
-    const QList<Item> pieces = m_catalogue->itemsOfSet(setOfItem.text());
-    m_shown.setEntry = pieces.isEmpty() ? Item{} : pieces.first();
-    const QString name = m_catalogue->text(m_shown.setEntry.set);
-    setFittedText(ui->ItemSetNameStr, name);
-    m_shown.setName = name;
+    setFittedText(ui->ItemSetNameStr, setOfItem->name);
 
     const int top = m_rows.top();
     moveToTop(ui->ItemSetNameLabel, top);

@@ -157,14 +157,14 @@ void SetPanel::showBuffs(const SetBuffs &buffs)
     m_buffs = buffs;
     m_rows.restartAt(FirstRowTop);
     hideEffectRows();
-    if (buffs.plain != u"*") {
-        m_buff = m_catalogue->asset(buffs.plain);
+    if (buffs.plain) {
+        m_buff = m_catalogue->asset(*buffs.plain);
         layOutPass(false);
     }
     // The Old-World buff describes the set's regional effects; of the
     // New-World buff only its fertility is shown.
-    if (buffs.moderate != u"*") {
-        m_buff = m_catalogue->asset(buffs.moderate);
+    if (buffs.moderate) {
+        m_buff = m_catalogue->asset(*buffs.moderate);
         layOutPass(true);
     }
 }

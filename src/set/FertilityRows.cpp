@@ -33,11 +33,13 @@ void SetPanel::ShowColonyFertilityRow()
                      ui->ColonyAddedFertility, ui->ColonyAddedFertilityImage);
 }
 
-void SetPanel::showFertilityRow(const QString &buffGuid, const QString &sentenceStart, QLabel *sentence,
+void SetPanel::showFertilityRow(const std::optional<QString> &buffGuid, const QString &sentenceStart, QLabel *sentence,
                                 QLabel *picture)
 {
-    // A buff GUID without an asset has no fertility either.
-    const Element added = m_catalogue->asset(buffGuid).find(Field::AddedFertility);
+    // No buff, or a buff GUID without an asset, has no fertility either.
+    if (!buffGuid)
+        return;
+    const Element added = m_catalogue->asset(*buffGuid).find(Field::AddedFertility);
     if (!added)
         return;
     const QString fertility = added.text();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Rows.h"
+#include "data/Catalogue.h"
 #include "data/Element.h"
 
 #include <QFrame>
@@ -15,17 +16,7 @@ class SetPanel;
 }
 
 namespace velmora {
-class Catalogue;
 class PictureCatalogue;
-
-// The buffs of a set, by GUID; "*" for none. A set has a plain buff or a
-// pair of regional buffs, one for each region of the game world.
-struct SetBuffs
-{
-    QString plain = QStringLiteral("*");
-    QString moderate = QStringLiteral("*");
-    QString colony = QStringLiteral("*");
-};
 
 // The right-hand column: the set's icon, name and badge, and below them the
 // effects of the set's buff, one row per effect.
@@ -64,7 +55,8 @@ private:
     void ShowEffectTargetsRow();
     void ShowModerateFertilityRow();
     void ShowColonyFertilityRow();
-    void showFertilityRow(const QString &buffGuid, const QString &sentenceStart, QLabel *sentence, QLabel *picture);
+    void showFertilityRow(const std::optional<QString> &buffGuid, const QString &sentenceStart, QLabel *sentence,
+                          QLabel *picture);
     void ShowDivingBellRow();
     void ShowGoodConsumptionRow();
     void ShowResolverUnitCountRow();
