@@ -14,7 +14,7 @@ RATIO_GOAL = 1.3               # what both ratios aim at, below their limits
 # Handlers a user triggers with one click or keystroke.
 INTERACTIVE = ("AllocationViewClick/", "ItemViewClick/", "ItemSetsViewClick/", "SearchBoxChange/")
 # Where the program's own code shows in callgrind's function names.
-OWN_CODE = re.compile(r"velmora::|TMain::|Panel::|Ui_\w+::setupUi|PieceBoard|registerFonts|UnpackData")
+OWN_CODE = re.compile(r"velmora::|TMain::|Panel::|Ui_\w+::setupUi|PieceBoard|registerFonts|unpackData")
 NOT_OWN = re.compile(r"velmora_measured|_Function_handler|^main$|^\(below main\)")
 # Library work that callgrind shows large in a start: decoding, fonts, XML.
 LIBRARY_WATCH = ("png_read_image", "QFontDatabase::addApplicationFont", "QFontDatabasePrivate::load(",

@@ -18,7 +18,7 @@
 #include "data/DocumentStore.h"
 #include "data/PictureCatalogue.h"
 #include "platform/DataPackage.h"
-#include "platform/MessageBox.h"
+#include "platform/UserMessages.h"
 
 #include <benchmark/benchmark.h>
 
@@ -280,7 +280,7 @@ Operation pictureByName(const char *name, int size, bool warm)
             require(!names->isEmpty(), name, QStringLiteral("the catalogue is empty"));
             if (warm) {
                 for (const QString &picture : *names)
-                    (void)(*catalogue)->PictureByName(picture, size, size);
+                    (void)(*catalogue)->pictureByName(picture, size, size);
             }
         },
         [=] { return int(names->size()); },
@@ -288,7 +288,7 @@ Operation pictureByName(const char *name, int size, bool warm)
             if (!warm)
                 fresh();
         },
-        [=](int i) { *last = (*catalogue)->PictureByName((*names)[i], size, size); },
+        [=](int i) { *last = (*catalogue)->pictureByName((*names)[i], size, size); },
         [=](int i) {
             require(!last->isNull() && last->size() == QSize(size, size), name,
                     QStringLiteral("no %1 x %1 picture for ").arg(size) + (*names)[i]);
@@ -337,14 +337,14 @@ std::vector<Operation> startOperations()
 {
     auto s = std::make_shared<StartState>();
     const auto unpacked = [s] {
-        if (!velmora::UnpackData(s->dir.path()))
+        if (!velmora::unpackData(s->dir.path()))
             fail(QStringLiteral("the data package did not unpack"));
     };
     const auto one = [] { return 1; };
     const auto none = [](int) {};
     const auto start = [](int) { return QStringLiteral("start"); };
     return {
-        {"Start/unpack", [] {}, one, none, [s](int) { (void)velmora::UnpackData(s->dir.path()); },
+        {"Start/unpack", [] {}, one, none, [s](int) { (void)velmora::unpackData(s->dir.path()); },
          [s](int) {
              require(QFile::exists(s->xmlDir() + QStringLiteral("CultureItems.xml")), "Start/unpack",
                      QStringLiteral("nothing unpacked"));
@@ -356,7 +356,7 @@ std::vector<Operation> startOperations()
              if (s->store->load(s->xmlDir()))
                  fail(QStringLiteral("the documents did not load"));
          },
-         [s](int) { require(bool(s->store->ItemListRoot()), "Start/load-documents", QStringLiteral("no item list")); },
+         [s](int) { require(bool(s->store->itemListRoot()), "Start/load-documents", QStringLiteral("no item list")); },
          start},
         {"Start/build-window", unpacked, one, [s](int) { s->dropWindow(); },
          [s](int) { s->window = std::make_unique<velmora::TMain>(); },
@@ -576,7 +576,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    velmora::MessageBox::setHandler([](const velmora::MessageBox::Message &m) {
+    velmora::UserMessages::setHandler([](const velmora::UserMessages::Message &m) {
         fail(QStringLiteral("message box \"") + m.caption + QStringLiteral("\": ") + m.text);
     });
     std::vector<Operation> ops = allOperations();

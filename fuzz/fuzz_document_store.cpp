@@ -84,9 +84,9 @@ std::string quotedEquals(const char *attribute, const QString &value)
 // Texts and GUIDs below a selected node, each looked up as a text GUID too.
 void readBelow(const DocumentStore &docs, pugi::xml_node node)
 {
-    (void)docs.TextLookup(DocumentStore::text(node));
+    (void)docs.textLookup(DocumentStore::text(node));
     for (const char *child : ChildPaths)
-        (void)docs.TextLookup(DocumentStore::textAt(node, child));
+        (void)docs.textLookup(DocumentStore::textAt(node, child));
 }
 
 void readAsset(const DocumentStore &docs, pugi::xml_node asset)
@@ -102,14 +102,14 @@ void readAsset(const DocumentStore &docs, pugi::xml_node asset)
 void readSet(const DocumentStore &docs, const QString &set)
 {
     for (const pugi::xpath_node &piece :
-         DocumentStore::select(docs.ItemListRoot(), "//Item" + quotedEquals("ItemSet", set)))
+         DocumentStore::select(docs.itemListRoot(), "//Item" + quotedEquals("ItemSet", set)))
         (void)DocumentStore::attribute(piece.node(), velmora::ItemAttr::POS);
-    const pugi::xml_node asset = docs.SetAssetLookup(set);
+    const pugi::xml_node asset = docs.setAssetLookup(set);
     readAsset(docs, asset);
     for (const char *buff : {"Values/ItemSocketSet/SetBuff", "Values/ItemSocketSet/RegionSetBuff/Moderate/SetBuff",
                              "Values/ItemSocketSet/RegionSetBuff/Colony01/SetBuff"})
-        readAsset(docs, docs.AssetLookup(DocumentStore::textAt(asset, buff)));
-    (void)docs.TextLookup(set);
+        readAsset(docs, docs.assetLookup(DocumentStore::textAt(asset, buff)));
+    (void)docs.textLookup(set);
 }
 
 // An item as a click on it shows it: its entry, texts, asset and set.
@@ -120,12 +120,12 @@ void readItem(const DocumentStore &docs, pugi::xml_node entry)
         attributes[position] = DocumentStore::attribute(entry, position);
     const QString &guid = attributes[velmora::ItemAttr::GUID];
     const QString &set = attributes[velmora::ItemAttr::ItemSet];
-    (void)docs.ItemEntry(guid);
-    (void)docs.TextLookup(guid);
-    (void)docs.TextLookup(set);
-    readAsset(docs, docs.AssetLookup(guid));
-    (void)DocumentStore::select(docs.ItemListRoot(), "Item" + quotedEquals("ItemSet", set));
-    (void)DocumentStore::selectSingle(docs.ItemListRoot(), "//Item" + quotedEquals("ItemSet", set));
+    (void)docs.itemEntry(guid);
+    (void)docs.textLookup(guid);
+    (void)docs.textLookup(set);
+    readAsset(docs, docs.assetLookup(guid));
+    (void)DocumentStore::select(docs.itemListRoot(), "Item" + quotedEquals("ItemSet", set));
+    (void)DocumentStore::selectSingle(docs.itemListRoot(), "//Item" + quotedEquals("ItemSet", set));
     readSet(docs, set);
 }
 
@@ -134,20 +134,20 @@ void lookUpAsTheWindowDoes(const DocumentStore &docs)
     for (const char *allocation : Allocations) {
         const QString keyword = QString::fromLatin1(allocation);
         for (const pugi::xpath_node &set :
-             DocumentStore::select(docs.SetListRoot(), "//Item" + quotedEquals("Allocation", keyword))) {
+             DocumentStore::select(docs.setListRoot(), "//Item" + quotedEquals("Allocation", keyword))) {
             for (int position = 0; position < AttributePositions; ++position)
                 (void)DocumentStore::attribute(set.node(), position);
             readSet(docs, DocumentStore::attribute(set.node(), velmora::SetAttr::GUID));
         }
         for (const pugi::xpath_node &item :
-             DocumentStore::select(docs.ItemListRoot(), "Item" + quotedEquals("Allocation", keyword)))
+             DocumentStore::select(docs.itemListRoot(), "Item" + quotedEquals("Allocation", keyword)))
             readItem(docs, item.node());
     }
     // The search runs over every item's name.
-    for (const pugi::xpath_node &item : DocumentStore::select(docs.ItemListRoot(), "Item"))
+    for (const pugi::xpath_node &item : DocumentStore::select(docs.itemListRoot(), "Item"))
         (void)DocumentStore::attribute(item.node(), velmora::ItemAttr::Name)
             .contains(QLatin1Char('a'), Qt::CaseInsensitive);
-    (void)DocumentStore::selectSingle(docs.TextRoot(), "//Text[GUID=\"21585\"]/Text");
+    (void)DocumentStore::selectSingle(docs.textRoot(), "//Text[GUID=\"21585\"]/Text");
 }
 
 // The fixture's five files in a folder of their own, where a start finds its

@@ -94,7 +94,7 @@ private Q_SLOTS:
         QCOMPARE(w.main->selection().allocation, keyword);
         const auto &docs = w.main->documents();
         const pugi::xpath_node_set entries =
-            DocumentStore::select(docs.ItemListRoot(), "Item[@Allocation=\"" + keyword.toStdString() + "\"]");
+            DocumentStore::select(docs.itemListRoot(), "Item[@Allocation=\"" + keyword.toStdString() + "\"]");
         QCOMPARE(w.column("ItemView", 0), attributeOf(entries, velmora::ItemAttr::GUID));
         QCOMPARE(w.column("ItemView", 1), attributeOf(entries, velmora::ItemAttr::Name));
         QCOMPARE(w.list("ItemView")->topLevelItemCount(), items);
@@ -238,7 +238,7 @@ private Q_SLOTS:
         QTest::keyClick(w.list("ItemView"), Qt::Key_Down);
         QCOMPARE(w.selectedRow("ItemView"), 1);
         QCOMPARE(w.main->selection().itemGuid, w.list("ItemView")->topLevelItem(1)->text(0));
-        QCOMPARE(w.text("ItemName"), w.main->documents().TextLookup(w.main->selection().itemGuid));
+        QCOMPARE(w.text("ItemName"), w.main->documents().textLookup(w.main->selection().itemGuid));
     }
 
     void sixPieceSetListsItsItemsInFileOrder()
@@ -249,14 +249,14 @@ private Q_SLOTS:
         int six = -1;
         for (int row = 0; row < sets->topLevelItemCount() && six < 0; ++row) {
             const std::string guid = sets->topLevelItem(row)->text(0).toStdString();
-            if (DocumentStore::select(docs.ItemListRoot(), "Item[@ItemSet=\"" + guid + "\"]").size() == 6)
+            if (DocumentStore::select(docs.itemListRoot(), "Item[@ItemSet=\"" + guid + "\"]").size() == 6)
                 six = row;
         }
         QVERIFY2(six >= 0, "the zoo has a set of six pieces");
         const std::string guid = sets->topLevelItem(six)->text(0).toStdString();
         w.clickRow("ItemSetsView", six);
         QCOMPARE(w.column("ItemView", 0),
-                 attributeOf(DocumentStore::select(docs.ItemListRoot(), "Item[@ItemSet=\"" + guid + "\"]"),
+                 attributeOf(DocumentStore::select(docs.itemListRoot(), "Item[@ItemSet=\"" + guid + "\"]"),
                              velmora::ItemAttr::GUID));
         QCOMPARE(w.selectedRow("ItemView"), 0);
     }
@@ -506,7 +506,7 @@ private Q_SLOTS:
         for (int row = 0; row < view->topLevelItemCount(); ++row) {
             const QString guid = view->topLevelItem(row)->text(0);
             const bool inSet =
-                DocumentStore::attribute(docs.ItemEntry(guid), velmora::ItemAttr::ItemSet) != QLatin1String("*");
+                DocumentStore::attribute(docs.itemEntry(guid), velmora::ItemAttr::ItemSet) != QLatin1String("*");
             QCOMPARE(view->topLevelItem(row)->text(2), inSet ? QStringLiteral("*") : QString());
             QCOMPARE(!view->topLevelItem(row)->icon(2).isNull(), inSet);
             members += inSet;
@@ -594,7 +594,7 @@ private Q_SLOTS:
         Window &w = *m_window;
         QTest::mouseClick(w.control("SearchBox"), Qt::LeftButton);
         Window::type(w.control("SearchBox"), QStringLiteral("Elefant"));
-        const QTimer *timer = w.main->SearchTimer();
+        const QTimer *timer = w.main->searchTimer();
         QVERIFY(timer->isActive());
         QTest::qWait(2 * timer->interval());
         QCOMPARE(w.list("ItemView")->topLevelItemCount(), 2);

@@ -51,7 +51,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, guid);
         QFETCH(QString, expected);
-        QCOMPARE(m_store.TextLookup(guid), expected);
+        QCOMPARE(m_store.textLookup(guid), expected);
     }
 
     void textLookupMatchesXPath()
@@ -59,42 +59,42 @@ private Q_SLOTS:
         // The index must answer exactly what the query of the text table selects.
         for (const char *guid : {"12345", "777", "13679", "779"}) {
             const std::string pattern = std::string("//Text[GUID=\"") + guid + "\"]/Text";
-            QCOMPARE(m_store.TextLookup(QString::fromLatin1(guid)), DocumentStore::textAt(m_store.TextRoot(), pattern));
+            QCOMPARE(m_store.textLookup(QString::fromLatin1(guid)), DocumentStore::textAt(m_store.textRoot(), pattern));
         }
     }
 
     void assetLookupGivesAssetElement()
     {
-        const pugi::xml_node asset = m_store.AssetLookup(QStringLiteral("12345"));
+        const pugi::xml_node asset = m_store.assetLookup(QStringLiteral("12345"));
         QCOMPARE(QString::fromUtf8(asset.name()), QStringLiteral("Asset"));
         QCOMPARE(QString::fromUtf8(asset.first_child().name()), QStringLiteral("Template"));
         QCOMPARE(DocumentStore::text(asset.first_child()), QStringLiteral("CultureItem"));
         QCOMPARE(DocumentStore::textAt(asset, "Values/Item/TradePrice"), QStringLiteral("4300"));
-        QVERIFY(!m_store.AssetLookup(QStringLiteral("1234")));
+        QVERIFY(!m_store.assetLookup(QStringLiteral("1234")));
     }
 
     void assetLookupTakesFirstInFileOrder()
     {
-        const pugi::xml_node asset = m_store.AssetLookup(QStringLiteral("4000"));
+        const pugi::xml_node asset = m_store.assetLookup(QStringLiteral("4000"));
         QCOMPARE(DocumentStore::textAt(asset, "Template"), QStringLiteral("TownhallBuff"));
-        const pugi::xml_node set = m_store.SetAssetLookup(QStringLiteral("900"));
+        const pugi::xml_node set = m_store.setAssetLookup(QStringLiteral("900"));
         QCOMPARE(DocumentStore::textAt(set, "Values/ItemSocketSet/SetBuff"), QStringLiteral("4000"));
     }
 
     void effectTargetTextDropsLayoutWhitespace()
     {
-        const pugi::xml_node asset = m_store.AssetLookup(QStringLiteral("4000"));
+        const pugi::xml_node asset = m_store.assetLookup(QStringLiteral("4000"));
         QCOMPARE(DocumentStore::textAt(asset, "Values/ItemEffect/EffectTargets/Item"), QStringLiteral("190777"));
     }
 
     void itemEntryAndAttributePositions()
     {
-        const pugi::xml_node first = m_store.ItemEntry(QStringLiteral("500"));
+        const pugi::xml_node first = m_store.itemEntry(QStringLiteral("500"));
         QCOMPARE(DocumentStore::attribute(first, velmora::ItemAttr::Name), QStringLiteral("Elefant"));
         QCOMPARE(DocumentStore::attribute(first, velmora::ItemAttr::POS), QStringLiteral("1"));
         QCOMPARE(DocumentStore::attribute(first, 8), QString());
         // Attributes are read by position, not by name.
-        const pugi::xml_node swapped = m_store.ItemEntry(QStringLiteral("601"));
+        const pugi::xml_node swapped = m_store.itemEntry(QStringLiteral("601"));
         QCOMPARE(DocumentStore::attribute(swapped, velmora::ItemAttr::GUID), QStringLiteral("Vertauscht"));
     }
 
@@ -193,8 +193,8 @@ private Q_SLOTS:
 
         DocumentStore store;
         QVERIFY(!store.load(dir.path() + QLatin1Char('/'), known));
-        QCOMPARE(store.TextLookup(QStringLiteral("12345")), QStringLiteral("Hauskatze aus dem Speicher"));
-        QCOMPARE(DocumentStore::textAt(store.AssetLookup(QStringLiteral("12345")), "Values/Item/TradePrice"),
+        QCOMPARE(store.textLookup(QStringLiteral("12345")), QStringLiteral("Hauskatze aus dem Speicher"));
+        QCOMPARE(DocumentStore::textAt(store.assetLookup(QStringLiteral("12345")), "Values/Item/TradePrice"),
                  QStringLiteral("4300"));
         QVERIFY(known.value(QDir::cleanPath(onDisk.fileName())) == held); // the caller's copy is untouched
 
@@ -210,8 +210,8 @@ private Q_SLOTS:
         // The fixture stores "German.xml"; the store asks for "german.xml".
         QVERIFY(QFile::exists(StoreFixture + QStringLiteral("/German.xml")));
         QVERIFY(!QFile::exists(StoreFixture + QStringLiteral("/german.xml")));
-        QVERIFY(m_store.TextRoot());
-        QCOMPARE(QString::fromUtf8(m_store.TextRoot().name()), QStringLiteral("TextExport"));
+        QVERIFY(m_store.textRoot());
+        QCOMPARE(QString::fromUtf8(m_store.textRoot().name()), QStringLiteral("TextExport"));
     }
 
 private:

@@ -186,7 +186,7 @@ private Q_SLOTS:
                         QWidget *piece = w.control("PanelPicture")->findChild<QWidget *>(slot);
                         QTest::mouseClick(piece, Qt::LeftButton, {}, piece->rect().center());
                         QCOMPARE(w.main->selection().itemGuid, guid);
-                        QCOMPARE(w.text("SetName"), w.main->documents().TextLookup(set));
+                        QCOMPARE(w.text("SetName"), w.main->documents().textLookup(set));
                         checkPanels(guid);
                         if (QTest::currentTestFailed())
                             return;
@@ -204,7 +204,7 @@ private Q_SLOTS:
         auto *box = w.control<QLineEdit>("SearchBox");
         QTest::mouseClick(box, Qt::LeftButton);
         QStringList texts;
-        for (const pugi::xpath_node &item : DocumentStore::select(w.main->documents().ItemListRoot(), "Item"))
+        for (const pugi::xpath_node &item : DocumentStore::select(w.main->documents().itemListRoot(), "Item"))
             texts << DocumentStore::attribute(item.node(), velmora::ItemAttr::Name);
         for (char letter = 'a'; letter <= 'z'; ++letter)
             texts << QString(QLatin1Char(letter));

@@ -15,8 +15,8 @@ namespace {
 template <typename Predicate>
 pugi::xml_node findItem(const DocumentStore &docs, Predicate predicate)
 {
-    for (const pugi::xpath_node &entry : DocumentStore::select(docs.ItemListRoot(), "Item")) {
-        if (predicate(entry.node(), docs.AssetLookup(DocumentStore::attribute(entry.node(), 0))))
+    for (const pugi::xpath_node &entry : DocumentStore::select(docs.itemListRoot(), "Item")) {
+        if (predicate(entry.node(), docs.assetLookup(DocumentStore::attribute(entry.node(), 0))))
             return entry.node();
     }
     return {};
@@ -48,7 +48,7 @@ private Q_SLOTS:
         QVERIFY(!w.control("PanelSet")->isVisible());
         QVERIFY(!w.control("PanelPicture")->isVisible());
         const QImage badge = w.control<QLabel>("AllocationPic1")->pixmap().toImage();
-        QCOMPARE(badge, w.main->pictures().PictureByName(QStringLiteral("velmora"), 64, 64).toImage());
+        QCOMPARE(badge, w.main->pictures().pictureByName(QStringLiteral("velmora"), 64, 64).toImage());
 
         QCOMPARE(w.text("AttractivenessValue"), QStringLiteral("+10%"));
         QCOMPARE(w.text("TradePriceValue"), QStringLiteral("4.300"));

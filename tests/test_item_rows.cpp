@@ -1,12 +1,12 @@
 // The item panel's rows on small fixtures, without a window around them.
 #include "common/Badges.h"
+#include "common/ListRows.h"
 #include "common/ThemedExhibition.h"
-#include "common/Unit2.h"
 #include "data/Catalogue.h"
 #include "data/DocumentStore.h"
 #include "data/PictureCatalogue.h"
 #include "item/ItemPanel.h"
-#include "platform/MessageBox.h"
+#include "platform/UserMessages.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -49,7 +49,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, value);
         QFETCH(QString, badge);
-        QCOMPARE(velmora::BadgeKey(value), badge);
+        QCOMPARE(velmora::badgeKey(value), badge);
     }
 
     void rarityText_data()
@@ -70,7 +70,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, value);
         QFETCH(QString, text);
-        QCOMPARE(velmora::RarityText(value), text);
+        QCOMPARE(velmora::rarityText(value), text);
     }
 
     void joinSetNames_data()
@@ -220,10 +220,10 @@ private Q_SLOTS:
         list.addTopLevelItems({new QTreeWidgetItem({"900", QString::fromUtf8("GROSSE WÜSTE")}),
                                new QTreeWidgetItem({"901", "ZWEI"}), new QTreeWidgetItem({"902", "zwei"})});
         QStringList messages;
-        velmora::MessageBox::setHandler([&](const velmora::MessageBox::Message &m) { messages << m.text; });
-        velmora::SelectListRowsByText(&list, text, column);
-        velmora::SelectListRowsByText(nullptr, text, column);
-        velmora::MessageBox::setHandler({});
+        velmora::UserMessages::setHandler([&](const velmora::UserMessages::Message &m) { messages << m.text; });
+        velmora::selectListRowsByText(&list, text, column);
+        velmora::selectListRowsByText(nullptr, text, column);
+        velmora::UserMessages::setHandler({});
         const QList<QTreeWidgetItem *> rows = list.selectedItems();
         QCOMPARE(rows.isEmpty() ? -1 : list.indexOfTopLevelItem(rows.first()), selected);
         QVERIFY(messages.contains(QStringLiteral("Assertion fehlgeschlagen (Unit2, Zeile 1666)")));

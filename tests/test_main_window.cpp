@@ -281,7 +281,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, folder);
         QFETCH(QStringList, files);
-        QCOMPARE(velmora::AboutBox::LicenceFiles(folder), files);
+        QCOMPARE(velmora::AboutBox::licenceFiles(folder), files);
         const velmora::AboutBox box(nullptr, folder);
         auto *list = box.findChild<QListWidget *>(QStringLiteral("LicenceList"));
         QCOMPARE(list->count(), files.size());
@@ -314,9 +314,9 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(QByteArray, content);
         QFETCH(QString, mentioned);
-        QList<velmora::MessageBox::Message> messages;
-        const velmora::MessageBox::ScopedHandler guard(
-            [&messages](const velmora::MessageBox::Message &m) { messages.append(m); });
+        QList<velmora::UserMessages::Message> messages;
+        const velmora::UserMessages::ScopedHandler guard(
+            [&messages](const velmora::UserMessages::Message &m) { messages.append(m); });
         QTemporaryDir dir;
         QVERIFY(testing::installData(StoreFixture, dir));
         const QString path = dir.filePath(QStringLiteral("XMLS/") + file);
@@ -331,7 +331,7 @@ private Q_SLOTS:
         const std::optional<int> exitCode = main.FormCreate(startup);
         QCOMPARE(exitCode, std::optional<int>(1));
         QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages.first().icon, velmora::MessageBox::Icon::Error);
+        QCOMPARE(messages.first().icon, velmora::UserMessages::Icon::Error);
         QVERIFY2(messages.first().text.contains(mentioned), qPrintable(messages.first().text));
         QVERIFY(!main.isVisible());
         if (!content.isEmpty())

@@ -79,17 +79,17 @@ private Q_SLOTS:
         QFETCH(int, requested);
         QFETCH(QSize, chosen);
         QCOMPARE(m_catalogue.chosenSize(m_catalogue.indexOf(name), requested, requested), chosen);
-        const QPixmap picture = m_catalogue.PictureByName(name, requested, requested);
+        const QPixmap picture = m_catalogue.pictureByName(name, requested, requested);
         QCOMPARE(picture.size(), QSize(requested, requested));
-        QCOMPARE(m_catalogue.SourcePictureByName(name, requested, requested).size(), chosen);
+        QCOMPARE(m_catalogue.sourcePictureByName(name, requested, requested).size(), chosen);
     }
 
     void scalingKeepsAlpha()
     {
-        const QImage cat = m_catalogue.PictureByName(QStringLiteral("icon_cat"), 48, 48).toImage();
+        const QImage cat = m_catalogue.pictureByName(QStringLiteral("icon_cat"), 48, 48).toImage();
         QVERIFY(cat.hasAlphaChannel());
         QCOMPARE(qAlpha(cat.pixel(0, 0)), 0); // the corner stays transparent
-        const QImage enlarged = m_catalogue.PictureByName(QStringLiteral("gold"), 64, 64).toImage();
+        const QImage enlarged = m_catalogue.pictureByName(QStringLiteral("gold"), 64, 64).toImage();
         QVERIFY(qAlpha(enlarged.pixel(32, 32)) > 0);
     }
 
@@ -119,14 +119,14 @@ private Q_SLOTS:
             // Taken as prepared, not decoded again.
             const QImage taken = m_catalogue.prepared(i, QSize(pixels, pixels));
             QVERIFY2(!taken.isNull(), qPrintable(prepared + QStringLiteral(" was not prepared")));
-            const QPixmap shown = m_catalogue.PictureByName(name, size, size, pixelRatio);
+            const QPixmap shown = m_catalogue.pictureByName(name, size, size, pixelRatio);
             QCOMPARE(shown.size(), QSize(pixels, pixels));
             QCOMPARE(shown.devicePixelRatio(), pixelRatio);
-            QVERIFY2(shown.toImage() == decodedOnly.PictureByName(name, size, size, pixelRatio).toImage(),
+            QVERIFY2(shown.toImage() == decodedOnly.pictureByName(name, size, size, pixelRatio).toImage(),
                      qPrintable(name));
             QVERIFY2(taken == shown.toImage(), qPrintable(name));
-            const QImage source = m_catalogue.SourcePictureByName(name, pixels, pixels).toImage();
-            QVERIFY2(source == decodedOnly.SourcePictureByName(name, pixels, pixels).toImage(), qPrintable(name));
+            const QImage source = m_catalogue.sourcePictureByName(name, pixels, pixels).toImage();
+            QVERIFY2(source == decodedOnly.sourcePictureByName(name, pixels, pixels).toImage(), qPrintable(name));
         }
     }
 
@@ -168,7 +168,7 @@ private Q_SLOTS:
         red.fill(Qt::red);
         QVERIFY(red.save(dir.filePath(QStringLiteral("icon_cat@16x16.png"))));
         const PictureCatalogue catalogue(dir.path());
-        const QImage shown = catalogue.PictureByName(QStringLiteral("icon_cat"), 48, 48).toImage();
+        const QImage shown = catalogue.pictureByName(QStringLiteral("icon_cat"), 48, 48).toImage();
         QCOMPARE(shown.size(), QSize(48, 48));
         QCOMPARE(shown.pixel(24, 24), QColor(Qt::red).rgba());
     }
@@ -272,10 +272,10 @@ private Q_SLOTS:
 
     void unknownNames()
     {
-        const QImage empty = m_catalogue.PictureByName(QStringLiteral("no_such_picture"), 64, 64).toImage();
+        const QImage empty = m_catalogue.pictureByName(QStringLiteral("no_such_picture"), 64, 64).toImage();
         QCOMPARE(empty.size(), QSize(64, 64));
         QCOMPARE(qAlpha(empty.pixel(10, 10)), 0);
-        QVERIFY(m_catalogue.SourcePictureByName(QStringLiteral("no_such_picture"), 64, 64).isNull());
+        QVERIFY(m_catalogue.sourcePictureByName(QStringLiteral("no_such_picture"), 64, 64).isNull());
         // An unknown name keeps its place, so later rows show their own pictures.
         velmora::PictureList list(m_catalogue);
         list.add(QStringLiteral("icon_cat"));
@@ -321,11 +321,11 @@ private Q_SLOTS:
                           "icon_cereals",  "icon_cocoa",  "icon_coffee_beans", "icon_corn",       "icon_cotton",
                           "icon_fur",      "icon_grapes", "icon_hops",         "icon_pearls",     "icon_pepper",
                           "icon_potatoes", "icon_tobacco"};
-        for (const pugi::xpath_node &item : DocumentStore::select(docs.ItemListRoot(), "Item"))
+        for (const pugi::xpath_node &item : DocumentStore::select(docs.itemListRoot(), "Item"))
             names << DocumentStore::attribute(item.node(), velmora::ItemAttr::PNG);
-        for (const pugi::xpath_node &set : DocumentStore::select(docs.SetListRoot(), "Item"))
+        for (const pugi::xpath_node &set : DocumentStore::select(docs.setListRoot(), "Item"))
             names << DocumentStore::attribute(set.node(), velmora::SetAttr::SetIcon);
-        for (const pugi::xpath_node &asset : DocumentStore::select(docs.SetAssetsRoot(), "Asset"))
+        for (const pugi::xpath_node &asset : DocumentStore::select(docs.setAssetsRoot(), "Asset"))
             names << QFileInfo(DocumentStore::textAt(asset.node(), "Values/Standard/IconFilename")).completeBaseName();
         for (const QString &name : std::as_const(names))
             QVERIFY2(m_catalogue.indexOf(name) >= 0, qPrintable(name));

@@ -56,7 +56,7 @@ private Q_SLOTS:
             icon.paint(&painter, QRect(0, 0, 48, 48), Qt::AlignCenter, selected ? QIcon::Selected : QIcon::Normal);
         }
         const QImage expected =
-            m_window->main->pictures().PictureByName(pictureName(view, row), 48, 48, ratio).toImage();
+            m_window->main->pictures().pictureByName(pictureName(view, row), 48, 48, ratio).toImage();
         QCOMPARE(expected.size(), QSize(48, 48) * ratio);
         QCOMPARE(canvas.toImage().convertToFormat(expected.format()), expected);
     }

@@ -44,7 +44,7 @@ private Q_SLOTS:
         const QStringList &filled = second == 3 ? UpperSlots : LowerSlots;
         const QStringList &empty = second == 3 ? LowerSlots : UpperSlots;
         const pugi::xpath_node_set pieces =
-            DocumentStore::select(w.main->documents().ItemListRoot(), "//Item[@ItemSet=\"" + set.toStdString() + "\"]");
+            DocumentStore::select(w.main->documents().itemListRoot(), "//Item[@ItemSet=\"" + set.toStdString() + "\"]");
         for (const pugi::xpath_node &piece : pieces) {
             const QString slot = (second == 3 ? QStringLiteral("Set1Pic") : QStringLiteral("Set2Pic"))
                                  + DocumentStore::attribute(piece.node(), velmora::ItemAttr::POS);
@@ -56,7 +56,7 @@ private Q_SLOTS:
             QVERIFY2(board(slot)->pixmap().isNull(), qPrintable(slot));
             QCOMPARE(w.pieceIn(slot), QString());
         }
-        const QString name = w.main->documents().TextLookup(set);
+        const QString name = w.main->documents().textLookup(set);
         QCOMPARE(board(second == 3 ? "SetName1" : "SetName2")->text(), name);
         QCOMPARE(board(second == 3 ? "SetName2" : "SetName1")->text(), QString());
         QVERIFY(!board(second == 3 ? "ItemSetPicture1" : "ItemSetPicture2")->pixmap().isNull());
@@ -75,10 +75,10 @@ private Q_SLOTS:
         QVERIFY(w.control("PanelSet")->isVisible());
         QVERIFY(w.control("PanelPicture")->isVisible());
         // The badge of the set's extension replaces the allocation picture.
-        const QString badge = velmora::BadgeKey(w.main->selection().setEntry.dlc);
+        const QString badge = velmora::badgeKey(w.main->selection().setEntry.dlc);
         QVERIFY(!badge.isEmpty());
         QCOMPARE(w.control<QLabel>("MainAllocationImage")->pixmap().toImage(),
-                 w.main->pictures().PictureByName(badge, 128, 128).toImage());
+                 w.main->pictures().pictureByName(badge, 128, 128).toImage());
     }
 
     void clickingAPieceShowsItsItem()
@@ -94,7 +94,7 @@ private Q_SLOTS:
         QCOMPARE(chosen.first().first().toString(), guid);
         QCOMPARE(w.main->selection().itemGuid, guid);
         QCOMPARE(w.list("ItemView")->topLevelItem(w.selectedRow("ItemView"))->text(0), guid);
-        QCOMPARE(w.text("SetName"), w.main->documents().TextLookup(set));
+        QCOMPARE(w.text("SetName"), w.main->documents().textLookup(set));
         // The board itself and the set's name are no pieces.
         for (const char *notAPiece : {"TypSet", "SetName2"}) {
             QWidget *control = board(notAPiece);
@@ -112,7 +112,7 @@ private Q_SLOTS:
         const DocumentStore &docs = w.main->documents();
         int regional = -1;
         for (int row = 0; row < sets->topLevelItemCount() && regional < 0; ++row) {
-            const pugi::xml_node asset = docs.SetAssetLookup(sets->topLevelItem(row)->text(0));
+            const pugi::xml_node asset = docs.setAssetLookup(sets->topLevelItem(row)->text(0));
             if (DocumentStore::selectSingle(asset, "Values/ItemSocketSet/RegionSetBuff/Moderate"))
                 regional = row;
         }
@@ -142,7 +142,7 @@ private:
         QTreeWidget *sets = w.list("ItemSetsView");
         for (int row = 0; row < sets->topLevelItemCount(); ++row) {
             const QString guid = sets->topLevelItem(row)->text(0);
-            if (DocumentStore::select(w.main->documents().ItemListRoot(),
+            if (DocumentStore::select(w.main->documents().itemListRoot(),
                                       "//Item[@ItemSet=\"" + guid.toStdString() + "\"]")
                     .size()
                 == size_t(count)) {

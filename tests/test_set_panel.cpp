@@ -325,8 +325,8 @@ private Q_SLOTS:
         QCOMPARE(text(QStringLiteral("ColonyAddedFertility")), newWorldSentence(bananas));
         QVERIFY(text(QStringLiteral("ColonyAddedFertility")).contains(ZeroWidthSpace));
 
-        QCOMPARE(velmora::GoodIconName(grapes), QStringLiteral("icon_grapes"));
-        QCOMPARE(velmora::GoodIconName(bananas), QStringLiteral("icon_banana"));
+        QCOMPARE(velmora::goodIconName(grapes), QStringLiteral("icon_grapes"));
+        QCOMPARE(velmora::goodIconName(bananas), QStringLiteral("icon_banana"));
         QCOMPARE(centreColour(control(QStringLiteral("ModerateAddedFertilityImage"))), pictureColour("icon_grapes"));
         QCOMPARE(centreColour(control(QStringLiteral("ColonyAddedFertilityImage"))), pictureColour("icon_banana"));
         QCOMPARE(control(QStringLiteral("ModerateAddedFertilityImage"))->pixmap().size(), QSize(48, 48));
@@ -431,7 +431,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QString, picture);
-        QCOMPARE(velmora::GoodIconName(name), picture);
+        QCOMPARE(velmora::goodIconName(name), picture);
     }
 
     void divingBell_data()

@@ -125,11 +125,11 @@ private Q_SLOTS:
     void numericRows();
 
 private:
-    QList<pugi::xml_node> items() const { return nodes(m_store.ItemListRoot(), "Item"); }
-    QList<pugi::xml_node> sets() const { return nodes(m_store.SetListRoot(), "Item"); }
+    QList<pugi::xml_node> items() const { return nodes(m_store.itemListRoot(), "Item"); }
+    QList<pugi::xml_node> sets() const { return nodes(m_store.setListRoot(), "Item"); }
     QList<pugi::xml_node> members(const QString &setGuid) const
     {
-        return nodes(m_store.ItemListRoot(), QStringLiteral("Item[@ItemSet=\"%1\"]").arg(setGuid));
+        return nodes(m_store.itemListRoot(), QStringLiteral("Item[@ItemSet=\"%1\"]").arg(setGuid));
     }
     QString setGuidByName(const QString &name) const;
     QStringList favouredSetNames(pugi::xml_node asset, QSet<QString> &percents) const;
@@ -286,7 +286,7 @@ void TestShippedData::derivedCounts()
     QFETCH(int, expected);
 
     QSet<QString> itemDescriptions;
-    for (const pugi::xml_node asset : nodes(m_store.ItemAssetsRoot(), "Asset[Template='CultureItem']"))
+    for (const pugi::xml_node asset : nodes(m_store.itemAssetsRoot(), "Asset[Template='CultureItem']"))
         itemDescriptions.insert(at(asset, "Values/Standard/InfoDescription"));
 
     const QHash<QString, std::function<int()>> measures = {
@@ -307,7 +307,7 @@ void TestShippedData::derivedCounts()
         {"repeated text GUIDs",
          [&] {
              QHash<QString, int> seen;
-             for (auto entry : nodes(m_store.TextRoot(), "Texts/Text"))
+             for (auto entry : nodes(m_store.textRoot(), "Texts/Text"))
                  ++seen[at(entry, "GUID")];
              int n = 0;
              for (int count : std::as_const(seen))
@@ -318,7 +318,7 @@ void TestShippedData::derivedCounts()
          [&] {
              int n = 0;
              for (auto entry :
-                  nodes(m_store.TextRoot(), "Texts/Text[Text/*[1][self::b] and not(Text/node()[1][not(self::b)])]"))
+                  nodes(m_store.textRoot(), "Texts/Text[Text/*[1][self::b] and not(Text/node()[1][not(self::b)])]"))
                  n += itemDescriptions.contains(at(entry, "GUID"));
              return n;
          }},
@@ -326,7 +326,7 @@ void TestShippedData::derivedCounts()
          [&] {
              int n = 0;
              for (const QString &guid : std::as_const(itemDescriptions))
-                 n += m_store.TextLookup(guid).left(30).contains(QLatin1Char('.'));
+                 n += m_store.textLookup(guid).left(30).contains(QLatin1Char('.'));
              return n;
          }},
         {"listed pictures", [&] { return int(m_pictures.size()); }},
@@ -447,7 +447,7 @@ void TestShippedData::everyIndexEntryHasItsAsset()
 {
     for (const pugi::xml_node item : items()) {
         const QString guid = DocumentStore::attribute(item, ItemAttr::GUID);
-        const pugi::xml_node asset = m_store.AssetLookup(guid);
+        const pugi::xml_node asset = m_store.assetLookup(guid);
         QVERIFY2(asset, qPrintable(guid));
         QCOMPARE(nodeName(asset), QStringLiteral("Asset"));
         QCOMPARE(at(asset, "Template"), QStringLiteral("CultureItem"));
@@ -460,12 +460,12 @@ void TestShippedData::everyIndexEntryHasItsAsset()
     }
     for (const pugi::xml_node s : sets()) {
         const QString guid = DocumentStore::attribute(s, SetAttr::GUID);
-        const pugi::xml_node asset = m_store.SetAssetLookup(guid);
+        const pugi::xml_node asset = m_store.setAssetLookup(guid);
         QVERIFY2(asset, qPrintable(guid));
         QCOMPARE(at(asset, "Template"), QStringLiteral("ItemSet"));
     }
     QSet<QString> assetGuids;
-    for (const pugi::xml_node guid : nodes(m_store.ItemAssetsRoot(), "Asset/Values/Standard/GUID")) {
+    for (const pugi::xml_node guid : nodes(m_store.itemAssetsRoot(), "Asset/Values/Standard/GUID")) {
         QVERIFY2(!assetGuids.contains(DocumentStore::text(guid)), qPrintable(DocumentStore::text(guid)));
         assetGuids.insert(DocumentStore::text(guid));
     }
@@ -499,7 +499,7 @@ void TestShippedData::setsHaveMatchingMembers()
 void TestShippedData::setBuffsAgreeAndHaveAssets()
 {
     for (const pugi::xml_node s : sets()) {
-        const pugi::xml_node asset = m_store.SetAssetLookup(DocumentStore::attribute(s, SetAttr::GUID));
+        const pugi::xml_node asset = m_store.setAssetLookup(DocumentStore::attribute(s, SetAttr::GUID));
         const auto orNone = [](const QString &guid) { return guid.isEmpty() ? QStringLiteral("*") : guid; };
         QCOMPARE(DocumentStore::attribute(s, SetAttr::Buff), orNone(at(asset, "Values/ItemSocketSet/SetBuff")));
         QCOMPARE(DocumentStore::attribute(s, SetAttr::ModerateBuff),
@@ -511,8 +511,8 @@ void TestShippedData::setBuffsAgreeAndHaveAssets()
         QCOMPARE(s.attribute("Buff").value() == std::string("*"),
                  s.attribute("ModerateBuff").value() != std::string("*"));
     }
-    for (const pugi::xml_node guid : nodes(m_store.SetAssetsRoot(), "//SetBuff")) {
-        const pugi::xml_node buff = m_store.AssetLookup(DocumentStore::text(guid));
+    for (const pugi::xml_node guid : nodes(m_store.setAssetsRoot(), "//SetBuff")) {
+        const pugi::xml_node buff = m_store.assetLookup(DocumentStore::text(guid));
         QVERIFY2(buff, qPrintable(DocumentStore::text(guid)));
         QVERIFY(BuffTemplates.contains(at(buff, "Template")));
     }
@@ -530,20 +530,20 @@ void TestShippedData::everyLookedUpGuidHasText()
         "//ItemSetUpgrade/Item/ItemSet",          "//Values/ItemEffect/EffectTargets/Item",
         "//Values/FactoryUpgrade/AddedFertility", "//GoodConsumptionUpgrade/Item/ProvidedNeed"};
     for (const QString &pattern : patterns)
-        for (const pugi::xml_node node : nodes(m_store.ItemAssetsRoot(), pattern))
+        for (const pugi::xml_node node : nodes(m_store.itemAssetsRoot(), pattern))
             guids << DocumentStore::text(node);
-    for (const pugi::xml_node node : nodes(m_store.SetAssetsRoot(), "//Values/Standard/InfoDescription"))
+    for (const pugi::xml_node node : nodes(m_store.setAssetsRoot(), "//Values/Standard/InfoDescription"))
         guids << DocumentStore::text(node);
     QVERIFY(guids.size() > 1000);
     for (const QString &guid : std::as_const(guids))
-        QVERIFY2(!m_store.TextLookup(guid).trimmed().isEmpty(), qPrintable(guid));
+        QVERIFY2(!m_store.textLookup(guid).trimmed().isEmpty(), qPrintable(guid));
 }
 
 void TestShippedData::repeatedTextsAgree()
 {
     QHash<QString, QString> first;
     QHash<QString, int> count;
-    for (const pugi::xml_node entry : nodes(m_store.TextRoot(), "Texts/Text")) {
+    for (const pugi::xml_node entry : nodes(m_store.textRoot(), "Texts/Text")) {
         const QString guid = at(entry, "GUID");
         const QString text = at(entry, "Text");
         QVERIFY2(first.value(guid, text) == text, qPrintable(guid));
@@ -559,7 +559,7 @@ void TestShippedData::picturesAreCatalogueNames()
         used << DocumentStore::attribute(item, ItemAttr::PNG);
     for (const pugi::xml_node s : sets())
         used << DocumentStore::attribute(s, SetAttr::SetIcon);
-    for (const pugi::xml_node path : nodes(m_store.SetAssetsRoot(), "Asset/Values/Standard/IconFilename"))
+    for (const pugi::xml_node path : nodes(m_store.setAssetsRoot(), "Asset/Values/Standard/IconFilename"))
         used << pictureOfPath(DocumentStore::text(path));
     for (const QString &name : std::as_const(used))
         QVERIFY2(isPictureName(name), qPrintable(name));
@@ -574,21 +574,21 @@ void TestShippedData::picturesAreCatalogueNames()
     }
 
     // icon_polar_5 is a set picture that no item uses.
-    QVERIFY(!nodes(m_store.SetListRoot(), "Item[@SetIcon='icon_polar_5']").isEmpty());
-    QVERIFY(nodes(m_store.ItemListRoot(), "Item[@PNG='icon_polar_5']").isEmpty());
+    QVERIFY(!nodes(m_store.setListRoot(), "Item[@SetIcon='icon_polar_5']").isEmpty());
+    QVERIFY(nodes(m_store.itemListRoot(), "Item[@PNG='icon_polar_5']").isEmpty());
 }
 
 // ------------------------------------------------------------ named facts
 
 void TestShippedData::firstZooItem()
 {
-    const pugi::xml_node cat = DocumentStore::selectSingle(m_store.ItemListRoot(), "Item[@Allocation=\"Zoo\"]");
+    const pugi::xml_node cat = DocumentStore::selectSingle(m_store.itemListRoot(), "Item[@Allocation=\"Zoo\"]");
     const QStringList expected = {"191057", "Hauskatze", "common", "*", "*", "Zoo", "icon_cat", "NIX"};
     for (int position = 0; position < expected.size(); ++position)
         QCOMPARE(DocumentStore::attribute(cat, position), expected.at(position));
-    QCOMPARE(m_store.TextLookup("191057"), QStringLiteral("Hauskatze"));
+    QCOMPARE(m_store.textLookup("191057"), QStringLiteral("Hauskatze"));
 
-    const pugi::xml_node asset = m_store.AssetLookup("191057");
+    const pugi::xml_node asset = m_store.assetLookup("191057");
     QCOMPARE(at(asset, "Values/CultureUpgrade/AttractivenessUpgrade/Value"), QStringLiteral("10"));
     QCOMPARE(at(asset, "Values/Item/TradePrice"), QStringLiteral("4300"));
     const QList<pugi::xml_node> bonuses = nodes(asset, "Values/ExpeditionAttribute/ExpeditionAttributes/Item");
@@ -597,9 +597,9 @@ void TestShippedData::firstZooItem()
     QCOMPARE(at(bonuses.first(), "Amount"), QStringLiteral("-5"));
     QCOMPARE(at(asset, "Values/Standard/InfoDescription"), QStringLiteral("13679"));
 
-    const pugi::xml_node description = DocumentStore::selectSingle(m_store.TextRoot(), "//Text[GUID=\"13679\"]/Text");
+    const pugi::xml_node description = DocumentStore::selectSingle(m_store.textRoot(), "//Text[GUID=\"13679\"]/Text");
     QCOMPARE(at(description, "b"), QStringLiteral("Felis catus."));
-    QCOMPARE(m_store.TextLookup("13679"), QStringLiteral("Felis catus. Schleicht ums Haus."));
+    QCOMPARE(m_store.textLookup("13679"), QStringLiteral("Felis catus. Schleicht ums Haus."));
 }
 
 // The program's search over the shipped names: the case of every letter is
@@ -643,7 +643,7 @@ void TestShippedData::quotedTitlesAgreeInListAndPanel()
     int quoted = 0;
     for (const pugi::xml_node item : items()) {
         const QString indexName = DocumentStore::attribute(item, ItemAttr::Name);
-        QCOMPARE(indexName, m_store.TextLookup(DocumentStore::attribute(item, ItemAttr::GUID)));
+        QCOMPARE(indexName, m_store.textLookup(DocumentStore::attribute(item, ItemAttr::GUID)));
         quoted += indexName.contains(QChar(0x201E)) && indexName.endsWith(QChar(0x201C));
     }
     QCOMPARE(quoted, 6);
@@ -683,14 +683,14 @@ void TestShippedData::namesOfTheirOwn()
         {"English names",
          [&] {
              return textsOf(
-                 nodes(m_store.ItemAssetsRoot(), "Asset[Template='CultureItem']/Values/Text/LocaText/English/Text"));
+                 nodes(m_store.itemAssetsRoot(), "Asset[Template='CultureItem']/Values/Text/LocaText/English/Text"));
          }},
-        {"Latin names", [&] { return textsOf(nodes(m_store.TextRoot(), "Texts/Text/Text/b")); }},
+        {"Latin names", [&] { return textsOf(nodes(m_store.textRoot(), "Texts/Text/Text/b")); }},
         {"item descriptions",
          [&] {
              QStringList texts;
-             for (const pugi::xml_node asset : nodes(m_store.ItemAssetsRoot(), "Asset[Template='CultureItem']"))
-                 texts << m_store.TextLookup(at(asset, "Values/Standard/InfoDescription"));
+             for (const pugi::xml_node asset : nodes(m_store.itemAssetsRoot(), "Asset[Template='CultureItem']"))
+                 texts << m_store.textLookup(at(asset, "Values/Standard/InfoDescription"));
              return texts;
          }},
     };
@@ -708,8 +708,8 @@ void TestShippedData::namesOfTheirOwn()
 void TestShippedData::descriptionForms()
 {
     bool shortSentence = false, lateFullStop = false, leadingFullStop = false;
-    for (const pugi::xml_node asset : nodes(m_store.ItemAssetsRoot(), "Asset[Template='CultureItem']")) {
-        const QString text = m_store.TextLookup(at(asset, "Values/Standard/InfoDescription"));
+    for (const pugi::xml_node asset : nodes(m_store.itemAssetsRoot(), "Asset[Template='CultureItem']")) {
+        const QString text = m_store.textLookup(at(asset, "Values/Standard/InfoDescription"));
         shortSentence |= text == QStringLiteral("Nur von historischem Wert.");
         lateFullStop |= text.indexOf(QLatin1Char('.')) >= 30;
         leadingFullStop |= text.startsWith(QLatin1Char('.'));
@@ -723,10 +723,10 @@ void TestShippedData::descriptionForms()
 void TestShippedData::buffsHaveTheirOwnDescriptions()
 {
     QHash<QString, QString> owners;
-    for (const pugi::xml_node asset : nodes(m_store.ItemAssetsRoot(), "Asset[Template!='CultureItem']")) {
+    for (const pugi::xml_node asset : nodes(m_store.itemAssetsRoot(), "Asset[Template!='CultureItem']")) {
         const QString guid = at(asset, "Values/Standard/GUID");
         const QString description = at(asset, "Values/Standard/InfoDescription");
-        QVERIFY2(!m_store.TextLookup(description).isEmpty(), qPrintable(guid));
+        QVERIFY2(!m_store.textLookup(description).isEmpty(), qPrintable(guid));
         const QString earlier = owners.value(description);
         QVERIFY2(earlier.isEmpty(), qPrintable(guid + QStringLiteral(" shares its description with ") + earlier));
         owners.insert(description, guid);
@@ -737,21 +737,21 @@ void TestShippedData::buffsHaveTheirOwnDescriptions()
 void TestShippedData::namedItemFacts()
 {
     QVERIFY(
-        !nodes(m_store.ItemAssetsRoot(), "Asset[Template='CultureItem' and Values/Item/TradePrice='19850']").isEmpty());
-    const pugi::xml_node desert = DocumentStore::selectSingle(m_store.SetListRoot(), "Item[@Name='GROSSE WÜSTE']");
+        !nodes(m_store.itemAssetsRoot(), "Asset[Template='CultureItem' and Values/Item/TradePrice='19850']").isEmpty());
+    const pugi::xml_node desert = DocumentStore::selectSingle(m_store.setListRoot(), "Item[@Name='GROSSE WÜSTE']");
     QCOMPARE(DocumentStore::attribute(desert, SetAttr::SetIcon), QStringLiteral("icon_dromedary"));
-    QCOMPARE(m_store.TextLookup(DocumentStore::attribute(desert, SetAttr::GUID)), QStringLiteral("GROSSE WÜSTE"));
+    QCOMPARE(m_store.textLookup(DocumentStore::attribute(desert, SetAttr::GUID)), QStringLiteral("GROSSE WÜSTE"));
     bool vulture = false;
-    for (const pugi::xml_node path : nodes(m_store.SetAssetsRoot(), "Asset/Values/Standard/IconFilename"))
+    for (const pugi::xml_node path : nodes(m_store.setAssetsRoot(), "Asset/Values/Standard/IconFilename"))
         vulture |= DocumentStore::text(path).endsWith(QStringLiteral("icon_vulture_ver2.png"));
     QVERIFY(vulture);
-    for (const pugi::xml_node amount : nodes(m_store.ItemAssetsRoot(), "//ExpeditionAttributes/Item/Amount")) {
+    for (const pugi::xml_node amount : nodes(m_store.itemAssetsRoot(), "//ExpeditionAttributes/Item/Amount")) {
         const int value = DocumentStore::text(amount).toInt();
         QVERIFY(value >= -30 && value <= 50);
     }
     const QStringList keywords = {"Faith",    "Melee",   "Diplomacy", "Navigation",
                                   "Medicine", "Hunting", "Crafting",  "Might"};
-    for (const pugi::xml_node keyword : nodes(m_store.ItemAssetsRoot(), "//ExpeditionAttributes/Item/Attribute"))
+    for (const pugi::xml_node keyword : nodes(m_store.itemAssetsRoot(), "//ExpeditionAttributes/Item/Attribute"))
         QVERIFY2(keywords.contains(DocumentStore::text(keyword)), qPrintable(DocumentStore::text(keyword)));
 }
 
@@ -788,11 +788,11 @@ void TestShippedData::themedExhibitions()
     // An item is found by its index name, a set's buff through the set asset.
     pugi::xml_node asset;
     const pugi::xml_node item =
-        DocumentStore::selectSingle(m_store.ItemListRoot(), utf8(QStringLiteral("Item[@Name='%1']").arg(owner)));
+        DocumentStore::selectSingle(m_store.itemListRoot(), utf8(QStringLiteral("Item[@Name='%1']").arg(owner)));
     if (item)
-        asset = m_store.AssetLookup(DocumentStore::attribute(item, ItemAttr::GUID));
+        asset = m_store.assetLookup(DocumentStore::attribute(item, ItemAttr::GUID));
     else
-        asset = m_store.AssetLookup(at(m_store.SetAssetLookup(setGuidByName(owner)), "Values/ItemSocketSet/SetBuff"));
+        asset = m_store.assetLookup(at(m_store.setAssetLookup(setGuidByName(owner)), "Values/ItemSocketSet/SetBuff"));
     QVERIFY2(asset, qPrintable(owner));
 
     QSet<QString> percents;
@@ -822,10 +822,10 @@ void TestShippedData::fertilityPairs()
     QFETCH(QString, oldWorld);
     QFETCH(QString, newWorld);
     int found = 0;
-    for (const pugi::xml_node s : nodes(m_store.SetListRoot(), "Item[@ModerateBuff!='*']")) {
+    for (const pugi::xml_node s : nodes(m_store.setListRoot(), "Item[@ModerateBuff!='*']")) {
         QCOMPARE(DocumentStore::attribute(s, SetAttr::Allocation), QStringLiteral("Botanica"));
         const auto fertility = [this](const QString &buff) {
-            return m_store.TextLookup(at(m_store.AssetLookup(buff), "Values/FactoryUpgrade/AddedFertility"));
+            return m_store.textLookup(at(m_store.assetLookup(buff), "Values/FactoryUpgrade/AddedFertility"));
         };
         found += fertility(DocumentStore::attribute(s, SetAttr::ModerateBuff)) == oldWorld
                  && fertility(DocumentStore::attribute(s, SetAttr::Colony01Buff)) == newWorld;
@@ -836,7 +836,7 @@ void TestShippedData::fertilityPairs()
 void TestShippedData::divingBellBuffs()
 {
     QStringList allocations;
-    for (const pugi::xml_node bell : nodes(m_store.ItemAssetsRoot(), "Asset/Values/DivingBellUpgrade")) {
+    for (const pugi::xml_node bell : nodes(m_store.itemAssetsRoot(), "Asset/Values/DivingBellUpgrade")) {
         QVERIFY(DocumentStore::selectSingle(bell, "RarityWeightUpgrade/Epic"));
         QVERIFY(DocumentStore::selectSingle(bell, "RarityWeightUpgrade/Legendary"));
         QVERIFY(!DocumentStore::selectSingle(bell, "RarityWeightUpgrade/Rare"));
@@ -851,7 +851,7 @@ void TestShippedData::divingBellBuffs()
 void TestShippedData::goodsConsumptionBuffs()
 {
     QList<QPair<QString, int>> rows;
-    for (const pugi::xml_node upgrade : nodes(m_store.ItemAssetsRoot(), "//ResidenceUpgrade/GoodConsumptionUpgrade")) {
+    for (const pugi::xml_node upgrade : nodes(m_store.itemAssetsRoot(), "//ResidenceUpgrade/GoodConsumptionUpgrade")) {
         const QList<pugi::xml_node> needs = nodes(upgrade, "Item");
         rows.append({at(needs.last(), "AmountInPercent"), int(needs.size())});
     }
@@ -862,20 +862,20 @@ void TestShippedData::goodsConsumptionBuffs()
 void TestShippedData::resolverUnitBuff()
 {
     const pugi::xml_node value =
-        DocumentStore::selectSingle(m_store.ItemAssetsRoot(), "//BuildingUpgrade/ResolverUnitCountUpgrade/Value");
+        DocumentStore::selectSingle(m_store.itemAssetsRoot(), "//BuildingUpgrade/ResolverUnitCountUpgrade/Value");
     QCOMPARE(DocumentStore::text(value), QStringLiteral("2"));
     const pugi::xml_node buff = value.parent().parent().parent().parent();
     const QList<pugi::xml_node> targets = nodes(buff, "Values/ItemEffect/EffectTargets/Item");
     QCOMPARE(targets.size(), 1);
-    QCOMPARE(m_store.TextLookup(DocumentStore::text(targets.first())), QStringLiteral("Alle Krankenhäuser"));
+    QCOMPARE(m_store.textLookup(DocumentStore::text(targets.first())), QStringLiteral("Alle Krankenhäuser"));
 }
 
 void TestShippedData::combatBuff()
 {
-    QCOMPARE(at(m_store.ItemAssetsRoot(), "//AttackerUpgrade/DamageFactor/SailShip/Factor"), QStringLiteral("1.2"));
-    QCOMPARE(at(m_store.ItemAssetsRoot(), "//AttackerUpgrade/HitpointDamage/Item/MinDamageFactor"),
+    QCOMPARE(at(m_store.itemAssetsRoot(), "//AttackerUpgrade/DamageFactor/SailShip/Factor"), QStringLiteral("1.2"));
+    QCOMPARE(at(m_store.itemAssetsRoot(), "//AttackerUpgrade/HitpointDamage/Item/MinDamageFactor"),
              QStringLiteral("1.5"));
-    QCOMPARE(DocumentStore::textAt(m_store.TextRoot(), "//Text[GUID=\"21585\"]/Text"),
+    QCOMPARE(DocumentStore::textAt(m_store.textRoot(), "//Text[GUID=\"21585\"]/Text"),
              QStringLiteral("Ihr Schiff fügt umso mehr Schaden zu, je niedriger seine Trefferpunkte sind."));
 }
 
@@ -942,7 +942,7 @@ void TestShippedData::numericRows()
 QString TestShippedData::setGuidByName(const QString &name) const
 {
     return DocumentStore::attribute(
-        DocumentStore::selectSingle(m_store.SetListRoot(), utf8(QStringLiteral("Item[@Name='%1']").arg(name))),
+        DocumentStore::selectSingle(m_store.setListRoot(), utf8(QStringLiteral("Item[@Name='%1']").arg(name))),
         SetAttr::GUID);
 }
 
@@ -950,7 +950,7 @@ QStringList TestShippedData::favouredSetNames(pugi::xml_node asset, QSet<QString
 {
     QStringList names;
     for (const pugi::xml_node entry : nodes(asset, "Values/CultureUpgrade/ItemSetUpgrade/Item")) {
-        names << m_store.TextLookup(at(entry, "ItemSet"));
+        names << m_store.textLookup(at(entry, "ItemSet"));
         percents.insert(at(entry, "AttractivenessUpgradePercent"));
     }
     return names;
@@ -962,7 +962,7 @@ QList<pugi::xml_node> TestShippedData::shownBuffs() const
     for (const pugi::xml_node s : sets()) {
         const QString plain = DocumentStore::attribute(s, SetAttr::Buff);
         const QString regional = DocumentStore::attribute(s, SetAttr::ModerateBuff);
-        buffs << m_store.AssetLookup(plain != QLatin1String("*") ? plain : regional);
+        buffs << m_store.assetLookup(plain != QLatin1String("*") ? plain : regional);
     }
     return buffs;
 }

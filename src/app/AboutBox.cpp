@@ -29,9 +29,9 @@ AboutBox::AboutBox(QWidget *parent, const QString &licenceFolder)
         nameFont.setPointSizeF(nameFont.pointSizeF() * 1.5);
     nameFont.setBold(true);
     ui->ProgramName->setFont(nameFont);
-    ui->ProgramVersion->setText(QStringLiteral("Version ") + GetVersionText());
+    ui->ProgramVersion->setText(QStringLiteral("Version ") + versionText());
 
-    ui->LicenceList->addItems(LicenceFiles(m_folder));
+    ui->LicenceList->addItems(licenceFiles(m_folder));
     connect(ui->LicenceList, &QListWidget::currentRowChanged, this, &AboutBox::showLicence);
     if (ui->LicenceList->count() > 0)
         ui->LicenceList->setCurrentRow(0);
@@ -41,7 +41,7 @@ AboutBox::AboutBox(QWidget *parent, const QString &licenceFolder)
 
 AboutBox::~AboutBox() = default;
 
-QStringList AboutBox::LicenceFiles(const QString &folder)
+QStringList AboutBox::licenceFiles(const QString &folder)
 {
     QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
     for (auto first = FirstFiles.crbegin(); first != FirstFiles.crend(); ++first) {

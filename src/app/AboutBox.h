@@ -27,7 +27,7 @@ public:
 
     // The files of folder as the box lists them: the attribution and the
     // program's own licence first, then the others by name.
-    static QStringList LicenceFiles(const QString &folder);
+    static QStringList licenceFiles(const QString &folder);
 
 private:
     void showLicence(int row);

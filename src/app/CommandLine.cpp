@@ -172,7 +172,7 @@ std::optional<int> handle(const QCoreApplication &app)
         print(stdout, parser.helpText());
         exitCode = 0;
     } else if (parser.isSet(options.version)) {
-        print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') + GetVersionText() + QLatin1Char('\n'));
+        print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') + versionText() + QLatin1Char('\n'));
         exitCode = 0;
     } else if (!parser.positionalArguments().isEmpty()) {
         print(stderr, QCoreApplication::applicationName()
@@ -190,7 +190,7 @@ void setApplicationNames()
     // <data home>/Quillfern/VelmoraItemSets, beside the settings' "Quillfern".
     QCoreApplication::setOrganizationName(QStringLiteral("Quillfern"));
     QCoreApplication::setApplicationName(QStringLiteral("VelmoraItemSets"));
-    QCoreApplication::setApplicationVersion(GetVersionText());
+    QCoreApplication::setApplicationVersion(versionText());
 }
 
 } // namespace velmora::CommandLine

@@ -37,7 +37,7 @@ void TMain::AllocationViewClick(const QString &allocation)
     m_browser->clearSearch();
     showPanels();
     m_selection.allocation = allocation;
-    ui->MainAllocationImage->setPixmap(m_pictures.SourcePictureByName(allocation, 128, 128));
+    ui->MainAllocationImage->setPixmap(m_pictures.sourcePictureByName(allocation, 128, 128));
     m_browser->fillSetList(allocation);
     m_browser->fillItemsOfAllocation(allocation);
     if (m_browser->selectFirstItem())
@@ -52,7 +52,7 @@ void TMain::ItemSetsViewClick(const QString &set)
     m_selection.setGuid = set;
     ui->PanelSet->setSelectedSetLabel(QStringLiteral("GUID : ") + set);
     m_browser->fillItemsOfSet(set);
-    ShowSetDetail(SetSource::SetList);
+    showSetDetail(SetSource::SetList);
     if (m_browser->selectFirstItem())
         ItemViewClick();
 }
@@ -93,7 +93,7 @@ void TMain::ItemViewClick()
     if (m_browser->isSearching()) {
         m_selection.allocation = m_selection.itemEntry.allocation;
         m_browser->selectAllocation(m_selection.allocation);
-        ui->MainAllocationImage->setPixmap(m_pictures.SourcePictureByName(m_selection.allocation, 128, 128));
+        ui->MainAllocationImage->setPixmap(m_pictures.sourcePictureByName(m_selection.allocation, 128, 128));
         m_browser->fillSetList(m_selection.allocation);
         m_browser->centreSelectedSet();
     }
@@ -117,10 +117,10 @@ void TMain::ItemViewClick()
     if (setOfItem)
         m_browser->selectSetByName(setOfItem->name);
     m_selection.setEntry = setOfItem ? setOfItem->firstPiece : m_selection.itemEntry;
-    ShowSetDetail(setSource);
+    showSetDetail(setSource);
     ui->PanelSet->showBuffs(m_selection.buffs);
 
-    ui->PanelItem->setAllocationImage(m_pictures.SourcePictureByName(m_selection.allocation, 128, 128));
+    ui->PanelItem->setAllocationImage(m_pictures.sourcePictureByName(m_selection.allocation, 128, 128));
 }
 
 void TMain::hideSet()
@@ -133,7 +133,7 @@ void TMain::hideSet()
 }
 
 // The set's header in the set panel, its pieces on the board and its buffs.
-void TMain::ShowSetDetail(SetSource source)
+void TMain::showSetDetail(SetSource source)
 {
     const QString set = source == SetSource::SetList ? m_selection.setGuid : m_selection.setEntry.set;
     // An item in no set, or one the index does not know, has no set to show;
@@ -143,9 +143,9 @@ void TMain::ShowSetDetail(SetSource source)
         return;
     }
     const qreal ratio = devicePixelRatioF();
-    const QString badge = BadgeKey(m_selection.setEntry.dlc);
-    ui->PanelSet->setBadge(m_pictures.PictureByName(badge, 64, 64, ratio));
-    ui->MainAllocationImage->setPixmap(m_pictures.PictureByName(badge, 128, 128, ratio));
+    const QString badge = badgeKey(m_selection.setEntry.dlc);
+    ui->PanelSet->setBadge(m_pictures.pictureByName(badge, 64, 64, ratio));
+    ui->MainAllocationImage->setPixmap(m_pictures.pictureByName(badge, 128, 128, ratio));
 
     const Element asset = m_catalogue.setAsset(set);
     const QString icon = QFileInfo(asset.textOf(Field::IconFilename)).completeBaseName();
@@ -159,8 +159,8 @@ void TMain::ShowSetDetail(SetSource source)
     ui->PanelSet->show();
     if (!ui->PanelPicture->showPieces(name, icon, m_catalogue.itemsOfSet(set)))
         return;
-    ui->PanelItem->setSetNameImage(m_pictures.PictureByName(icon, 48, 48, ratio));
-    ui->PanelSet->setSetPicture(m_pictures.PictureByName(icon, 128, 128, ratio));
+    ui->PanelItem->setSetNameImage(m_pictures.pictureByName(icon, 48, 48, ratio));
+    ui->PanelSet->setSetPicture(m_pictures.pictureByName(icon, 128, 128, ratio));
 }
 
 // SetPicClick: a piece on the board shows its item.

@@ -6,7 +6,7 @@
 #include "browse/Browser.h"
 #include "common/DrawingSuspender.h"
 #include "common/Look.h"
-#include "platform/MessageBox.h"
+#include "platform/UserMessages.h"
 #include "platform/VersionInfo.h"
 #include "ui_Main.h"
 
@@ -232,7 +232,7 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-QTimer *TMain::SearchTimer() const
+QTimer *TMain::searchTimer() const
 {
     return m_browser->searchTimer();
 }
@@ -240,11 +240,10 @@ QTimer *TMain::SearchTimer() const
 std::optional<int> TMain::FormCreate(Startup &startup)
 {
     const std::unique_ptr<StartedData> data = startup.take();
-    ProgramDir = data->programDir;
-    DataDir = data->dataDir;
-    XmlDir = DataDir + QStringLiteral("XMLS/");
-    for (const MessageBox::Message &message : data->messages)
-        MessageBox::show(message.icon, message.caption, message.text);
+    m_dataDir = data->dataDir;
+    m_xmlDir = m_dataDir + QStringLiteral("XMLS/");
+    for (const UserMessages::Message &message : data->messages)
+        UserMessages::show(message.icon, message.caption, message.text);
     if (data->secondInstance)
         return 0;
     if (data->loadError) {
@@ -256,7 +255,7 @@ std::optional<int> TMain::FormCreate(Startup &startup)
 
     // The design's client area; with the usual frame the outer size is 1525 x 795.
     setFixedSize(1521, 774);
-    ui->Version->setText(GetVersionText());
+    ui->Version->setText(versionText());
     return std::nullopt;
 }
 
@@ -266,8 +265,8 @@ void TMain::showLoadError(const LoadError &error)
                        .arg(error.fileName, error.description);
     if (error.offset >= 0)
         text += QStringLiteral("\nZeile %1, Spalte %2 (Byte %3)").arg(error.line).arg(error.column).arg(error.offset);
-    text += QStringLiteral("\n\nOrdner: ") + QDir::toNativeSeparators(XmlDir);
-    MessageBox::show(MessageBox::Icon::Error, QStringLiteral("Programmabbruch"), text);
+    text += QStringLiteral("\n\nOrdner: ") + QDir::toNativeSeparators(m_xmlDir);
+    UserMessages::show(UserMessages::Icon::Error, QStringLiteral("Programmabbruch"), text);
 }
 
 void TMain::showEvent(QShowEvent *event)
@@ -286,7 +285,7 @@ void TMain::FormShow()
     m_selection.allocation = QStringLiteral("Zoo");
     m_browser->showAllocationPictures();
     m_browser->selectAllocation(m_selection.allocation);
-    ui->MainAllocationImage->setPixmap(m_pictures.PictureByName(m_selection.allocation, 128, 128, devicePixelRatioF()));
+    ui->MainAllocationImage->setPixmap(m_pictures.pictureByName(m_selection.allocation, 128, 128, devicePixelRatioF()));
     m_browser->fillSetList(m_selection.allocation);
     ui->AllocationView->setFocus();
     m_browser->fillItemsOfAllocation(m_selection.allocation);

@@ -4,7 +4,7 @@
 #include "app/Startup.h"
 #include "data/Catalogue.h"
 #include "data/PictureCatalogue.h"
-#include "platform/MessageBox.h"
+#include "platform/UserMessages.h"
 
 #include <QWidget>
 
@@ -38,16 +38,16 @@ public:
     std::optional<int> FormCreate(Startup &startup);
     void FormShow();
 
-    QString ProgramDir;
-    QString DataDir; // where the data are unpacked: ProgramDir, or the user's data folder
-    QString XmlDir;
+    // Where the data are unpacked: the program's folder, or the user's data folder.
+    QString dataDir() const { return m_dataDir; }
+    QString xmlDir() const { return m_xmlDir; }
 
     const Selection &selection() const { return m_selection; }
     const Catalogue &catalogue() const { return m_catalogue; }
     // The documents under the catalogue, for tests.
     const DocumentStore &documents() const { return m_catalogue.documents(); }
     PictureCatalogue &pictures() { return m_pictures; }
-    QTimer *SearchTimer() const;
+    QTimer *searchTimer() const;
 
 public Q_SLOTS:
     void CloseBtnClick();
@@ -70,7 +70,7 @@ private:
     // Which set the set panel shows: the one chosen in the set list, or the
     // one of the item's index entry.
     enum class SetSource { SetList, ItemEntry };
-    void ShowSetDetail(SetSource source);
+    void showSetDetail(SetSource source);
     void showPanels();
     void hideSet();
     void applyWindowLook();
@@ -83,6 +83,8 @@ private:
     Catalogue m_catalogue;
     PictureCatalogue m_pictures;
     Selection m_selection;
+    QString m_dataDir;
+    QString m_xmlDir;
     Browser *m_browser = nullptr;
     AboutBox *m_aboutBox = nullptr;
     bool m_shown = false;

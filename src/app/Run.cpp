@@ -4,7 +4,7 @@
 #include "app/Main.h"
 #include "app/Startup.h"
 #include "app/tuning/StartTuning.h"
-#include "platform/MessageBox.h"
+#include "platform/UserMessages.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,16 +23,16 @@ QStringList argumentsOf(int argc, char *argv[])
 }
 
 // Every message of the program as a modal box that waits for the user.
-void showInBox(const MessageBox::Message &message)
+void showInBox(const UserMessages::Message &message)
 {
-    QMessageBox box(message.icon == MessageBox::Icon::Error ? QMessageBox::Critical : QMessageBox::Warning,
+    QMessageBox box(message.icon == UserMessages::Icon::Error ? QMessageBox::Critical : QMessageBox::Warning,
                     message.caption, message.text, QMessageBox::Ok);
     box.exec();
 }
 
 } // namespace
 
-int run(int argc, char *argv[], MessageBox::Handler messages)
+int run(int argc, char *argv[], UserMessages::Handler messages)
 {
     CommandLine::setApplicationNames();
     // Help, version and a wrong argument need no display: they are answered
@@ -54,7 +54,7 @@ int run(int argc, char *argv[], MessageBox::Handler messages)
     QAccessible::isActive();
     if (const std::optional<int> exitCode = CommandLine::handle(app))
         return *exitCode;
-    MessageBox::setHandler(messages ? std::move(messages) : MessageBox::Handler(showInBox));
+    UserMessages::setHandler(messages ? std::move(messages) : UserMessages::Handler(showInBox));
     Startup startup;
     TMain Main;
     QApplication::setWindowIcon(Main.windowIcon());

@@ -15,7 +15,7 @@ namespace {
 // its own thread, so a box still comes up in the order the steps raise them.
 std::unique_ptr<StartedData> runSteps(const StartOptions &options, const QString &exeDir)
 {
-    MessageBox::Deferred deferred;
+    UserMessages::Deferred deferred;
     auto data = std::make_unique<StartedData>();
     // No folder at all stays empty: it must not become the root.
     data->programDir = exeDir.isEmpty() ? QString() : QDir::cleanPath(exeDir) + QLatin1Char('/');
@@ -23,16 +23,16 @@ std::unique_ptr<StartedData> runSteps(const StartOptions &options, const QString
     // data in the user's data folder; a start that does not unpack reads what
     // lies beside the program.
     data->dataDir = options.unpackData
-                        ? QDir::cleanPath(DataFolder(data->programDir, options.userDataDir)) + QLatin1Char('/')
+                        ? QDir::cleanPath(dataFolder(data->programDir, options.userDataDir)) + QLatin1Char('/')
                         : data->programDir;
 
     // A failed unpacking is reported there; start-up goes on with what XMLS
     // holds. The files it has just written or checked are loaded from its bytes.
     FileContents unpacked;
     if (options.unpackData)
-        UnpackData(data->dataDir, QString::fromUtf16(PackageResource), &unpacked);
+        unpackData(data->dataDir, QString::fromUtf16(PackageResource), &unpacked);
     // A second instance ends after it has unpacked, without loading or showing anything.
-    data->secondInstance = options.guardInstance && !CheckInstanceAndRegister(data->programDir);
+    data->secondInstance = options.guardInstance && !checkInstanceAndRegister(data->programDir);
     if (!data->secondInstance) {
         data->loadError = data->catalogue.load(data->dataDir + QStringLiteral("XMLS/"), std::move(unpacked));
         data->pictures.readEntryTable();

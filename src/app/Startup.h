@@ -2,7 +2,7 @@
 
 #include "data/Catalogue.h"
 #include "data/PictureCatalogue.h"
-#include "platform/MessageBox.h"
+#include "platform/UserMessages.h"
 
 #include <QList>
 #include <QString>
@@ -28,7 +28,7 @@ struct StartedData
 {
     QString programDir;
     QString dataDir;
-    QList<MessageBox::Message> messages;
+    QList<UserMessages::Message> messages;
     bool secondInstance = false;
     std::optional<LoadError> loadError;
     Catalogue catalogue;

@@ -2,7 +2,6 @@
 
 #include "common/DrawingSuspender.h"
 #include "common/ListRows.h"
-#include "common/Unit2.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -267,11 +266,6 @@ void Browser::fillItemsOfSet(const QString &set)
     fillItemRows(m_catalogue.itemsOfSet(set), false);
 }
 
-void Browser::clearItemList()
-{
-    fillItemRows({}, false);
-}
-
 bool Browser::fillSearchResults(const QString &text)
 {
     const QList<Item> matches = m_catalogue.itemsWhoseNameContains(text);
@@ -378,7 +372,7 @@ void Browser::selectSetRows(const QString &guid)
 
 void Browser::selectSetByName(const QString &name)
 {
-    SelectListRowsByText(m_views.sets, name, 1);
+    selectListRowsByText(m_views.sets, name, 1);
 }
 
 void Browser::clearSetSelection()

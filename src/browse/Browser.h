@@ -50,7 +50,6 @@ public:
     // FillItemList: the items of a place, or the pieces of a set.
     void fillItemsOfAllocation(const QString &allocation);
     void fillItemsOfSet(const QString &set);
-    void clearItemList();
     // Every item whose name contains the text, whatever its place; false when none does.
     bool fillSearchResults(const QString &text);
 

@@ -32,12 +32,12 @@ QString lookup(const Pair *begin, const Pair *end, const QString &key)
 
 } // namespace
 
-QString BadgeKey(const QString &dlc)
+QString badgeKey(const QString &dlc)
 {
     return lookup(std::begin(Badges), std::end(Badges), dlc);
 }
 
-QString RarityText(const QString &rarity)
+QString rarityText(const QString &rarity)
 {
     return lookup(std::begin(Rarities), std::end(Rarities), foldAsciiCase(rarity));
 }

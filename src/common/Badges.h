@@ -6,10 +6,10 @@ namespace velmora {
 
 // Picture name of the extension badge for a DLC value of the item index;
 // empty for an unknown value.
-QString BadgeKey(const QString &dlc);
+QString badgeKey(const QString &dlc);
 
 // German rarity for a rarity value of the item index (A-Z folded); empty when
 // the value is none of the five rarities.
-QString RarityText(const QString &rarity);
+QString rarityText(const QString &rarity);
 
 } // namespace velmora

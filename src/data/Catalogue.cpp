@@ -81,7 +81,7 @@ std::optional<LoadError> Catalogue::load(const QString &xmlDir, FileContents kno
 // list of a place every entry of its file, as the index files are read.
 void Catalogue::buildIndexes()
 {
-    const pugi::xml_node itemIndex = m_documents->ItemListRoot();
+    const pugi::xml_node itemIndex = m_documents->itemListRoot();
     for (pugi::xml_node child = itemIndex.first_child(); child; child = child.next_sibling()) {
         if (!isItem(child))
             continue;
@@ -99,7 +99,7 @@ void Catalogue::buildIndexes()
         if (entry.attribute("ItemSet"))
             m_itemsBySet[namedAttribute(entry, "ItemSet")].append(atTop ? m_topItems.at(index) : itemEntryOf(entry));
     });
-    forEachItem(m_documents->SetListRoot().root(), [this](pugi::xml_node entry) {
+    forEachItem(m_documents->setListRoot().root(), [this](pugi::xml_node entry) {
         if (entry.attribute("Allocation"))
             m_setsByAllocation[namedAttribute(entry, "Allocation")].append(setEntryOf(entry));
     });
@@ -114,29 +114,29 @@ void Catalogue::buildIndexes()
 
 QString Catalogue::text(const QString &guid) const
 {
-    return m_documents->TextLookup(guid);
+    return m_documents->textLookup(guid);
 }
 
 std::optional<QString> Catalogue::textIfAny(const QString &guid) const
 {
     if (!m_documents->hasText(guid))
         return std::nullopt;
-    return m_documents->TextLookup(guid);
+    return m_documents->textLookup(guid);
 }
 
 Element Catalogue::asset(const QString &guid) const
 {
-    return DocumentStore::element(m_documents->AssetLookup(guid));
+    return DocumentStore::element(m_documents->assetLookup(guid));
 }
 
 Element Catalogue::setAsset(const QString &guid) const
 {
-    return DocumentStore::element(m_documents->SetAssetLookup(guid));
+    return DocumentStore::element(m_documents->setAssetLookup(guid));
 }
 
 Item Catalogue::item(const QString &guid) const
 {
-    return itemEntryOf(m_documents->ItemEntry(guid));
+    return itemEntryOf(m_documents->itemEntry(guid));
 }
 
 QList<Item> Catalogue::itemsWhoseNameContains(const QString &text) const

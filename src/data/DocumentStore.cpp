@@ -153,7 +153,7 @@ std::optional<DocumentStore::LoadError> DocumentStore::load(const QString &xmlDi
 // order, which is what the corresponding XPath query would select.
 void DocumentStore::buildIndexes()
 {
-    forEachElement(TextRoot(), "Text", [this](pugi::xml_node entry) {
+    forEachElement(textRoot(), "Text", [this](pugi::xml_node entry) {
         const pugi::xml_node guid = entry.child("GUID");
         const pugi::xml_node inner = entry.child("Text");
         if (guid && inner)
@@ -167,8 +167,8 @@ void DocumentStore::buildIndexes()
                 insertFirst(index, guidKey(guid), values.parent());
         });
     };
-    indexAssets(ItemAssetsRoot(), m_assetByGuid);
-    indexAssets(SetAssetsRoot(), m_setAssetByGuid);
+    indexAssets(itemAssetsRoot(), m_assetByGuid);
+    indexAssets(setAssetsRoot(), m_setAssetByGuid);
     forEachElement(m_docs[ItemListDoc], "Item", [this](pugi::xml_node item) {
         if (const pugi::xml_attribute guid = item.attribute("GUID"))
             insertFirst(m_itemByGuid, QByteArrayView(guid.value()), item);
@@ -185,7 +185,7 @@ QByteArrayView DocumentStore::guidKey(pugi::xml_node guid)
     return m_joinedGuids.constLast();
 }
 
-QString DocumentStore::TextLookup(const QString &guid) const
+QString DocumentStore::textLookup(const QString &guid) const
 {
     return text(m_textByGuid.value(GuidBytes(guid)));
 }
@@ -195,17 +195,17 @@ bool DocumentStore::hasText(const QString &guid) const
     return m_textByGuid.contains(GuidBytes(guid));
 }
 
-pugi::xml_node DocumentStore::AssetLookup(const QString &guid) const
+pugi::xml_node DocumentStore::assetLookup(const QString &guid) const
 {
     return m_assetByGuid.value(GuidBytes(guid));
 }
 
-pugi::xml_node DocumentStore::SetAssetLookup(const QString &guid) const
+pugi::xml_node DocumentStore::setAssetLookup(const QString &guid) const
 {
     return m_setAssetByGuid.value(GuidBytes(guid));
 }
 
-pugi::xml_node DocumentStore::ItemEntry(const QString &guid) const
+pugi::xml_node DocumentStore::itemEntry(const QString &guid) const
 {
     return m_itemByGuid.value(GuidBytes(guid));
 }

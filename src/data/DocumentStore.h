@@ -39,21 +39,21 @@ public:
     std::optional<LoadError> load(const QString &xmlDir, FileContents known = {});
 
     pugi::xml_node root(Document doc) const { return m_docs[doc].document_element(); }
-    pugi::xml_node ItemListRoot() const { return root(ItemListDoc); }
-    pugi::xml_node ItemAssetsRoot() const { return root(ItemAssetsDoc); }
-    pugi::xml_node SetListRoot() const { return root(SetListDoc); }
-    pugi::xml_node SetAssetsRoot() const { return root(SetAssetsDoc); }
-    pugi::xml_node TextRoot() const { return root(TextDoc); }
+    pugi::xml_node itemListRoot() const { return root(ItemListDoc); }
+    pugi::xml_node itemAssetsRoot() const { return root(ItemAssetsDoc); }
+    pugi::xml_node setListRoot() const { return root(SetListDoc); }
+    pugi::xml_node setAssetsRoot() const { return root(SetAssetsDoc); }
+    pugi::xml_node textRoot() const { return root(TextDoc); }
 
     // German text of a GUID (first entry in file order), or empty.
-    QString TextLookup(const QString &guid) const;
+    QString textLookup(const QString &guid) const;
     bool hasText(const QString &guid) const;
     // The Asset element of a GUID in the item assets, or a null node.
-    pugi::xml_node AssetLookup(const QString &guid) const;
+    pugi::xml_node assetLookup(const QString &guid) const;
     // The Asset element of a set GUID in the set assets, or a null node.
-    pugi::xml_node SetAssetLookup(const QString &guid) const;
+    pugi::xml_node setAssetLookup(const QString &guid) const;
     // The item index entry //Item[@GUID=guid], or a null node.
-    pugi::xml_node ItemEntry(const QString &guid) const;
+    pugi::xml_node itemEntry(const QString &guid) const;
 
     // Ad-hoc queries for tests and tools; the program reads the data through
     // the catalogue, whose paths are compiled once. A pattern that does not

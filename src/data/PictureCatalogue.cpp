@@ -230,7 +230,7 @@ QSize PictureCatalogue::chosenSize(int index, int width, int height) const
     return stored ? stored->size : QSize();
 }
 
-QPixmap PictureCatalogue::SourcePictureByName(const QString &name, int width, int height) const
+QPixmap PictureCatalogue::sourcePictureByName(const QString &name, int width, int height) const
 {
     const int index = indexOf(name);
     const Stored *stored = choose(index, width, height);
@@ -260,7 +260,7 @@ QImage PictureCatalogue::decoded(const Stored &stored) const
     return image;
 }
 
-QPixmap PictureCatalogue::PictureByName(const QString &name, int width, int height, qreal pixelRatio) const
+QPixmap PictureCatalogue::pictureByName(const QString &name, int width, int height, qreal pixelRatio) const
 {
     return pictureAt(indexOf(name), width, height, pixelRatio);
 }

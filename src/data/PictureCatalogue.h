@@ -63,12 +63,12 @@ public:
     QSize chosenSize(int index, int width, int height) const;
 
     // The best-fitting stored picture, unscaled; null for an unknown name.
-    QPixmap SourcePictureByName(const QString &name, int width, int height) const;
+    QPixmap sourcePictureByName(const QString &name, int width, int height) const;
     // The best-fitting stored picture scaled to exactly width x height; a
     // transparent picture of that size for an unknown name. On a screen with
     // a device pixel ratio above 1 the picture holds that many more pixels and
     // still draws at width x height.
-    QPixmap PictureByName(const QString &name, int width, int height, qreal pixelRatio = 1.0) const;
+    QPixmap pictureByName(const QString &name, int width, int height, qreal pixelRatio = 1.0) const;
     QPixmap pictureAt(int index, int width, int height, qreal pixelRatio = 1.0) const;
 
     // The entry's best-fitting stored picture decoded and scaled to exactly

@@ -54,32 +54,32 @@ void ItemPanel::attach(const Catalogue &catalogue, const PictureCatalogue &pictu
 
 void ItemPanel::showItem(const Item &item)
 {
-    ShowItemHeader(item);
-    ShowAttractivenessRow();
-    ShowThemedExhibitionRow();
-    ShowSetMembershipRow(item);
-    ShowPriceRows();
-    ShowExpeditionAttributes();
-    ShowDescriptionRow();
+    showItemHeader(item);
+    showAttractivenessRow();
+    showThemedExhibitionRow();
+    showSetMembershipRow(item);
+    showPriceRows();
+    showExpeditionAttributes();
+    showDescriptionRow();
 }
 
-void ItemPanel::ShowItemHeader(const Item &entry)
+void ItemPanel::showItemHeader(const Item &entry)
 {
     const QString &guid = entry.guid;
     const QString dlc = entry.dlc;
     ui->AllocationImage->show();
     ui->AllocationPic1->show();
-    ui->AllocationPic1->setPixmap(m_pictures->PictureByName(BadgeKey(dlc), 64, 64, devicePixelRatioF()));
+    ui->AllocationPic1->setPixmap(m_pictures->pictureByName(badgeKey(dlc), 64, 64, devicePixelRatioF()));
     ui->AllocationPic1->adjustSize();
     setFittedText(ui->ItemName, m_catalogue->text(guid));
-    ui->ItemPicture->setPixmap(m_pictures->PictureByName(entry.picture, 128, 128, devicePixelRatioF()));
-    ui->Rarity->setText(RarityText(entry.rarity));
+    ui->ItemPicture->setPixmap(m_pictures->pictureByName(entry.picture, 128, 128, devicePixelRatioF()));
+    ui->Rarity->setText(rarityText(entry.rarity));
     ui->AllocationLabel->show();
 
     for (const AllocationLook &look : AllocationLooks) {
         if (entry.allocation == QLatin1String(look.keyword)) {
             setFittedText(ui->Allocation, QString::fromUtf8(look.text));
-            ui->AllocationImage->setPixmap(m_pictures->PictureByName(entry.allocation, 128, 128, devicePixelRatioF()));
+            ui->AllocationImage->setPixmap(m_pictures->pictureByName(entry.allocation, 128, 128, devicePixelRatioF()));
         }
     }
     m_asset = m_catalogue->asset(guid);

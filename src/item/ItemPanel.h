@@ -37,13 +37,13 @@ public:
 private:
     // Each row reads the shown item's asset, places itself at the running
     // position and advances it; a row whose value the item lacks hides.
-    void ShowItemHeader(const Item &item);
-    void ShowAttractivenessRow();
-    void ShowThemedExhibitionRow();
-    void ShowSetMembershipRow(const Item &item);
-    void ShowPriceRows();
-    void ShowExpeditionAttributes();
-    void ShowDescriptionRow();
+    void showItemHeader(const Item &item);
+    void showAttractivenessRow();
+    void showThemedExhibitionRow();
+    void showSetMembershipRow(const Item &item);
+    void showPriceRows();
+    void showExpeditionAttributes();
+    void showDescriptionRow();
 
     std::unique_ptr<Ui::ItemPanel> ui;
     const Catalogue *m_catalogue = nullptr;

@@ -58,7 +58,7 @@ QString groupedNumber(qint64 value)
 
 } // namespace
 
-void ItemPanel::ShowAttractivenessRow()
+void ItemPanel::showAttractivenessRow()
 {
     const Element asset = m_asset;
     const bool present = asset.has(Field::Attractiveness);
@@ -69,7 +69,7 @@ void ItemPanel::ShowAttractivenessRow()
     m_rows.restartAt(ui->Delimiter2->y() + DelimiterGap);
 }
 
-void ItemPanel::ShowThemedExhibitionRow()
+void ItemPanel::showThemedExhibitionRow()
 {
     const std::optional<ThemedExhibition> bonus = themedExhibitionOf(*m_catalogue, m_asset);
     setShown({ui->EffectedItemTargets, ui->EffectedItemAttractivenessValue, ui->EffectedItemAttractivenessLabel,
@@ -87,7 +87,7 @@ void ItemPanel::ShowThemedExhibitionRow()
     m_rows.placeWrapped(ui->EffectedItemTargets, bonus->sentence, WrapWidth, RowStack::TargetsGap);
 }
 
-void ItemPanel::ShowSetMembershipRow(const Item &item)
+void ItemPanel::showSetMembershipRow(const Item &item)
 {
     const std::optional<SetOfItem> setOfItem = m_catalogue->setOf(item);
     setShown({ui->ItemSetNameStr, ui->ItemSetNameLabel, ui->ItemSetNameImage, ui->Delimiter4}, setOfItem.has_value());
@@ -103,7 +103,7 @@ void ItemPanel::ShowSetMembershipRow(const Item &item)
     m_rows.restartAt(ui->Delimiter4->y() + DelimiterGap);
 }
 
-void ItemPanel::ShowPriceRows()
+void ItemPanel::showPriceRows()
 {
     const std::initializer_list<QWidget *> controls = {
         ui->TradePriceLabel, ui->TradePriceValue,     ui->TradePriceValueImage, ui->TradePriceValueLabel,
@@ -130,7 +130,7 @@ void ItemPanel::ShowPriceRows()
     m_rows.restartAt(ui->Delimiter5->y() + DelimiterGap);
 }
 
-void ItemPanel::ShowExpeditionAttributes()
+void ItemPanel::showExpeditionAttributes()
 {
     ui->ExpeditionAttributesValue->clear();
     const QList<Element> entries = m_asset.findAll(Field::ExpeditionBonuses);
@@ -162,7 +162,7 @@ void ItemPanel::ShowExpeditionAttributes()
     m_rows.restartAt(ui->Delimiter3->y() + DelimiterGap);
 }
 
-void ItemPanel::ShowDescriptionRow()
+void ItemPanel::showDescriptionRow()
 {
     const Element description = m_asset.find(Field::InfoDescription);
     if (!description) {

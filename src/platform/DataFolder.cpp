@@ -28,12 +28,12 @@ bool isNamedFolder(const QString &folder)
 
 } // namespace
 
-QString UserDataFolder()
+QString userDataFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }
 
-bool IsInstalledCopy(const QString &programDir)
+bool isInstalledCopy(const QString &programDir)
 {
     const QDir bin(programDir);
     if (bin.dirName() != QLatin1String("bin"))
@@ -42,7 +42,7 @@ bool IsInstalledCopy(const QString &programDir)
                              + QString::fromUtf16(DesktopEntryName));
 }
 
-bool CanUnpackInto(const QString &folder)
+bool canUnpackInto(const QString &folder)
 {
     if (!isNamedFolder(folder) || !canCreateFileIn(folder))
         return false;
@@ -53,11 +53,11 @@ bool CanUnpackInto(const QString &folder)
     return xmls.isSymLink() || !xmls.isDir() || canCreateFileIn(xmls.filePath());
 }
 
-QString DataFolder(const QString &programDir, const QString &userFolder)
+QString dataFolder(const QString &programDir, const QString &userFolder)
 {
-    if (!IsInstalledCopy(programDir) && CanUnpackInto(programDir))
+    if (!isInstalledCopy(programDir) && canUnpackInto(programDir))
         return programDir;
-    const QString folder = QDir::cleanPath(userFolder.isEmpty() ? UserDataFolder() : userFolder);
+    const QString folder = QDir::cleanPath(userFolder.isEmpty() ? userDataFolder() : userFolder);
     // A failure to make it shows when the package is unpacked there.
     QDir().mkpath(folder);
     return folder;

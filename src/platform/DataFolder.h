@@ -17,18 +17,18 @@ inline constexpr char16_t DesktopEntryName[] = u"io.github.velmora.ItemSets.desk
 // or cannot be named (empty, the root, or a name that is not valid UTF-8),
 // and always for a copy installed under a prefix (its desktop entry lies in
 // ../share/applications), so that even root writes nothing into bin/.
-// userFolder empty: UserDataFolder().
-QString DataFolder(const QString &programDir, const QString &userFolder = {});
+// userFolder empty: userDataFolder().
+QString dataFolder(const QString &programDir, const QString &userFolder = {});
 
 // The user's data folder for the program: <data home>/Quillfern/VelmoraItemSets.
-QString UserDataFolder();
+QString userDataFolder();
 
 // True when the program in programDir is a copy installed under a prefix.
-bool IsInstalledCopy(const QString &programDir);
+bool isInstalledCopy(const QString &programDir);
 
 // True when folder can be named and files can be made in it and in its XMLS
 // folder where that is a real folder, tried by making them; the trial files
 // are removed again.
-bool CanUnpackInto(const QString &folder);
+bool canUnpackInto(const QString &folder);
 
 } // namespace velmora

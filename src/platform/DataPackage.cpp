@@ -1,7 +1,7 @@
 #include "platform/DataPackage.h"
 
-#include "platform/MessageBox.h"
 #include "platform/PlainFolder.h"
+#include "platform/UserMessages.h"
 #include "platform/ZipArchive.h"
 
 #include <QDir>
@@ -58,7 +58,7 @@ Failure failed(const PlainFolder::Error &error, const QString &path)
     while (row->step != error.step)
         ++row;
     return {row->typeName, QString::fromUtf8(row->text).arg(quoted(path))
-                               + QStringLiteral(" (%1).").arg(SystemErrorText(error.number))};
+                               + QStringLiteral(" (%1).").arg(systemErrorText(error.number))};
 }
 
 Failure refused(const ZipEntry &entry)
@@ -163,15 +163,15 @@ std::optional<Failure> unpackPackage(QByteArray package, const QString &programD
 
 } // namespace
 
-bool UnpackData(const QString &programDir, const QString &packageSource, FileContents *unpacked)
+bool unpackData(const QString &programDir, const QString &packageSource, FileContents *unpacked)
 {
     std::optional<Failure> failure;
     if (std::optional<QByteArray> package = readPackage(packageSource, failure))
         failure = unpackPackage(std::move(*package), QDir::cleanPath(programDir), unpacked);
     if (!failure)
         return true;
-    MessageBox::show(MessageBox::Icon::Error, QStringLiteral("Programmabbruch"),
-                     failure->typeName + failure->description);
+    UserMessages::show(UserMessages::Icon::Error, QStringLiteral("Programmabbruch"),
+                       failure->typeName + failure->description);
     return false;
 }
 

@@ -18,7 +18,7 @@ inline constexpr char16_t PackageResource[] = u":/package/data.zip";
 // the result is true when there was none. Tests pass an archive file of their
 // own as packageSource. When unpacked is given, it receives the bytes of every
 // file that now lies on disk as the package holds it.
-bool UnpackData(const QString &programDir, const QString &packageSource = QString::fromUtf16(PackageResource),
+bool unpackData(const QString &programDir, const QString &packageSource = QString::fromUtf16(PackageResource),
                 FileContents *unpacked = nullptr);
 
 } // namespace velmora

@@ -54,7 +54,7 @@ QByteArray setAsideName(const QByteArray &name, int attempt)
     return target;
 }
 
-QString SystemErrorText(int number)
+QString systemErrorText(int number)
 {
     const auto *row = std::find_if(std::begin(ErrorTexts), std::end(ErrorTexts),
                                    [number](const ErrorText &text) { return text.number == number; });

@@ -57,6 +57,6 @@ private:
 };
 
 // The reason for a system error number, in German.
-QString SystemErrorText(int number);
+QString systemErrorText(int number);
 
 } // namespace velmora

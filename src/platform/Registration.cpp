@@ -1,7 +1,7 @@
 #include "platform/Registration.h"
 
 #include "platform/InstanceGuard.h"
-#include "platform/MessageBox.h"
+#include "platform/UserMessages.h"
 #include "platform/VersionInfo.h"
 
 #include <QDate>
@@ -79,7 +79,7 @@ QByteArray registrationText(const QString &programDir)
         folder += QLatin1Char('/');
     const Value values[] = {
         {"PrgPath", QDir::toNativeSeparators(folder)},
-        {"DPVer", GetVersionText()},
+        {"DPVer", versionText()},
         {"Company", Company},
         {"TimeStamp", startDate()},
     };
@@ -109,36 +109,36 @@ bool writeRegistration(const QString &path, const QByteArray &text)
 
 } // namespace
 
-QString RegistrationFilePath()
+QString registrationFilePath()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
         .filePath(QStringLiteral("Quillfern/VelmoraItemSets.conf"));
 }
 
-bool Register(const QString &programDir)
+bool registerProgram(const QString &programDir)
 {
-    const QString path = RegistrationFilePath();
+    const QString path = registrationFilePath();
     const QByteArray text = registrationText(programDir);
     // A start on the day of the last one finds every value as it would write
     // it: the file is left alone instead of being rewritten and flushed.
     if (readAll(path) == text || writeRegistration(path, text))
         return true;
     // The start goes on: this box is a warning, not a start error.
-    MessageBox::show(MessageBox::Icon::Warning, QStringLiteral("Registrierung"),
-                     QStringLiteral("Die Registrierung konnte nicht in %1 geschrieben werden. "
-                                    "Das Programm startet trotzdem.")
-                         .arg(QDir::toNativeSeparators(path)));
+    UserMessages::show(UserMessages::Icon::Warning, QStringLiteral("Registrierung"),
+                       QStringLiteral("Die Registrierung konnte nicht in %1 geschrieben werden. "
+                                      "Das Programm startet trotzdem.")
+                           .arg(QDir::toNativeSeparators(path)));
     return false;
 }
 
-bool CheckInstanceAndRegister(const QString &programDir)
+bool checkInstanceAndRegister(const QString &programDir)
 {
     if (!InstanceGuard(QString::fromUtf16(InstanceMarkName)).isFirst()) {
-        MessageBox::show(MessageBox::Icon::Error, StartErrorCaption,
-                         QStringLiteral("Das Programm <Velmora ItemSets> läuft bereits!"));
+        UserMessages::show(UserMessages::Icon::Error, StartErrorCaption,
+                           QStringLiteral("Das Programm <Velmora ItemSets> läuft bereits!"));
         return false;
     }
-    Register(programDir);
+    registerProgram(programDir);
     return true;
 }
 

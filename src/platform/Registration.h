@@ -11,17 +11,17 @@ inline constexpr char16_t InstanceMarkName[] = u"VelmoraIItemSets";
 // the instance mark, shows "Das Programm <Velmora ItemSets> läuft bereits!" in a
 // "Programmstartfehler" box and gives false; the caller then ends start-up with
 // exit code 0. Otherwise writes the registration values and gives true.
-bool CheckInstanceAndRegister(const QString &programDir);
+bool checkInstanceAndRegister(const QString &programDir);
 
 // The settings file in the user's configuration folder that takes the
 // registration values: <config>/Quillfern/VelmoraItemSets.conf.
-QString RegistrationFilePath();
+QString registrationFilePath();
 
 // Writes "PrgPath", "DPVer", "Company" and "TimeStamp", in this order, into the
 // group "VelmoraItemSets" of the settings file, without a lock file; a file
 // that already holds them unchanged is left alone. A failure is reported in a
 // box; nothing reads the values, so start-up goes on either way. Gives true
 // when the file holds them.
-bool Register(const QString &programDir);
+bool registerProgram(const QString &programDir);
 
 } // namespace velmora

@@ -5,6 +5,6 @@
 namespace velmora {
 
 // The program's file version as "major.minor.release.build", e.g. "7.0.0.0".
-QString GetVersionText();
+QString versionText();
 
 } // namespace velmora

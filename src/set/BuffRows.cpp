@@ -182,26 +182,26 @@ void SetPanel::hideEffectRows()
 
 void SetPanel::layOutPass(bool regional)
 {
-    ShowEffectTargetsRow();
+    showEffectTargetsRow();
     showNumericRows(*ui, m_rows, m_buff, Slot::FollowTargets);
     if (regional) {
-        ShowModerateFertilityRow();
-        ShowColonyFertilityRow();
+        showModerateFertilityRow();
+        showColonyFertilityRow();
     }
-    ShowDivingBellRow();
-    ShowGoodConsumptionRow();
+    showDivingBellRow();
+    showGoodConsumptionRow();
     showNumericRows(*ui, m_rows, m_buff, Slot::FollowGoodConsumption);
-    ShowResolverUnitCountRow();
-    ShowDamageFactorRow();
-    ShowHitpointDamageRow();
-    ShowSetThemedExhibitionRow();
+    showResolverUnitCountRow();
+    showDamageFactorRow();
+    showHitpointDamageRow();
+    showSetThemedExhibitionRow();
     showNumericRows(*ui, m_rows, m_buff, Slot::FollowThemedExhibition);
-    ShowSetDescriptionRow();
+    showSetDescriptionRow();
 }
 
 // "Beeinflußt" and the German names of the buildings the buff affects; the
 // last name stays in LastTargetName for the resolver unit row.
-void SetPanel::ShowEffectTargetsRow()
+void SetPanel::showEffectTargetsRow()
 {
     // A buff without targets must not inherit the last target of an earlier buff.
     m_lastTargetName.clear();
@@ -219,7 +219,7 @@ void SetPanel::ShowEffectTargetsRow()
 
 // Extra fire fighters, doctors or police officers; the kind of unit follows
 // from the buff's last effect target.
-void SetPanel::ShowResolverUnitCountRow()
+void SetPanel::showResolverUnitCountRow()
 {
     const Element count = m_buff.find(Field::ResolverUnitCountValue);
     if (!count)
@@ -233,14 +233,14 @@ void SetPanel::ShowResolverUnitCountRow()
         if (target == kind.target) {
             ui->ResolverUnitCountLabel->setText(kind.units.toString());
             ui->ResolverUnitCountImage->setPixmap(
-                m_pictures->PictureByName(kind.picture.toString(), 48, 48, devicePixelRatioF()));
+                m_pictures->pictureByName(kind.picture.toString(), 48, 48, devicePixelRatioF()));
         }
     }
     m_rows.placeLine({ui->ResolverUnitCount, ui->ResolverUnitCountLabel, ui->ResolverUnitCountImage}, LineStep);
 }
 
 // The bonus that the buff gives to the items of other sets.
-void SetPanel::ShowSetThemedExhibitionRow()
+void SetPanel::showSetThemedExhibitionRow()
 {
     const std::optional<ThemedExhibition> bonus = themedExhibitionOf(*m_catalogue, m_buff);
     if (!bonus)
@@ -256,7 +256,7 @@ void SetPanel::ShowSetThemedExhibitionRow()
 // The buff's description under a separator line; the last row of a pass.
 // The running position still moves below the text, so that a set with a
 // plain and a regional buff lays out its second pass under the first.
-void SetPanel::ShowSetDescriptionRow()
+void SetPanel::showSetDescriptionRow()
 {
     const Element description = m_buff.find(Field::InfoDescription);
     if (!description)

@@ -42,7 +42,7 @@ QString percentDigit(const QString &factor)
 
 // A DamageFactor that names none of the kinds, or only kinds without their
 // Factor, has nothing to show and takes no room.
-void SetPanel::ShowDamageFactorRow()
+void SetPanel::showDamageFactorRow()
 {
     const Element damage = m_buff.find(Field::DamageFactor);
     if (!damage)
@@ -63,7 +63,7 @@ void SetPanel::ShowDamageFactorRow()
 }
 
 // Only the presence of the hit-point damage counts; the row shows a fixed sentence.
-void SetPanel::ShowHitpointDamageRow()
+void SetPanel::showHitpointDamageRow()
 {
     if (!m_buff.has(Field::HitpointDamage))
         return;

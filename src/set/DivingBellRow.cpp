@@ -40,7 +40,7 @@ QString objectKind(Element allocationWeights)
 
 } // namespace
 
-void SetPanel::ShowDivingBellRow()
+void SetPanel::showDivingBellRow()
 {
     const Element bell = m_buff.find(Field::DivingBell);
     if (!bell)

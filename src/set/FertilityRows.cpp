@@ -18,7 +18,7 @@ const int FertilityStep = 76; // a row of 70 and a gap of 6, however the sentenc
 
 } // namespace
 
-void SetPanel::ShowModerateFertilityRow()
+void SetPanel::showModerateFertilityRow()
 {
     showFertilityRow(m_buffs.moderate,
                      QStringLiteral("Wenn der Botanische Garten in der Alten Welt oder in Kap Corvenna gesetzt ist, "
@@ -26,7 +26,7 @@ void SetPanel::ShowModerateFertilityRow()
                      ui->ModerateAddedFertility, ui->ModerateAddedFertilityImage);
 }
 
-void SetPanel::ShowColonyFertilityRow()
+void SetPanel::showColonyFertilityRow()
 {
     showFertilityRow(m_buffs.colony,
                      QStringLiteral("Wenn der Botanische Garten in der Neuen Welt gesetzt ist, wird auf der Insel "),
@@ -48,9 +48,9 @@ void SetPanel::showFertilityRow(const std::optional<QString> &buffGuid, const QS
     if (name.isEmpty())
         name = fertility;
     // A name without a known good keeps the sentence and goes without a picture.
-    const QString iconName = GoodIconName(name);
+    const QString iconName = goodIconName(name);
     picture->setPixmap(
-        iconName.isEmpty() ? QPixmap() : m_pictures->PictureByName(iconName, IconSize, IconSize, devicePixelRatioF()));
+        iconName.isEmpty() ? QPixmap() : m_pictures->pictureByName(iconName, IconSize, IconSize, devicePixelRatioF()));
 
     sentence->setText(sentenceStart + name + QStringLiteral(" bereitgestellt"));
     fitWrapped(sentence, RowStack::WrapWidth);

@@ -17,7 +17,7 @@ const int FullSupply = 100; // an amount of this size or more supplies the need 
 
 } // namespace
 
-void SetPanel::ShowGoodConsumptionRow()
+void SetPanel::showGoodConsumptionRow()
 {
     const QList<Element> items = m_buff.findAll(Field::GoodConsumptionNeeds);
     // Without any need there is nothing to name; such an element shows no row.

@@ -24,7 +24,7 @@ const GoodKeyword GoodKeywords[] = {
 
 } // namespace
 
-QString GoodIconName(const QString &name)
+QString goodIconName(const QString &name)
 {
     QString picture;
     for (const GoodKeyword &entry : GoodKeywords) {

@@ -8,6 +8,6 @@ namespace velmora {
 // name ("Trauben-Fruchtbarkeit" gives "icon_grapes"). Keywords match exactly
 // and with case; when several match, the last in the keyword table wins.
 // Empty when no keyword occurs.
-QString GoodIconName(const QString &name);
+QString goodIconName(const QString &name);
 
 } // namespace velmora

@@ -59,7 +59,7 @@ bool PieceBoard::showPieces(const QString &setName, const QString &icon, const Q
     if (!group || !m_pictures)
         return false;
     const qreal ratio = devicePixelRatioF();
-    findChild<QLabel *>(QLatin1String(group->icon))->setPixmap(m_pictures->PictureByName(icon, 64, 64, ratio));
+    findChild<QLabel *>(QLatin1String(group->icon))->setPixmap(m_pictures->pictureByName(icon, 64, 64, ratio));
     setFittedText(findChild<QLabel *>(QLatin1String(group->name)), setName);
     for (const Item &piece : pieces) {
         const QString slot = QLatin1String(group->prefix) + piece.pos;
@@ -67,7 +67,7 @@ bool PieceBoard::showPieces(const QString &setName, const QString &icon, const Q
         auto *picture = findChild<QLabel *>(slot);
         if (piece.pos == QLatin1String("*") || !picture)
             continue;
-        picture->setPixmap(m_pictures->PictureByName(piece.picture, 64, 64, ratio));
+        picture->setPixmap(m_pictures->pictureByName(piece.picture, 64, 64, ratio));
         m_pieces.insert(slot, piece.guid);
     }
     return true;

@@ -52,18 +52,18 @@ private:
     // Each row reads the buff being laid out (the fertility rows their own
     // buffs), places itself at the running position and advances it; a row
     // whose effect the buff lacks takes no room and leaves its controls alone.
-    void ShowEffectTargetsRow();
-    void ShowModerateFertilityRow();
-    void ShowColonyFertilityRow();
+    void showEffectTargetsRow();
+    void showModerateFertilityRow();
+    void showColonyFertilityRow();
     void showFertilityRow(const std::optional<QString> &buffGuid, const QString &sentenceStart, QLabel *sentence,
                           QLabel *picture);
-    void ShowDivingBellRow();
-    void ShowGoodConsumptionRow();
-    void ShowResolverUnitCountRow();
-    void ShowDamageFactorRow();
-    void ShowHitpointDamageRow();
-    void ShowSetThemedExhibitionRow();
-    void ShowSetDescriptionRow();
+    void showDivingBellRow();
+    void showGoodConsumptionRow();
+    void showResolverUnitCountRow();
+    void showDamageFactorRow();
+    void showHitpointDamageRow();
+    void showSetThemedExhibitionRow();
+    void showSetDescriptionRow();
 
     std::unique_ptr<Ui::SetPanel> ui;
     const Catalogue *m_catalogue = nullptr;

@@ -2,8 +2,8 @@
 #include "app/Main.h"
 #include "data/DocumentStore.h"
 #include "platform/DataFolder.h"
-#include "platform/MessageBox.h"
 #include "platform/Registration.h"
+#include "platform/UserMessages.h"
 #include "support/FolderAccess.h"
 #include "support/IsolatedSession.h"
 
@@ -20,7 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using velmora::MessageBox::Message;
+using velmora::UserMessages::Message;
 
 namespace {
 
@@ -125,13 +125,13 @@ private Q_SLOTS:
 
         velmora::TMain main;
         QCOMPARE(main.FormCreate(startup), std::nullopt);
-        QVERIFY(main.documents().ItemListRoot() && main.documents().TextRoot());
+        QVERIFY(main.documents().itemListRoot() && main.documents().textRoot());
         // Silent: neither the folder it could not write nor the change of place shows a box.
         QCOMPARE(m_session.messages.size(), 0);
 
         const QString expected = inUserFolder ? user : program;
-        QCOMPARE(main.DataDir, expected + QLatin1Char('/'));
-        QVERIFY2(main.XmlDir.startsWith(expected + QLatin1Char('/')), qPrintable(main.XmlDir));
+        QCOMPARE(main.dataDir(), expected + QLatin1Char('/'));
+        QVERIFY2(main.xmlDir().startsWith(expected + QLatin1Char('/')), qPrintable(main.xmlDir()));
         for (const QString &file : QDir(AssetsXmls).entryList(QDir::Files)) {
             QVERIFY2(readAll(expected + QStringLiteral("/XMLS/") + file)
                          == readAll(AssetsXmls + QLatin1Char('/') + file),
@@ -149,7 +149,7 @@ private Q_SLOTS:
                      (QStringList{QStringLiteral("README.md"), QStringLiteral("XMLS")}));
         }
         // The registration names the program's folder wherever the data went.
-        QSettings registration(velmora::RegistrationFilePath(), QSettings::IniFormat);
+        QSettings registration(velmora::registrationFilePath(), QSettings::IniFormat);
         QCOMPARE(registration.value(QStringLiteral("VelmoraItemSets/PrgPath")).toString(),
                  QDir::toNativeSeparators(program + QLatin1Char('/')));
     }
@@ -211,11 +211,11 @@ private Q_SLOTS:
         const QStringList before = names();
         const QString user = base.filePath(QStringLiteral("home/data"));
 
-        QVERIFY(!velmora::CanUnpackInto(folder));
-        QCOMPARE(velmora::DataFolder(folder, user), user);
-        QVERIFY(velmora::Register(folder));
+        QVERIFY(!velmora::canUnpackInto(folder));
+        QCOMPARE(velmora::dataFolder(folder, user), user);
+        QVERIFY(velmora::registerProgram(folder));
         QVERIFY(m_session.messages.isEmpty());
-        QSettings registration(velmora::RegistrationFilePath(), QSettings::IniFormat);
+        QSettings registration(velmora::registrationFilePath(), QSettings::IniFormat);
         QCOMPARE(registration.value(QStringLiteral("VelmoraItemSets/PrgPath")).toString(), registered);
         QDir(user).removeRecursively();
         QDir(base.filePath(QStringLiteral("home"))).removeRecursively();
@@ -230,7 +230,7 @@ private Q_SLOTS:
         QTemporaryDir home;
         qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
         velmora::CommandLine::setApplicationNames();
-        QCOMPARE(velmora::UserDataFolder(), home.path() + QStringLiteral("/Quillfern/VelmoraItemSets"));
+        QCOMPARE(velmora::userDataFolder(), home.path() + QStringLiteral("/Quillfern/VelmoraItemSets"));
     }
 
 private:

@@ -1,7 +1,7 @@
 #include "app/Main.h"
 #include "data/DocumentStore.h"
 #include "platform/DataPackage.h"
-#include "platform/MessageBox.h"
+#include "platform/UserMessages.h"
 #include "platform/ZipArchive.h"
 
 #include "support/FolderAccess.h"
@@ -25,7 +25,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using velmora::MessageBox::Message;
+using velmora::UserMessages::Message;
 
 namespace {
 
@@ -183,9 +183,9 @@ private Q_SLOTS:
     void init()
     {
         m_messages.clear();
-        velmora::MessageBox::setHandler([this](const Message &message) { m_messages.append(message); });
+        velmora::UserMessages::setHandler([this](const Message &message) { m_messages.append(message); });
     }
-    void cleanup() { velmora::MessageBox::setHandler({}); }
+    void cleanup() { velmora::UserMessages::setHandler({}); }
 
     void packageHoldsTheDataFilesInOrder()
     {
@@ -224,7 +224,7 @@ private Q_SLOTS:
     void firstStartCreatesTheDataFolder()
     {
         QTemporaryDir dir;
-        QVERIFY(velmora::UnpackData(dir.path()));
+        QVERIFY(velmora::unpackData(dir.path()));
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("XMLS")}); // and no data.zip
         const QString xmls = dir.filePath(QStringLiteral("XMLS"));
@@ -244,10 +244,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, file);
         QTemporaryDir dir;
-        QVERIFY(velmora::UnpackData(dir.path()));
+        QVERIFY(velmora::unpackData(dir.path()));
         const QString path = dir.filePath(QStringLiteral("XMLS/") + file);
         QVERIFY(writeAll(path, "<edited by hand/>"));
-        QVERIFY(velmora::UnpackData(dir.path()));
+        QVERIFY(velmora::unpackData(dir.path()));
         QVERIFY(m_messages.isEmpty());
         QVERIFY(readAll(path) == readAll(AssetsXmls + QLatin1Char('/') + file));
     }
@@ -269,7 +269,7 @@ private Q_SLOTS:
         QFETCH(QString, edit);
         QFETCH(bool, written);
         QTemporaryDir dir;
-        QVERIFY(velmora::UnpackData(dir.path()));
+        QVERIFY(velmora::unpackData(dir.path()));
         const QString path = dir.filePath(QStringLiteral("XMLS/CultureItemSets.xml"));
         const QByteArray packaged = readAll(path);
         QByteArray present = packaged;
@@ -290,7 +290,7 @@ private Q_SLOTS:
 
         // Written or found unchanged, every file's bytes come back for loading.
         velmora::FileContents unpacked;
-        QVERIFY(velmora::UnpackData(dir.path(), QString::fromUtf16(velmora::PackageResource), &unpacked));
+        QVERIFY(velmora::unpackData(dir.path(), QString::fromUtf16(velmora::PackageResource), &unpacked));
         QVERIFY(m_messages.isEmpty());
         QVERIFY(readAll(path) == packaged);
         QCOMPARE(QFileInfo(path).lastModified() != old, written);
@@ -327,7 +327,7 @@ private Q_SLOTS:
         const QStringList unpacked = entriesOf(xmls);
         QVERIFY(unpacked.contains(QStringLiteral("German.xml")));
         QVERIFY(!unpacked.contains(QStringLiteral("german.xml")));
-        QCOMPARE(main.documents().TextLookup(QStringLiteral("191057")), QStringLiteral("Hauskatze"));
+        QCOMPARE(main.documents().textLookup(QStringLiteral("191057")), QStringLiteral("Hauskatze"));
     }
 
     void unsafeEntryIsRefused_data()
@@ -366,10 +366,10 @@ private Q_SLOTS:
         const QString source = saveArchive(base.filePath(QStringLiteral("crafted.zip")), archive);
         QVERIFY(!source.isEmpty());
 
-        QVERIFY(!velmora::UnpackData(program, source));
+        QVERIFY(!velmora::unpackData(program, source));
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages.first().caption, QStringLiteral("Programmabbruch"));
-        QCOMPARE(m_messages.first().icon, velmora::MessageBox::Icon::Error);
+        QCOMPARE(m_messages.first().icon, velmora::UserMessages::Icon::Error);
         QVERIFY2(m_messages.first().text.startsWith(QStringLiteral("EZipExceptionDer Eintrag „") + refusedEntry),
                  qPrintable(m_messages.first().text));
         QCOMPARE(entriesOf(base.path()),
@@ -461,7 +461,7 @@ private Q_SLOTS:
         QVERIFY(!source.isEmpty());
 
         velmora::FileContents unpacked;
-        QCOMPARE(velmora::UnpackData(program, source, &unpacked), !damaged);
+        QCOMPARE(velmora::unpackData(program, source, &unpacked), !damaged);
         QCOMPARE(entriesOf(program), QStringList{QStringLiteral("XMLS")}); // data.zip is gone
         QCOMPARE(entriesOf(program + QStringLiteral("/XMLS")), QStringList{QStringLiteral("CultureItems.xml")});
         if (!damaged) {
@@ -497,7 +497,7 @@ private Q_SLOTS:
         bool unpacked = true;
         {
             const FileSizeLimit limited(limit);
-            unpacked = velmora::UnpackData(program, source);
+            unpacked = velmora::unpackData(program, source);
         }
         QVERIFY(!unpacked);
         QCOMPARE(m_messages.size(), 1);
@@ -529,7 +529,7 @@ private Q_SLOTS:
             QVERIFY(writeAll(base.filePath(QStringLiteral("file")), "a file, not a folder"));
             program = base.filePath(QStringLiteral("file/program"));
         }
-        QVERIFY(!velmora::UnpackData(program, source));
+        QVERIFY(!velmora::unpackData(program, source));
         QCOMPARE(leadingTypes(types), types);
     }
 
@@ -563,7 +563,7 @@ private Q_SLOTS:
         velmora::TMain main;
         QCOMPARE(main.FormCreate(startup), std::nullopt);
         QVERIFY(m_messages.isEmpty());
-        QVERIFY(main.documents().ItemListRoot());
+        QVERIFY(main.documents().itemListRoot());
         QCOMPARE(entriesOf(program), sorted(before + QStringList{QStringLiteral("XMLS")}));
         QCOMPARE(readAll(users), QByteArray("Liebe Oma,\n"));
         QCOMPARE(QFileInfo(zip).isSymLink(), leftover == QLatin1String("link"));
@@ -615,7 +615,7 @@ private Q_SLOTS:
         } else if (thing == QLatin1String("link to folder")) {
             QVERIFY(QFile::link(outside, target));
         } else if (thing == QLatin1String("link to data")) {
-            QVERIFY(velmora::UnpackData(outside));
+            QVERIFY(velmora::unpackData(outside));
             QVERIFY(QFile::link(outside + QStringLiteral("/XMLS"), target));
         } else if (thing == QLatin1String("dangling link")) {
             QVERIFY(QFile::link(outside + QStringLiteral("/made-by-a-follower.xml"), target));
@@ -631,7 +631,7 @@ private Q_SLOTS:
         const QStringList outsideBefore = testing::contentsOf(outside);
 
         velmora::FileContents unpacked;
-        const bool done = velmora::UnpackData(program, QString::fromUtf16(velmora::PackageResource), &unpacked);
+        const bool done = velmora::unpackData(program, QString::fromUtf16(velmora::PackageResource), &unpacked);
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.value(0).text));
         QVERIFY(done);
         QCOMPARE(testing::contentsOf(outside), outsideBefore);
@@ -687,7 +687,7 @@ private Q_SLOTS:
             if (!small->mounted())
                 QSKIP("a small tmpfs cannot be mounted here, so a full folder cannot be tested");
         }
-        QVERIFY(velmora::UnpackData(program));
+        QVERIFY(velmora::unpackData(program));
         const QString xmls = program + QStringLiteral("/XMLS");
         const QStringList packaged = testing::contentsOf(program);
         std::optional<testing::LockedFolders> locked;
@@ -700,7 +700,7 @@ private Q_SLOTS:
         }
 
         velmora::FileContents unpacked;
-        const bool done = velmora::UnpackData(program, QString::fromUtf16(velmora::PackageResource), &unpacked);
+        const bool done = velmora::unpackData(program, QString::fromUtf16(velmora::PackageResource), &unpacked);
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.value(0).text));
         QVERIFY(done);
         QCOMPARE(unpacked.size(), DataFiles.size());
@@ -714,7 +714,7 @@ private Q_SLOTS:
         else
             locked.emplace(QStringList{program, xmls});
         unpacked.clear();
-        QVERIFY(!velmora::UnpackData(program, QString::fromUtf16(velmora::PackageResource), &unpacked));
+        QVERIFY(!velmora::unpackData(program, QString::fromUtf16(velmora::PackageResource), &unpacked));
         QCOMPARE(m_messages.size(), 1);
         const QString text = m_messages.first().text;
         QVERIFY2(text.contains(QDir::toNativeSeparators(stale)) && text.contains(reason), qPrintable(text));

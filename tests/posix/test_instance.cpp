@@ -1,7 +1,7 @@
 #include "app/Main.h"
 #include "platform/InstanceGuard.h"
-#include "platform/MessageBox.h"
 #include "platform/Registration.h"
+#include "platform/UserMessages.h"
 #include "support/IsolatedSession.h"
 
 #include <QDate>
@@ -28,7 +28,7 @@
 #include <thread>
 
 using velmora::InstanceGuard;
-using velmora::MessageBox::Message;
+using velmora::UserMessages::Message;
 
 namespace {
 
@@ -79,7 +79,7 @@ QString registeredIn(const QString &file, const QString &key)
 
 QString registered(const QString &key)
 {
-    return registeredIn(velmora::RegistrationFilePath(), key);
+    return registeredIn(velmora::registrationFilePath(), key);
 }
 
 // A plain file where the settings folder should be: writing the registration fails.
@@ -192,14 +192,14 @@ private Q_SLOTS:
         QTemporaryDir dir;
         {
             // Every accepted start rewrites what an earlier start left.
-            QSettings stale(velmora::RegistrationFilePath(), QSettings::IniFormat);
+            QSettings stale(velmora::registrationFilePath(), QSettings::IniFormat);
             stale.setValue(QStringLiteral("VelmoraItemSets/") + key, QStringLiteral("from an earlier start"));
         }
         const QString dayBefore = today();
-        QVERIFY(velmora::CheckInstanceAndRegister(dir.path()));
+        QVERIFY(velmora::checkInstanceAndRegister(dir.path()));
         const QString dayAfter = today();
         QVERIFY(m_session.messages.isEmpty());
-        QVERIFY(velmora::RegistrationFilePath().startsWith(m_session.config.path() + QLatin1Char('/')));
+        QVERIFY(velmora::registrationFilePath().startsWith(m_session.config.path() + QLatin1Char('/')));
 
         const QString value = registered(key);
         if (expected == QLatin1String("%TODAY%")) {
@@ -214,19 +214,19 @@ private Q_SLOTS:
     void unchangedRegistrationIsLeftAlone()
     {
         QTemporaryDir dir;
-        QVERIFY(velmora::CheckInstanceAndRegister(dir.path()));
-        const QString path = velmora::RegistrationFilePath();
+        QVERIFY(velmora::checkInstanceAndRegister(dir.path()));
+        const QString path = velmora::registrationFilePath();
         const QDateTime earlier(QDate(2020, 1, 2), QTime(3, 4, 5));
         const auto setModified = [&path](const QDateTime &time) {
             QFile file(path);
             return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
         };
         QVERIFY(setModified(earlier));
-        QVERIFY(velmora::CheckInstanceAndRegister(dir.path()));
+        QVERIFY(velmora::checkInstanceAndRegister(dir.path()));
         QCOMPARE(QFileInfo(path).lastModified(), earlier);
 
         QTemporaryDir moved;
-        QVERIFY(velmora::CheckInstanceAndRegister(moved.path()));
+        QVERIFY(velmora::checkInstanceAndRegister(moved.path()));
         QVERIFY(QFileInfo(path).lastModified() != earlier);
         QCOMPARE(registered(QStringLiteral("PrgPath")), QDir::toNativeSeparators(moved.path()) + QLatin1Char('/'));
         QVERIFY(m_session.messages.isEmpty());
@@ -246,7 +246,7 @@ private Q_SLOTS:
     void registrationNeverWaits()
     {
         QFETCH(QString, state);
-        const QString path = velmora::RegistrationFilePath();
+        const QString path = velmora::registrationFilePath();
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QFile::remove(path);
         const QString lock = path + QStringLiteral(".lock");
@@ -271,7 +271,9 @@ private Q_SLOTS:
         // test instead of holding it up.
         auto promise = std::make_shared<std::promise<bool>>();
         std::future<bool> done = promise->get_future();
-        std::thread([promise, folder = program.path()] { promise->set_value(velmora::Register(folder)); }).detach();
+        std::thread([promise, folder = program.path()] {
+            promise->set_value(velmora::registerProgram(folder));
+        }).detach();
         // Far beyond a moment: a start that waits on a lock waits for ever, or for half a minute.
         QVERIFY2(done.wait_for(std::chrono::seconds(20)) == std::future_status::ready, "the registration waits");
         QVERIFY(done.get());
@@ -304,7 +306,7 @@ private Q_SLOTS:
     void registeredFolderReadsBack()
     {
         QFETCH(QString, folder);
-        QVERIFY(velmora::Register(folder));
+        QVERIFY(velmora::registerProgram(folder));
         QCOMPARE(registered(QStringLiteral("PrgPath")), folder + QLatin1Char('/'));
         QCOMPARE(registered(QStringLiteral("Company")), QStringLiteral("Quillfern"));
         QVERIFY(m_session.messages.isEmpty());
@@ -316,13 +318,13 @@ private Q_SLOTS:
         const QString notAFolder = fileInsteadOfFolder(dir);
         QVERIFY(!notAFolder.isEmpty());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(notAFolder));
-        const bool accepted = velmora::CheckInstanceAndRegister(dir.path());
+        const bool accepted = velmora::checkInstanceAndRegister(dir.path());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_session.config.path()));
         QVERIFY(accepted);
         QCOMPARE(m_session.messages.size(), 1);
         // A warning, captioned as one: the start goes on.
         QCOMPARE(m_session.messages.first().caption, QStringLiteral("Registrierung"));
-        QCOMPARE(m_session.messages.first().icon, velmora::MessageBox::Icon::Warning);
+        QCOMPARE(m_session.messages.first().icon, velmora::UserMessages::Icon::Warning);
         QVERIFY2(m_session.messages.first().text.contains(notAFolder), qPrintable(m_session.messages.first().text));
     }
 
@@ -336,7 +338,7 @@ private Q_SLOTS:
         QVERIFY(!notAFolder.isEmpty());
         QList<Message> shown;
         QList<QThread *> threads;
-        velmora::MessageBox::ScopedHandler handler([&](const Message &message) {
+        velmora::UserMessages::ScopedHandler handler([&](const Message &message) {
             shown.append(message);
             threads.append(QThread::currentThread());
         });
@@ -358,9 +360,11 @@ private Q_SLOTS:
         shown.clear();
         QList<Message> taken;
         std::thread worker([&] {
-            velmora::MessageBox::Deferred deferred;
-            velmora::MessageBox::show(velmora::MessageBox::Icon::Error, QStringLiteral("A"), QStringLiteral("eins"));
-            velmora::MessageBox::show(velmora::MessageBox::Icon::Warning, QStringLiteral("B"), QStringLiteral("zwei"));
+            velmora::UserMessages::Deferred deferred;
+            velmora::UserMessages::show(velmora::UserMessages::Icon::Error, QStringLiteral("A"),
+                                        QStringLiteral("eins"));
+            velmora::UserMessages::show(velmora::UserMessages::Icon::Warning, QStringLiteral("B"),
+                                        QStringLiteral("zwei"));
             taken = deferred.take();
         });
         worker.join();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MessageBox.h"
+#include "platform/UserMessages.h"
 
 #include <QFile>
 #include <QList>
@@ -15,7 +15,7 @@ struct IsolatedSession
 {
     QTemporaryDir runtime;
     QTemporaryDir config;
-    QList<velmora::MessageBox::Message> messages;
+    QList<velmora::UserMessages::Message> messages;
 
     bool enter() const
     {
@@ -28,9 +28,9 @@ struct IsolatedSession
     void recordMessages()
     {
         messages.clear();
-        velmora::MessageBox::setHandler([this](const velmora::MessageBox::Message &m) { messages.append(m); });
+        velmora::UserMessages::setHandler([this](const velmora::UserMessages::Message &m) { messages.append(m); });
     }
-    static void stopRecording() { velmora::MessageBox::setHandler({}); }
+    static void stopRecording() { velmora::UserMessages::setHandler({}); }
 };
 
 } // namespace testing

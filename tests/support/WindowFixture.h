@@ -2,7 +2,7 @@
 
 #include "app/Main.h"
 #include "data/DocumentStore.h"
-#include "platform/MessageBox.h"
+#include "platform/UserMessages.h"
 #include "set/PieceBoard.h"
 
 #include <QAbstractItemView>
@@ -37,9 +37,9 @@ inline bool installData(const QString &from, const QTemporaryDir &dir)
 struct Window
 {
     QTemporaryDir dir;
-    QList<velmora::MessageBox::Message> messages;
-    velmora::MessageBox::ScopedHandler messageGuard{
-        [this](const velmora::MessageBox::Message &m) { messages.append(m); }};
+    QList<velmora::UserMessages::Message> messages;
+    velmora::UserMessages::ScopedHandler messageGuard{
+        [this](const velmora::UserMessages::Message &m) { messages.append(m); }};
     std::unique_ptr<velmora::TMain> main;
 
     explicit Window(const QString &dataFolder)

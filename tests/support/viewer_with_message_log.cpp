@@ -5,7 +5,7 @@
 // the program shows adds a line "Fenster<TAB>title" there: what a user would
 // see come up, without a window system to ask.
 #include "app/Run.h"
-#include "platform/MessageBox.h"
+#include "platform/UserMessages.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -59,7 +59,7 @@ Q_COREAPP_STARTUP_FUNCTION(watchWindows)
 int main(int argc, char *argv[])
 {
     const QString log = qEnvironmentVariable("VIEWER_MESSAGE_LOG");
-    return velmora::run(argc, argv, [log](const velmora::MessageBox::Message &message) {
+    return velmora::run(argc, argv, [log](const velmora::UserMessages::Message &message) {
         appendLine(log, message.caption + QLatin1Char('\t')
                             + QString(message.text).replace(QLatin1Char('\n'), QStringLiteral("\\n")));
     });

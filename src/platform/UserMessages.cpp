@@ -1,10 +1,10 @@
-#include "platform/MessageBox.h"
+#include "platform/UserMessages.h"
 
 #include <QDebug>
 
 #include <utility>
 
-namespace velmora::MessageBox {
+namespace velmora::UserMessages {
 
 namespace {
 
@@ -63,4 +63,4 @@ QList<Message> Deferred::take()
     return std::exchange(m_messages, {});
 }
 
-} // namespace velmora::MessageBox
+} // namespace velmora::UserMessages

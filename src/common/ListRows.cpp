@@ -1,7 +1,6 @@
-#include "common/Unit2.h"
-
 #include "common/ListRows.h"
-#include "platform/MessageBox.h"
+
+#include "platform/UserMessages.h"
 
 #include <QTreeWidget>
 
@@ -13,8 +12,8 @@ namespace {
 bool asserted(bool condition, int line)
 {
     if (!condition)
-        MessageBox::show(MessageBox::Icon::Error, QStringLiteral("Velmora Culture Item Sets"),
-                         QStringLiteral("Assertion fehlgeschlagen (Unit2, Zeile %1)").arg(line));
+        UserMessages::show(UserMessages::Icon::Error, QStringLiteral("Velmora Culture Item Sets"),
+                           QStringLiteral("Assertion fehlgeschlagen (Unit2, Zeile %1)").arg(line));
     return condition;
 }
 
@@ -31,7 +30,7 @@ void selectRowsByText(QTreeWidget *list, int column, const QString &text, Qt::Ca
     }
 }
 
-void SelectListRowsByText(QAbstractItemView *list, const QString &text, int column)
+void selectListRowsByText(QAbstractItemView *list, const QString &text, int column)
 {
     auto *report = qobject_cast<QTreeWidget *>(list);
     if (!asserted(list != nullptr, 1666) || !asserted(column == 0 || report != nullptr, 1667)

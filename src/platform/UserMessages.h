@@ -9,7 +9,7 @@ namespace velmora {
 
 // Every message the program shows goes through here. The window layer puts up
 // a modal box for each; tests watch them without a box blocking the run.
-namespace MessageBox {
+namespace UserMessages {
 
 enum class Icon { Error, Warning };
 
@@ -61,5 +61,5 @@ private:
     Deferred *m_previous;
 };
 
-} // namespace MessageBox
+} // namespace UserMessages
 } // namespace velmora
