@@ -1496,6 +1496,36 @@ def flute(x, y, s):
     return _grid(x, y, s, body, f"<defs>{grad}</defs>")
 
 
+def pedal_harp(x, y, s):
+    """A concert pedal harp: a tall fluted golden column with a carved
+    capital, a curved neck, a slanting soundbox whose pale soundboard
+    carries the strings (the red ones mark each C), and the base with its
+    row of pedals."""
+    gold, rim = "#e0ac3a", "#5a3a08"
+    strings = []
+    for i in range(13):
+        sx = 14.4 + i * 1.8
+        top = 6.4 + 2.2 * math.sin((sx - 10) / 31 * math.pi) - (sx - 10) * 0.04
+        bottom = 41 - (sx - 15) * 1.36
+        colour = "#c8281e" if i % 7 == 0 else "#f4ecd8"
+        strings.append(f'<path d="M{sx:.2f} {top:.2f} V{bottom:.2f}" stroke="{colour}" stroke-width="0.7"/>')
+    pedals = "".join(f'<path d="M{px} 43 l-1.8 3" stroke="#2a1a06" stroke-width="1.7" stroke-linecap="round"/>'
+                     for px in (10, 13, 16, 19, 24, 27, 30))
+    body = (pedals +
+            f'<path d="M6.4 40 H33 C34 40 34.4 41 34 42 L33.4 44.4 H7.6 L6.4 42Z" fill="{gold}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M15.6 41 L37.4 9.6 C39 8 41.6 8.6 42 10.6 L24.4 41Z" fill="#b8742a" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M17.6 40.4 L38.4 10.6" stroke="#f0d8a8" stroke-width="1.8"/>'
+            + "".join(strings) +
+            f'<path d="M10 7.6 C15 2.6 20 7.4 25 7.6 C31 7.8 34 3.4 38.6 4.4 C41.6 5 43 7.4 42.4 10.4 C40 8.4 37 9 34.6 10 '
+            f'C30 11.6 25 11.6 20 10.4 C16 9.4 13 10.4 11.4 11.6Z" fill="{gold}" stroke="{rim}" stroke-width="1"/>'
+            f'<rect x="8.2" y="10" width="4.6" height="30.4" rx="1" fill="{gold}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M9.8 12 V38.6 M11.4 12 V38.6" stroke="#a87a1a" stroke-width="0.6"/>'
+            f'<path d="M6.6 10.4 C6 7 7.6 4 10.4 3.6 C13.2 4 14.6 7 14 10.4Z" fill="{gold}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M8 7.6 C9 6 11.6 6 12.6 7.6" fill="none" stroke="#a87a1a" stroke-width="0.8"/>'
+            f'<rect x="7.2" y="37.6" width="6.2" height="3" rx="0.8" fill="{gold}" stroke="{rim}" stroke-width="0.9"/>')
+    return _grid(x, y, s, body)
+
+
 def tower_shield(x, y, s):
     """A coat of arms: a silver tower on a blue shield."""
     body = ('<path d="M6 4 H42 V22 Q42 38 24 46 Q6 38 6 22Z" fill="#2f4fa8" stroke="#d9b45a" stroke-width="2.4"/>'
@@ -3013,6 +3043,39 @@ def _horn_ridges(points):
     return "".join(f'<path d="M{a} {b} l{c} {d}" stroke="#6a5430" stroke-width="0.8"/>' for a, b, c, d in points)
 
 
+def _jointed_legs(colour, rim, feet, top, bottom, width, hoof, hind_from):
+    """Hoofed legs that show their build: a muscled forearm over a knobbly
+    knee and a thin cannon bone in front; a broad thigh, a hock that juts
+    backwards and a cannon slanting forward behind."""
+    return "".join(_jointed_leg(fx, top, bottom, width, colour, rim, hoof, fx >= hind_from) for fx in feet)
+
+
+def _jointed_leg(fx, top, bottom, w, colour, rim, hoof, hind):
+    h = bottom - top
+    fetlock = bottom - 2.4
+    if hind:
+        hock = top + h * 0.5
+        back = w * 0.5
+        d = (f'M{fx - w * 0.2:.2f} {top:.2f} H{fx + w * 1.15:.2f} '
+             f'C{fx + w * 1.3:.2f} {top + h * 0.25:.2f} {fx + w + back:.2f} {hock - h * 0.12:.2f} {fx + w + back:.2f} {hock:.2f} '
+             f'L{fx + w * 0.72:.2f} {fetlock:.2f} L{fx + w * 0.66:.2f} {bottom:.2f} H{fx - w * 0.02:.2f} '
+             f'L{fx + w * 0.1:.2f} {fetlock:.2f} L{fx + w * 0.42 + back * 0.4:.2f} {hock + h * 0.04:.2f} '
+             f'C{fx + w * 0.2:.2f} {hock - h * 0.12:.2f} {fx - w * 0.3:.2f} {top + h * 0.3:.2f} {fx - w * 0.2:.2f} {top:.2f}Z')
+    else:
+        knee = top + h * 0.56
+        d = (f'M{fx - w * 0.1:.2f} {top:.2f} H{fx + w:.2f} '
+             f'C{fx + w * 1.15:.2f} {top + h * 0.25:.2f} {fx + w * 0.95:.2f} {knee - h * 0.12:.2f} {fx + w * 0.86:.2f} {knee:.2f} '
+             f'C{fx + w * 0.98:.2f} {knee + 1:.2f} {fx + w * 0.8:.2f} {knee + 2:.2f} {fx + w * 0.72:.2f} {knee + 2.4:.2f} '
+             f'L{fx + w * 0.7:.2f} {fetlock:.2f} L{fx + w * 0.62:.2f} {bottom:.2f} H{fx - w * 0.08:.2f} '
+             f'L{fx + w * 0.14:.2f} {fetlock:.2f} L{fx + w * 0.16:.2f} {knee + 2.4:.2f} '
+             f'C{fx - w * 0.02:.2f} {knee + 1.4:.2f} {fx + w * 0.02:.2f} {knee:.2f} {fx + w * 0.08:.2f} {knee - 0.6:.2f} '
+             f'C{fx - w * 0.2:.2f} {top + h * 0.3:.2f} {fx - w * 0.25:.2f} {top + h * 0.1:.2f} {fx - w * 0.1:.2f} {top:.2f}Z')
+    foot_left, foot_right = (fx - w * 0.02, fx + w * 0.66) if hind else (fx - w * 0.08, fx + w * 0.62)
+    return (f'<path d="{d}" fill="{colour}" stroke="{rim}" stroke-width="0.9" stroke-linejoin="round"/>'
+            f'<path d="M{foot_left + 0.1:.2f} {bottom - 1.6:.2f} H{foot_right - 0.1:.2f} L{foot_right + 0.3:.2f} {bottom:.2f} '
+            f'H{foot_left - 0.3:.2f}Z" fill="{hoof}" stroke="{rim}" stroke-width="0.7"/>')
+
+
 def alpine_ibex(x, y, s):
     """An Alpine ibex standing: stocky grey-brown body, a short beard and
     very long, thick, ridged horns sweeping back in an arc over its back."""
@@ -3037,17 +3100,20 @@ def chamois(x, y, s):
     """A chamois standing: slim, long-legged, dark brown, a white face with a
     dark stripe from the eye to the muzzle, and short black horns that rise
     straight up and hook backwards at the tip."""
-    body = (_legs("#4a2e1a", "#1a0e06", (15, 19.5, 32, 36.5), top=27, bottom=44, width=3.2, hoof="#1a1410") +
-            '<path d="M13 21 C15 17 33 16 38 19 C41 22 41 28 37 29.5 C30 31 19 31 14 28Z" fill="#5a3a22" stroke="#1a0e06" stroke-width="1"/>'
+    coat, rim = "#5a3a22", "#1a0e06"
+    horn = "M{0} 10.6 C{1} 7.4 {1} 4.6 {2} 3 C{3} 1.8 {4} 2.4 {4} 4.2"
+    body = (_jointed_legs(coat, rim, (15, 19.4, 31, 35.4), top=26, bottom=44, width=3.2, hoof="#1a1410", hind_from=28) +
             '<path d="M38 19.5 C40.5 18.5 41.5 20 40.5 22Z" fill="#1a0e06"/>'
+            f'<path d="M13 21 C15 17 33 16 38 19 C41 22 41 28 37 29.5 C30 31 19 31 14 28Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
             '<path d="M15 25 C22 22 31 22 38 25" fill="none" stroke="#2a180a" stroke-width="1.6"/>'
-            '<path d="M10 12 C13 13 16 17 17 23 L13 25 C11 21 9.6 17 8.4 15Z" fill="#5a3a22" stroke="#1a0e06" stroke-width="1"/>'
-            '<path d="M8.6 10 C5 11.4 2.6 15.4 3.2 18 C4 19.8 6.6 19.8 8.6 18.4 L12 16 C13.6 13 12 10 8.6 10Z" fill="#f4eee2" stroke="#1a0e06" stroke-width="1"/>'
-            '<path d="M10.4 10.6 C9 12.6 6.6 15.4 4 17.4 C5 18.4 6 18 7.4 16.4 C9 14.6 11 13 11.6 11.4Z" fill="#2a180a"/>'
+            '<path d="M17 29 C23 30.4 30 30.4 36 29" fill="none" stroke="#d8c8a8" stroke-width="1.2"/>'
+            f'<path d="M10 12 C13 13 16 17 17 23 L13 25 C11 21 9.6 17 8.4 15Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M8.6 9.6 C5 11 2.4 15.4 3 18.2 C3.8 20 6.6 20 8.6 18.6 L12 16 C13.6 13 12 9.6 8.6 9.6Z" fill="#f4eee2" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M10.4 10.4 C9 12.6 6.6 15.4 4 17.6 C5 18.6 6 18.2 7.4 16.6 C9 14.8 11 13 11.6 11.4Z" fill="#2a180a"/>'
             '<path d="M12 12.6 C14 14 15 15 14 16.4 C12.6 15.6 11.6 14.4 12 12.6Z" fill="#2a180a"/>'
-            '<path d="M9 10.6 C8.6 7 8.6 4 10 2.4 C11.6 1.4 13.4 2.4 13.2 4.4 C12.6 3.6 11.6 3.4 11.2 4.2 C10.8 6 10.8 8 11 10.4Z" fill="#111" stroke="#111" stroke-width="0.4"/>'
-            '<path d="M11.6 10.8 C11.6 7.4 12 4.8 13.6 3.6 C15 3 16.4 4 16 5.8 C15.4 5 14.6 5 14.2 5.8 C13.6 7.4 13.4 9 13.4 11Z" fill="#111" stroke="#111" stroke-width="0.4"/>'
-            '<path d="M13.4 10 L16 8.6 L15 11.4Z" fill="#4a2e1a"/>'
+            + "".join(f'<path d="{horn.format(*p)}" fill="none" stroke="#111" stroke-width="{w}" stroke-linecap="round"/>'
+                      for p, w in (((9.4, 9, 9.8, 11, 12.8), 1.5), ((11.2, 10.8, 11.6, 12.8, 14.6), 1.5))) +
+            f'<path d="M13 10 L15.4 8.4 L14.6 11.4Z" fill="{coat}" stroke="{rim}" stroke-width="0.7"/>'
             '<circle cx="8.4" cy="13.6" r="0.9" fill="#f4eee2"/>')
     return _grid(x, y, s, body)
 
@@ -3096,19 +3162,26 @@ def musk_ox(x, y, s):
 
 
 def golden_takin(x, y, s):
-    """A golden takin: a bulky golden-yellow ox-goat with thick dark legs, a
-    big arched, moose-like dark nose and short thick horns that leave the
-    head sideways, run back and turn up at the tip."""
-    body = (_legs("#5a4020", "#2a1e10", (13, 18.5, 31, 36), top=28, bottom=44, width=4.4, hoof="#1a120a") +
-            '<path d="M11 21 C12 14 22 11 30 13 C37 14 42 18 42 24 C42 30 38 33 32 33 L16 33 C12 32 10 27 11 21Z" fill="#e8b838" stroke="#5a4010" stroke-width="1"/>'
+    """A golden takin, a goat-antelope: a bulky golden body on thick,
+    jointed dark legs, a heavy head with a big arched dark muzzle, and
+    horns that rise together from the middle of the crown, sweep out and
+    down beside the head and turn back and up at their tips."""
+    coat, rim = "#e8b838", "#5a4010"
+    horn = ("M11.6 9.4 C9 10.6 8.6 14.6 10.8 16.2 C13 17.6 17 16.2 20.6 11.8 "
+            "C17.6 13.8 14.6 14.6 13 13.6 C12 12.8 12.6 11 16 9.8Z")
+    body = (_jointed_legs("#5a4020", "#2a1e10", (14, 19, 31, 36), top=28, bottom=44, width=4.2, hoof="#1a120a", hind_from=28) +
+            f'<path d="M11 21 C11 13 18 9.6 25 11 C32 12.2 40 16 42 22 C43 28 39 33 32 33 L16 33 C12 32 10 27 11 21Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
             '<path d="M16 30 C22 33 30 33 38 30" fill="none" stroke="#c8962a" stroke-width="2"/>'
-            '<path d="M14 12 C8 10.6 4 14 3 20 C2 25 3 28.6 6 29.4 C9 29.6 10.4 27 11.4 24 C13 20 16 15 14 12Z" fill="#e8b838" stroke="#5a4010" stroke-width="1"/>'
-            '<path d="M4.6 14.6 C2.4 18.6 2.2 25 4 28.6 C5 29.4 6 29.6 7 29.2 C5.6 24.6 5.4 19.6 7.4 14Z" fill="#9a6a24" stroke="#5a4010" stroke-width="0.8"/>'
-            '<path d="M3.4 27 C4 29 6 29.8 7.4 29" fill="none" stroke="#2a1e10" stroke-width="1.4"/>'
-            '<path d="M10.6 12.4 C10 10 12.6 9.4 15.6 9.6 C18.4 9.8 20 9 20.6 6.4" fill="none" stroke="#1a0e06" stroke-width="3.6" stroke-linecap="round"/>'
-            '<path d="M10.6 12.4 C10 10 12.6 9.4 15.6 9.6 C18.4 9.8 20 9 20.6 6.4" fill="none" stroke="#5a4a34" stroke-width="2.1" stroke-linecap="round"/>'
-            '<path d="M15 13.6 C18 12.6 19.6 14 19 15.6 C17.6 15.8 16 15.2 15 13.6Z" fill="#d8a430" stroke="#5a4010" stroke-width="0.8"/>'
-            '<circle cx="9.4" cy="16.4" r="1" fill="#111"/>'
+            '<path d="M18 15 C24 12.6 32 12.6 38 16" fill="none" stroke="#f8dc78" stroke-width="1.6" stroke-linecap="round"/>'
+            f'<path d="M15.4 11 C9.4 10 4.4 13.4 3 19.4 C2 24 2.6 28.4 5.4 29.6 C8.6 30.6 10.8 28 11.8 25 C13.4 21 16.4 16 15.4 11Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M4.4 17.6 C2.8 21 2.6 25.4 4.2 28.6 C5.4 29.8 7.4 30 8.6 29.4 C7.4 26 7 22 7.8 18.4 C6.8 17.4 5.4 17.2 4.4 17.6Z" fill="#4a3418" stroke="#2a1e10" stroke-width="0.8"/>'
+            '<path d="M3.4 26.8 C4.2 28.8 6.2 29.6 7.6 29" fill="none" stroke="#1a120a" stroke-width="1.2"/>'
+            '<path d="M4.6 24 C4.4 24.8 5.2 25.2 5.6 24.6" fill="none" stroke="#1a120a" stroke-width="0.8"/>'
+            '<path d="M15 9.4 C17.4 8.4 19.6 8.8 21.4 7.4" fill="none" stroke="#1a0e06" stroke-width="2" stroke-linecap="round"/>'
+            f'<path d="{horn}" fill="#5a4a34" stroke="#1a0e06" stroke-width="0.9" stroke-linejoin="round"/>'
+            '<path d="M10.4 12.6 C10.4 14.6 12 15.6 14 15.2" fill="none" stroke="#8a7858" stroke-width="0.8"/>'
+            f'<path d="M16.6 17 C19.6 16.4 20.8 18 20 19.4 C18.6 19.4 17.4 18.6 16.6 17Z" fill="#d8a430" stroke="{rim}" stroke-width="0.8"/>'
+            '<circle cx="11.2" cy="19.2" r="1.5" fill="#f4d88a"/><circle cx="11.2" cy="19.2" r="0.9" fill="#111"/>'
             '<path d="M41.6 21 C43.6 22 44 24 42.6 25.4" fill="none" stroke="#c8962a" stroke-width="2" stroke-linecap="round"/>')
     return _grid(x, y, s, body)
 
@@ -3190,47 +3263,70 @@ def spice_chest(x, y, s):
 
 
 def coconut_crab(x, y, s):
-    """A coconut crab: a huge, heavy blue-violet land crab with thick
-    walking legs, a tail tucked under, and two great claws gripping a brown
-    coconut."""
+    """A coconut crab from the side: a heavy orange-red land crab on thick
+    jointed walking legs, its tail tucked under the rear, long antennae,
+    eyes on stalks, and one huge claw cracking a brown coconut that shows
+    its three dark eyes."""
+    shell, rim = "#d0582a", "#4a1606"
     legs = ""
-    for side in (-1, 1):
-        for i, (kx, ky, fx, fy) in enumerate(((8, 22, 3, 30), (8, 29, 4, 38), (11, 35, 8, 44))):
-            def px(v):
-                return 24 + side * (24 - v)
-            leg = f'M{px(16)} {24 + i * 4} L{px(kx)} {ky} L{px(fx)} {fy}'
-            legs += (f'<path d="{leg}" fill="none" stroke="#1a1a3a" stroke-width="4.6" stroke-linecap="round" stroke-linejoin="round"/>'
-                     f'<path d="{leg}" fill="none" stroke="#6a5aa8" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>')
-    body = (legs +
-            '<path d="M19 34 C17 40 19 44 24 45 C29 44 31 40 29 34Z" fill="#8a6ab8" stroke="#1a1a3a" stroke-width="0.9"/>'
-            '<path d="M12 26 C12 19 17 16 24 16 C31 16 36 19 36 26 C36 32 31 37 24 37 C17 37 12 32 12 26Z" fill="#4a5ac0" stroke="#1a1a3a" stroke-width="1"/>'
-            '<path d="M16 23 C19 20 29 20 32 23" fill="none" stroke="#8a9ae8" stroke-width="1.6"/>'
-            '<path d="M18 29 C21 31 27 31 30 29" fill="none" stroke="#2a3a8a" stroke-width="1"/>'
-            '<circle cx="21" cy="16.4" r="1.3" fill="#111"/><circle cx="27" cy="16.4" r="1.3" fill="#111"/>'
-            '<circle cx="24" cy="8.6" r="7" fill="#7a4a22" stroke="#2a140a" stroke-width="1"/>'
-            '<path d="M19 6 C22 4.4 26 4.4 29 6 M18.6 10 C22 8.6 26 8.6 29.4 10" fill="none" stroke="#4a2a10" stroke-width="0.8"/>'
-            '<path d="M14 21 C8 18 6 12 9 7 C11 4 15 4 17 6 L19 9 C17 9 15 9.6 14.6 12 C14.4 14 16 16 18 17Z" fill="#6a5ab8" stroke="#1a1a3a" stroke-width="1"/>'
-            '<path d="M34 21 C40 18 42 12 39 7 C37 4 33 4 31 6 L29 9 C31 9 33 9.6 33.4 12 C33.6 14 32 16 30 17Z" fill="#6a5ab8" stroke="#1a1a3a" stroke-width="1"/>'
-            '<path d="M10 9 C12 7 14 7 15.4 8 M38 9 C36 7 34 7 32.6 8" fill="none" stroke="#c86a4a" stroke-width="1"/>')
+    for base, knee, ankle, tip in (((25, 26.6), (21, 25.6), (19.4, 33), (18.6, 43.4)),
+                                   ((28.6, 28), (25.4, 28.6), (24, 36), (24.6, 44)),
+                                   ((33.4, 28), (36.6, 28.6), (38.4, 36), (37.6, 44)),
+                                   ((37.6, 26.6), (42, 25.6), (44.6, 33), (45, 42))):
+        d = f'M{base[0]} {base[1]} L{knee[0]} {knee[1]} L{ankle[0]} {ankle[1]} L{tip[0]} {tip[1]}'
+        legs += (f'<path d="{d}" fill="none" stroke="{rim}" stroke-width="4.6" stroke-linecap="round" stroke-linejoin="round"/>'
+                 f'<path d="{d}" fill="none" stroke="#e0703a" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>'
+                 f'<circle cx="{knee[0]}" cy="{knee[1]}" r="1" fill="#f4a870"/>')
+    body = ('<path d="M22 14 C16 8 9 6 3 7 M23 14.6 C18 11 12 10.4 7 12" fill="none" stroke="#a83a18" stroke-width="0.9" stroke-linecap="round"/>'
+            + legs +
+            '<path d="M37 23 C42 22 45.6 25.4 45 29.4 C44.4 32.6 41 33.6 38.4 31.4Z" fill="#e88a52" stroke="#4a1606" stroke-width="1"/>'
+            '<path d="M40 23.4 L39.4 32 M42.6 24.4 L42 32.4" stroke="#a8401a" stroke-width="0.8"/>'
+            f'<path d="M19.6 21 C19.6 14.4 25 11.4 31 11.6 C37.4 11.8 41.4 15.6 41.2 21.4 C41 26.6 36.6 29.4 30.6 29.4 '
+            f'C24.4 29.4 19.6 26.6 19.6 21Z" fill="{shell}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M23 16.6 C27 13.6 35 13.6 38.6 17.6" fill="none" stroke="#f09a62" stroke-width="1.6" stroke-linecap="round"/>'
+            '<path d="M29 12.4 C28 17 28 23 29.6 29" fill="none" stroke="#8a2a0e" stroke-width="0.9"/>'
+            '<path d="M22.4 14.6 L21.4 10.4 M24.4 13.4 L24 9.6" stroke="#4a1606" stroke-width="1.3" stroke-linecap="round"/>'
+            '<circle cx="21.2" cy="9.8" r="1.3" fill="#111"/><circle cx="24" cy="9" r="1.3" fill="#111"/>'
+            '<circle cx="11" cy="35.4" r="8.6" fill="#7a4a22" stroke="#2a140a" stroke-width="1"/>'
+            '<path d="M4 31.6 C8 29.4 14 29.4 18.4 32 M3 36 C8 34.4 14 34.4 19.4 36.6 M4.6 40.4 C9 39.4 14 39.6 17.6 41" '
+            'fill="none" stroke="#5a3214" stroke-width="0.8"/>'
+            '<circle cx="6.4" cy="33.2" r="1.1" fill="#2a140a"/><circle cx="9" cy="31.8" r="1.1" fill="#2a140a"/>'
+            '<circle cx="7.2" cy="36.2" r="1.1" fill="#2a140a"/>'
+            f'<path d="M21 20.6 C17 21 14.6 22.4 13.6 24.4" fill="none" stroke="{rim}" stroke-width="5" stroke-linecap="round"/>'
+            f'<path d="M21 20.6 C17 21 14.6 22.4 13.6 24.4" fill="none" stroke="{shell}" stroke-width="3.4" stroke-linecap="round"/>'
+            f'<path d="M15.6 22 C11 20.4 6.4 22 5 25.6 C7.6 24.6 10 25 11.4 26.6 C9 27.4 7.8 29 8 30.6 C11.6 30.6 15 29 16.6 26.4 '
+            f'C17.4 24.8 17 23 15.6 22Z" fill="{shell}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M8 24 C10 23.2 12.4 23.4 14 24.6" fill="none" stroke="#f09a62" stroke-width="1" stroke-linecap="round"/>')
     return _grid(x, y, s, body)
 
 
 def helmet_jellyfish(x, y, s):
-    """A helmet jellyfish of the deep: a tall, dark red crown-shaped bell
-    with grooves and a scalloped rim, short stiff tentacles, and blue
-    points of light along its rim."""
-    tentacles = "".join(f'<path d="M{tx} 33 C{tx - 1.6} 37 {tx + 1.6} 40 {tx} 44" fill="none" stroke="#c04050" stroke-width="1.4" stroke-linecap="round"/>'
+    """A helmet jellyfish in the dark of the deep sea, lit by its own light:
+    a dark red crown-shaped bell glowing blue from within, a ring of bright
+    blue lights along its rim with halos, short stiff tentacles with lit
+    tips, and a cold blue glow around it."""
+    halo, core = new_id("deepglow"), new_id("bellglow")
+    tentacles = "".join(f'<path d="M{tx} 33 C{tx - 1.6} 37 {tx + 1.6} 40 {tx} 43" fill="none" stroke="#c04050" stroke-width="1.4" stroke-linecap="round"/>'
+                        f'<circle cx="{tx}" cy="43" r="1.7" fill="#7ae8ff" opacity="0.45"/><circle cx="{tx}" cy="43" r="0.8" fill="#e8ffff"/>'
                         for tx in (12, 16, 20, 24, 28, 32, 36))
-    glow = "".join(f'<circle cx="{gx}" cy="{gy}" r="1.3" fill="#9ae0ff"/>'
-                   for gx, gy in ((12, 29), (18, 30.5), (24, 31), (30, 30.5), (36, 29)))
-    body = (tentacles +
+    glow = "".join(f'<circle cx="{gx}" cy="{gy}" r="3.2" fill="#7ae8ff" opacity="0.4"/>'
+                   f'<circle cx="{gx}" cy="{gy}" r="1.5" fill="#e8ffff"/>'
+                   for gx, gy in ((11, 30.6), (17.4, 31.6), (24, 32), (30.6, 31.6), (37, 30.6)))
+    defs = (f'<defs><radialGradient id="{halo}" cx="0.5" cy="0.55" r="0.5">'
+            '<stop offset="0.45" stop-color="#3ab0f0" stop-opacity="0.55"/><stop offset="1" stop-color="#3ab0f0" stop-opacity="0"/></radialGradient>'
+            f'<radialGradient id="{core}" cx="0.5" cy="0.6" r="0.5">'
+            '<stop offset="0" stop-color="#e8ffff"/><stop offset="0.35" stop-color="#7ae8ff" stop-opacity="0.9"/>'
+            '<stop offset="1" stop-color="#7ae8ff" stop-opacity="0"/></radialGradient></defs>')
+    body = (f'<circle cx="24" cy="25" r="23" fill="url(#{halo})"/>'
+            + tentacles +
             '<path d="M10 32 C9 20 13 6 24 4 C35 6 39 20 38 32 C36 34 34 32 32 34 C30 32 28 34 26 33 C24 34 22 32 20 34 '
-            'C18 32 16 34 14 32 C12 34 11 33 10 32Z" fill="#8a1a2a" stroke="#2a0508" stroke-width="1"/>'
-            '<path d="M17 31 C15 22 17 12 22 7 M24 32 V6 M31 31 C33 22 31 12 26 7" fill="none" stroke="#5a0a18" stroke-width="1.1"/>'
-            '<path d="M14 20 C14 13 17 9 20 7.6" fill="none" stroke="#c84858" stroke-width="1.6" stroke-linecap="round"/>'
-            '<path d="M10 32 C16 30 32 30 38 32" fill="none" stroke="#7ad0ff" stroke-width="1.2" opacity="0.9"/>'
+            'C18 32 16 34 14 32 C12 34 11 33 10 32Z" fill="#7a1424" stroke="#2a0508" stroke-width="1"/>'
+            f'<ellipse cx="24" cy="20" rx="9" ry="10" fill="url(#{core})"/>'
+            '<path d="M17 31 C15 22 17 12 22 7 M31 31 C33 22 31 12 26 7" fill="none" stroke="#4a0814" stroke-width="1.1"/>'
+            '<path d="M14 20 C14 13 17 9 20 7.6" fill="none" stroke="#c84858" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M10 31.4 C16 29.6 32 29.6 38 31.4" fill="none" stroke="#7ae8ff" stroke-width="1.4"/>'
             + glow)
-    return _grid(x, y, s, body)
+    return _grid(x, y, s, body, defs)
 
 
 def moth_orchid(x, y, s):
@@ -4082,6 +4178,119 @@ def anglerfish(x, y, s):
     return _grid(x, y, s, body)
 
 
+def two_toed_sloth(x, y, s):
+    """A two-toed sloth hanging under a branch by all fours: shaggy tan fur
+    tinged green with algae, two long hooked claws on each front foot, a
+    pale face without the dark eye stripe of its three-toed cousins and a
+    big, dark, piglike nose."""
+    fur, rim = "#b8946a", "#3a2814"
+    claws = "".join(f'<path d="M{cx} 10.6 C{cx - 1.6} 7 {cx - 0.4} 3.6 {cx + 2.4} 3.8" fill="none" stroke="#2a1e12" '
+                    f'stroke-width="1.5" stroke-linecap="round"/>' for cx in (7.6, 10.4, 16.6, 19.4))
+    hind = "".join(f'<path d="M{cx} 10 C{cx - 1} 7.4 {cx} 5 {cx + 1.8} 5" fill="none" stroke="#2a1e12" '
+                   f'stroke-width="1" stroke-linecap="round"/>' for cx in (34, 35.8, 37.6, 40, 41.8, 43.6))
+    limbs = "".join(f'<path d="M{ax} {ay} L{bx} 10" stroke="{rim}" stroke-width="5.4" stroke-linecap="round"/>'
+                    f'<path d="M{ax} {ay} L{bx} 10" stroke="{fur}" stroke-width="3.8" stroke-linecap="round"/>'
+                    for ax, ay, bx in ((14, 20, 9.4), (20, 19, 18.4), (33, 19, 36), (38, 20, 42)))
+    body = ('<path d="M1.6 7.4 C14 5.4 32 5.8 46.4 7" fill="none" stroke="#3a2410" stroke-width="4.6" stroke-linecap="round"/>'
+            '<path d="M1.6 7.4 C14 5.4 32 5.8 46.4 7" fill="none" stroke="#8a5a2c" stroke-width="3" stroke-linecap="round"/>'
+            + limbs + claws + hind +
+            f'<path d="M12 20 C12 14 20 13 28 13.4 C36 13.6 42 16 42 21 C42 26 38 30.6 33 30 L31 31.6 L29 30.2 L26.6 32 '
+            f'L24.6 30.4 L22 32 L20.4 30 C15 30 12 26 12 20Z" fill="{fur}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M18 18 C23 16 31 16 37 18.6 M19 24 C25 22.6 31 23 36 25.6" fill="none" stroke="#8a9a5a" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M16 27 C20 29 26 29.6 32 28.6" fill="none" stroke="#8a6a44" stroke-width="1"/>'
+            f'<circle cx="10.4" cy="27" r="7" fill="#9a7650" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M5 26.4 C5 22.4 8 21 10.6 21 C13.4 21 16 22.6 16 26.4 C16 30.4 13.4 33 10.6 33 C7.6 33 5 30.4 5 26.4Z" fill="#ecdcbc"/>'
+            '<circle cx="8.2" cy="25.4" r="1.1" fill="#1a120a"/><circle cx="13" cy="25.4" r="1.1" fill="#1a120a"/>'
+            '<path d="M8.4 28.6 C8.4 27.2 12.8 27.2 12.8 28.6 C12.8 30.4 11.6 31.2 10.6 31.2 C9.6 31.2 8.4 30.4 8.4 28.6Z" fill="#4a2e1c"/>'
+            '<path d="M9.8 29 h0.1 M11.4 29 h0.1" stroke="#1a0e06" stroke-width="0.8" stroke-linecap="round"/>')
+    return _grid(x, y, s, body)
+
+
+def cheetah(x, y, s):
+    """A cheetah standing: slender and long-legged with a deep chest and a
+    tucked-in belly, a small round head, the black tear line that runs from
+    each eye to the corner of the mouth, solid round spots, and a ringed
+    tail with a white tip."""
+    coat, rim = "#e8b458", "#3a2406"
+    spots = "".join(f'<circle cx="{a}" cy="{b}" r="0.75" fill="#1a1208"/>'
+                    for a, b in ((17, 19.4), (20.4, 18.4), (24, 18.4), (27.6, 18.4), (31, 18.6), (34.4, 19.2), (37.6, 20.4),
+                                 (16.4, 23), (19.6, 22), (23, 22.2), (26.4, 21.8), (29.8, 22), (33.2, 22.4), (36.6, 23.6),
+                                 (18.6, 26), (22, 25.6), (31.4, 25.4), (35, 26.2), (39.4, 23.4),
+                                 (15.6, 31), (19.8, 31.6), (34.2, 30.4), (38.4, 31)))
+    rings = "".join(f'<path d="M{a} {b} l1.4 0.6" stroke="#1a1208" stroke-width="1.3"/>'
+                    for a, b in ((42.4, 30.4), (43.4, 33.4), (44.6, 36)))
+    body = (_tail("M40 21.6 C44 25 42 33 46 38.4", coat, width=1.7) + rings +
+            '<circle cx="46" cy="38.4" r="1.1" fill="#fbf4e4" stroke="#3a2406" stroke-width="0.5"/>'
+            + _legs(coat, rim, (14.4, 18.4, 33.4, 37.4), top=25, bottom=44.4, width=2.8, hind_from=30) +
+            f'<path d="M9.4 17.4 C12 15.4 16 16 19 17 C25 16 35 16.4 39.6 18.2 C42 20 41.6 25.4 38.4 27 C34 28 30 26.6 26 28 '
+            f'C22 30 16 30 14 27 C12.6 25 11.6 22.4 9.6 21.4Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M15 27 C18 29 22 29.4 25.4 27.6" fill="none" stroke="#fbf0dc" stroke-width="1.6"/>'
+            + spots +
+            f'<path d="M9.6 12.6 C6.2 12.4 4 14.8 4.2 17.8 C4.4 20.6 6.6 22 9 21.8 C11.6 21.6 13 19.6 12.8 17 C12.6 14.6 11.6 12.8 9.6 12.6Z" '
+            f'fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M4.2 18.2 C4.8 20.6 6.6 21.8 8.6 21.6 C8.4 20.2 6.6 19.4 4.8 19Z" fill="#fbf0dc"/>'
+            '<path d="M6.8 16.2 C6.2 17.6 5.6 19.2 5.6 21.2" fill="none" stroke="#111" stroke-width="1.2" stroke-linecap="round"/>'
+            '<path d="M4 17 C4.6 16.4 5.4 16.6 5.4 17.4 C4.8 18 4.2 17.8 4 17Z" fill="#2a1a10"/>'
+            '<circle cx="7.4" cy="15.6" r="0.85" fill="#c89a20"/><circle cx="7.3" cy="15.6" r="0.4" fill="#111"/>'
+            '<circle cx="10.4" cy="18.4" r="0.5" fill="#1a1208"/><circle cx="11.4" cy="15.4" r="0.5" fill="#1a1208"/>'
+            f'<path d="M8.4 12.8 C8.4 11.2 10.2 11 10.6 12.6 M11 13.6 C12 12.4 13.4 13 12.8 14.6" fill="{coat}" stroke="{rim}" stroke-width="0.9"/>')
+    return _grid(x, y, s, body)
+
+
+def spectacled_caiman(x, y, s):
+    """A spectacled caiman seen from above: an olive body with dark cross
+    bands and rows of scutes, splayed legs, a long tail, and between the
+    raised eyes the bony ridge that joins them like the bridge of a pair of
+    spectacles."""
+    hide, rim = "#7a8a44", "#1e2410"
+    legs = "".join(f'<path d="{d}" fill="none" stroke="{rim}" stroke-width="4.2" stroke-linecap="round" stroke-linejoin="round"/>'
+                   f'<path d="{d}" fill="none" stroke="{hide}" stroke-width="2.6" stroke-linecap="round" stroke-linejoin="round"/>'
+                   for d in ("M20 20.6 L14 18.6 L12.4 22.6", "M28 20.6 L34 18.6 L35.6 22.6",
+                             "M19.4 31 L13 33 L12 37.4", "M28.6 31 L35 33 L36 37.4"))
+    bands = "".join(f'<path d="M{19 - w} {by} Q24 {by + 1.2} {29 + w} {by}" fill="none" stroke="#3a4420" stroke-width="1.3"/>'
+                    for by, w in ((21.4, 0.6), (25, 1.2), (28.6, 1.2), (32.2, 0.6)))
+    scutes = "".join(f'<circle cx="{sx}" cy="{sy}" r="0.7" fill="#a8b868"/>'
+                     for sy in (23.2, 26.8, 30.4) for sx in (21.6, 24, 26.4))
+    body = (legs +
+            f'<path d="M21 35 C20.6 40 22.6 43.6 28 45 C32 46 37 45 40 42.6 C36.4 43.4 32.4 43 29.6 41.4 C27.6 40 27 38 27 35Z" '
+            f'fill="{hide}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M23.6 39 L25.6 38.4 M25 41.6 L27 40.4 M28.4 43.4 L29.6 41.8 M32.4 44.2 L33 42.6" stroke="#3a4420" stroke-width="1"/>'
+            f'<path d="M20 17 C16.4 20 15.6 27 16.8 32 C18 36 21 38.4 24 38.4 C27 38.4 30 36 31.2 32 C32.4 27 31.6 20 28 17Z" '
+            f'fill="{hide}" stroke="{rim}" stroke-width="1"/>'
+            + bands + scutes +
+            f'<path d="M24 1.6 C21.6 1.6 20.8 3.6 20.6 6.6 L19.8 12 C19.2 15.4 20.4 17.6 24 17.6 C27.6 17.6 28.8 15.4 28.2 12 '
+            f'L27.4 6.6 C27.2 3.6 26.4 1.6 24 1.6Z" fill="#8a9a50" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M22.6 2.8 L22.8 3.6 M25.4 2.8 L25.2 3.6" stroke="#1e2410" stroke-width="0.9" stroke-linecap="round"/>'
+            '<circle cx="20.8" cy="13" r="2.6" fill="#d8cc84" stroke="#1e2410" stroke-width="1"/>'
+            '<circle cx="27.2" cy="13" r="2.6" fill="#d8cc84" stroke="#1e2410" stroke-width="1"/>'
+            '<path d="M20.8 11.4 V14.6 M27.2 11.4 V14.6" stroke="#111" stroke-width="1.1" stroke-linecap="round"/>'
+            '<path d="M22.6 11.6 Q24 9.6 25.4 11.6" fill="none" stroke="#1e2410" stroke-width="2.6" stroke-linecap="round"/>'
+            '<path d="M22.6 11.6 Q24 9.6 25.4 11.6" fill="none" stroke="#e8dca0" stroke-width="1.3" stroke-linecap="round"/>')
+    return _grid(x, y, s, body)
+
+
+def mute_swan(x, y, s):
+    """A mute swan swimming: white, its neck in a deep S, its wings raised
+    over its back, and an orange bill with the black knob at its base that
+    gives the bird its German name."""
+    rim = "#3a4048"
+    neck = "M20 28 C11 27 8.4 20 12.4 15.6 C15.6 12 19.4 8.6 15.4 6"
+    body = ('<path d="M3 38 C14 35.6 34 35.6 46 38 C40 41 10 41 3 38Z" fill="#8ec8e8" stroke="#2a5a78" stroke-width="0.8"/>'
+            f'<path d="M11 30 C12 25 20 23 28 24 C34 24.6 40 22 44.6 17 C46.4 24 44.6 32 38 35.6 C30 38.6 17 38.4 11 30Z" '
+            f'fill="#f4f6f8" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M22 25.6 C26 16 35 11.6 44 13 C42.6 20 37 26.4 28.6 28.6 C25.6 29.4 23 28 22 25.6Z" fill="#ffffff" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M27 24.6 C31 19 36 16.4 41 16 M28.4 27 C32.6 23.6 37 21.6 41.6 20.6" fill="none" stroke="#c0c8d2" stroke-width="1"/>'
+            '<path d="M14 32 C20 35 30 35.6 38 33" fill="none" stroke="#c8d0da" stroke-width="1.2"/>'
+            f'<path d="{neck}" fill="none" stroke="{rim}" stroke-width="5.6" stroke-linecap="round"/>'
+            f'<path d="{neck}" fill="none" stroke="#f4f6f8" stroke-width="3.8" stroke-linecap="round"/>'
+            f'<ellipse cx="13.8" cy="6.8" rx="3.6" ry="2.8" fill="#f4f6f8" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M10.6 6.4 C8.6 7 6.4 9.4 5.4 12.2 C6.6 12.6 7.6 12.2 8.4 11.2 C9.6 10 10.8 9.2 11.6 8.8Z" fill="#f07a1e" stroke="#5a2a08" stroke-width="0.8"/>'
+            '<path d="M6 11.6 C6.6 12.2 7.4 12.2 8 11.6" fill="none" stroke="#1a1a1a" stroke-width="0.9"/>'
+            '<path d="M9.2 5.6 C9.8 3.6 12 3.6 12.2 5.6 C12.2 7 11.4 8.6 10.6 9 C10 8.2 9 7 9.2 5.6Z" fill="#111"/>'
+            '<circle cx="13.6" cy="6.8" r="0.75" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
 def hydrangea(x, y, s):
     """A garden hydrangea: one big round ball of many small four-petalled
     blue and violet flowers over broad, toothed green leaves."""
@@ -4424,21 +4633,25 @@ def reticulated_giraffe(x, y, s):
 
 
 def white_rhinoceros(x, y, s):
-    """A white rhinoceros standing with its head low: a massive grey body
-    with folds of skin, a broad square mouth, two horns of which the front
-    one is long, and thick pillar legs."""
+    """A white rhinoceros grazing with its long head held low: a massive
+    smooth grey body with the hump over the shoulders, two horns of which
+    the front one is long, and the broad, square, flat-lipped mouth that
+    gives the animal its name."""
     coat, rim = "#9aa0a4", "#2a2e32"
-    body = (_legs(coat, rim, (13, 18.4, 31, 36.4), top=30, bottom=44, width=5, hoof="#6a7074", hind_from=28) +
-            f'<path d="M12 24 C13 16 22 13 30 13 C38 13 44 18 44 25 C44 31 40 34 34 34 H18 C14 34 12 30 12 24Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
-            '<path d="M20 15 C22 20 22 28 20 33 M33 14 C35 20 35 28 33 33.6" fill="none" stroke="#7a8084" stroke-width="0.9"/>'
-            '<path d="M16 31 C22 33 30 33 38 31" fill="none" stroke="#b8bec2" stroke-width="1.6"/>'
-            f'<path d="M14 18 C10 19 6 22 3 27 C2 30 3 33 6 33 L12 32 C15 30 16 25 16 21Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
-            '<path d="M3 27 C1.6 30 2.6 33 5.6 33.4 L6.6 28Z" fill="#8a9094"/>'
-            '<path d="M5 26 C3 21 2.6 16 3.6 12 C6 16 7.6 20 8.6 24Z" fill="#d8d0c0" stroke="#4a4438" stroke-width="0.9"/>'
-            '<path d="M9.6 22.6 C9.6 20 10.6 18.6 11.6 18 C12.4 20 12.4 21.6 12 23Z" fill="#d8d0c0" stroke="#4a4438" stroke-width="0.8"/>'
-            '<circle cx="11" cy="25.6" r="0.8" fill="#111"/>'
-            f'<path d="M14 17.6 L15 13.6 L17.4 17Z" fill="{coat}" stroke="{rim}" stroke-width="0.8"/>'
-            '<path d="M40 20 C43 21 44 23 43.6 25" fill="none" stroke="#2a2e32" stroke-width="1.2"/>')
+    body = (_legs(coat, rim, (15, 20.4, 31, 36.4), top=30, bottom=44, width=5, hoof="#6a7074", hind_from=28) +
+            f'<path d="M14 23 C14 16 18 11.6 23 12 C26 10.4 30 10.6 33 12.4 C39 13 44 17.6 44 24.6 C44 31 40 34 34 34 '
+            f'H20 C16 34 14 29 14 23Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M18 31.6 C24 33.4 31 33.4 38 31.4" fill="none" stroke="#b8bec2" stroke-width="1.6"/>'
+            '<path d="M22.6 14 C25 15 27.6 14.6 30 13.2" fill="none" stroke="#b8bec2" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M40 20 C43 21 44 23 43.6 25" fill="none" stroke="#2a2e32" stroke-width="1.2"/>'
+            f'<path d="M19 15 C14 15.6 9 18.4 6.4 23 L3.4 29.4 C2.6 31 2.6 32.4 2.6 33.6 V37 H10.6 C12.4 37 13 35.6 14 33.6 '
+            f'C16.4 29 19.6 25 20.4 20Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M2.6 34.2 H9.6 M9.6 34.2 C10.4 34.8 10.6 35.8 10.4 37" fill="none" stroke="#2a2e32" stroke-width="0.9"/>'
+            '<path d="M3 34.6 H9.4 V36.6 H3Z" fill="#b0b6ba"/>'
+            '<path d="M4.2 29.6 C2.4 25 2 19.6 2.8 15 C5.2 19 7 23.4 7.6 27.6Z" fill="#d8d0c0" stroke="#4a4438" stroke-width="0.9"/>'
+            '<path d="M8.8 25.4 C8.8 22.8 9.8 21.4 10.8 20.8 C11.6 22.8 11.6 24.4 11.2 25.8Z" fill="#d8d0c0" stroke="#4a4438" stroke-width="0.8"/>'
+            '<circle cx="12.4" cy="26.4" r="0.8" fill="#111"/>'
+            f'<path d="M16.4 16.4 L16.6 11.6 L19.4 15.6Z" fill="{coat}" stroke="{rim}" stroke-width="0.8"/>')
     return _grid(x, y, s, body)
 
 
