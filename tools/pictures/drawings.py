@@ -2387,8 +2387,8 @@ def walrus(x, y, s):
 def moose(x, y, s):
     """A bull moose standing: dark brown, high humped shoulders, long pale
     legs, a long drooping muzzle with a dewlap and broad flat antlers."""
-    body = (_legs("#b89a7a", "#3a2818", (15, 19), top=28, bottom=45, width=3.2, hoof="#1e140c")
-            + _legs("#b89a7a", "#3a2818", (34, 38), top=28, bottom=45, width=3.2, hoof="#1e140c") +
+    body = (_jointed_legs("#b89a7a", "#3a2818", (15, 19), top=28, bottom=45, width=3.2, hoof="#1e140c", hind_from=28)
+            + _jointed_legs("#b89a7a", "#3a2818", (34, 38), top=28, bottom=45, width=3.2, hoof="#1e140c", hind_from=28) +
             '<path d="M13 22 C14 16 22 14 28 17 C34 16 41 17 43 22 C44 28 42 31 38 32 L16 32 C13 30 12 26 13 22Z" '
             'fill="#5a3a22" stroke="#2a1a0c" stroke-width="1"/>'
             '<path d="M42 21 L45 24" stroke="#2a1a0c" stroke-width="1.6" stroke-linecap="round"/>'
@@ -2649,8 +2649,8 @@ def _spiral_horn(x0, y0, cx, cy, x1, y1):
 def addax(x, y, s):
     """An addax: a pale, almost white desert antelope with a brown tuft on
     the forehead and long, twisted spiral horns."""
-    body = (_legs("#ece2cc", "#6a5a40", (13, 17), top=27, bottom=44, width=3, hoof="#3a3024")
-            + _legs("#ece2cc", "#6a5a40", (33, 37), top=27, bottom=44, width=3, hoof="#3a3024") +
+    body = (_jointed_legs("#ece2cc", "#6a5a40", (13, 17), top=27, bottom=44, width=3, hoof="#3a3024", hind_from=28)
+            + _jointed_legs("#ece2cc", "#6a5a40", (33, 37), top=27, bottom=44, width=3, hoof="#3a3024", hind_from=28) +
             '<path d="M40 22 C43 23 44 27 43 30" fill="none" stroke="#6a5a40" stroke-width="1.6" stroke-linecap="round"/>'
             '<path d="M12 22 C14 18 24 17 32 18 C38 18 41 20 41 24 C41 29 37 31 32 31 L16 31 C12 30 11 26 12 22Z" '
             'fill="#f0e8d6" stroke="#6a5a40" stroke-width="1"/>'
@@ -2698,20 +2698,46 @@ def toucan(x, y, s):
     return _grid(x, y, s, body)
 
 
+def _owl(plumage, rim, marks, eye, face="", tufts=""):
+    """An owl facing us: a round body over its feet, a big round head, two
+    round eyes and a small hooked beak; `face` and `tufts` go under the
+    eyes (a facial disc, ear tufts), `marks` over the body."""
+    return (f'<path d="M10 30 C10 20 16 18 24 18 C32 18 38 20 38 30 C38 40 32 45 24 45 C16 45 10 40 10 30Z" '
+            f'fill="{plumage}" stroke="{rim}" stroke-width="1"/>' + marks + tufts +
+            f'<circle cx="24" cy="14" r="10.5" fill="{plumage}" stroke="{rim}" stroke-width="1"/>' + face +
+            f'<circle cx="19.5" cy="13.5" r="3.1" fill="{eye}" stroke="{rim}" stroke-width="0.8"/>'
+            f'<circle cx="28.5" cy="13.5" r="3.1" fill="{eye}" stroke="{rim}" stroke-width="0.8"/>'
+            '<circle cx="19.5" cy="13.5" r="1.5" fill="#111"/><circle cx="28.5" cy="13.5" r="1.5" fill="#111"/>'
+            f'<path d="M22.6 16 L25.4 16 L24 19.4Z" fill="{rim}"/>'
+            f'<path d="M20 45 L19 47 M22 45 L22 47.4 M26 45 L26 47.4 M28 45 L29 47" stroke="{rim}" stroke-width="1.1"/>')
+
+
 def snowy_owl(x, y, s):
     """A snowy owl: round white head without ear tufts, a white body
     flecked with black, and bright yellow eyes."""
     flecks = "".join(f'<path d="M{fx} {fy} q1.2 -0.8 2.4 0" fill="none" stroke="#3a3a40" stroke-width="0.9"/>'
                      for fx, fy in ((15, 28), (21, 30), (27, 28), (31, 33), (17, 35), (23, 37), (29, 39), (12, 33), (33, 27)))
-    body = ('<path d="M10 30 C10 20 16 18 24 18 C32 18 38 20 38 30 C38 40 32 45 24 45 C16 45 10 40 10 30Z" '
-            'fill="#fbfbf8" stroke="#3a3a40" stroke-width="1"/>' + flecks +
-            '<circle cx="24" cy="14" r="10.5" fill="#fbfbf8" stroke="#3a3a40" stroke-width="1"/>'
-            '<circle cx="19.5" cy="13.5" r="3.1" fill="#f8d020" stroke="#3a3a40" stroke-width="0.8"/>'
-            '<circle cx="28.5" cy="13.5" r="3.1" fill="#f8d020" stroke="#3a3a40" stroke-width="0.8"/>'
-            '<circle cx="19.5" cy="13.5" r="1.5" fill="#111"/><circle cx="28.5" cy="13.5" r="1.5" fill="#111"/>'
-            '<path d="M22.6 16 L25.4 16 L24 19.4Z" fill="#3a3a40"/>'
-            '<path d="M20 45 L19 47 M22 45 L22 47.4 M26 45 L26 47.4 M28 45 L29 47" stroke="#3a3a40" stroke-width="1.1"/>')
-    return _grid(x, y, s, body)
+    return _grid(x, y, s, _owl("#fbfbf8", "#3a3a40", flecks, "#f8d020"))
+
+
+def eagle_owl(x, y, s):
+    """An eagle owl perched on a branch: tawny brown plumage streaked
+    dark down the breast, a pale-rimmed facial disc, long ear tufts that
+    stand out sideways and big orange eyes."""
+    rim = "#2a1a0c"
+    streaks = "".join(f'<path d="M{sx} {sy} l-0.4 3" stroke="#3a2410" stroke-width="1.1" stroke-linecap="round"/>'
+                      for sx, sy in ((16, 26), (20, 25), (24, 25.6), (28, 25), (32, 26), (15, 32), (19, 31), (23, 32),
+                                     (27, 31), (31, 32), (18, 37.6), (22, 38.4), (26, 38), (30, 37.6)))
+    marks = ('<path d="M15.4 24 C19 27 29 27 32.6 24 C32 33 28 40 24 41 C20 40 16 33 15.4 24Z" fill="#e0b070"/>'
+             + streaks +
+             '<path d="M10.4 30 C10.6 36 13.6 41 18 43.6 C15.6 38 14.4 32 14.6 26Z M37.6 30 C37.4 36 34.4 41 30 43.6 '
+             'C32.4 38 33.6 32 33.4 26Z" fill="#6a4420"/>')
+    tufts = (f'<path d="M17 7.4 L9.6 0.8 L13 9.6Z M31 7.4 L38.4 0.8 L35 9.6Z" fill="#6a4420" stroke="{rim}" stroke-width="0.9" stroke-linejoin="round"/>')
+    face = ('<path d="M15 13.4 C15 8.6 19 7.6 24 10.4 C29 7.6 33 8.6 33 13.4 C33 18.4 28.6 20.6 24 20.4 C19.4 20.6 15 18.4 15 13.4Z" '
+            'fill="#d8a868" stroke="#6a4420" stroke-width="0.8"/>')
+    branch = ('<path d="M2 46 C14 44.4 34 44.6 46 45.6" fill="none" stroke="#2a1a0c" stroke-width="3.6" stroke-linecap="round"/>'
+              '<path d="M2 46 C14 44.4 34 44.6 46 45.6" fill="none" stroke="#7a5030" stroke-width="2.2" stroke-linecap="round"/>')
+    return _grid(x, y, s, branch + _owl("#a8743a", rim, marks, "#f08a1a", face, tufts))
 
 
 def brown_pelican(x, y, s):
@@ -3079,7 +3105,7 @@ def _jointed_leg(fx, top, bottom, w, colour, rim, hoof, hind):
 def alpine_ibex(x, y, s):
     """An Alpine ibex standing: stocky grey-brown body, a short beard and
     very long, thick, ridged horns sweeping back in an arc over its back."""
-    body = (_legs("#7a6448", "#2a2014", (13, 18, 31, 36), top=28, bottom=44, width=3.8, hoof="#2a2014") +
+    body = (_jointed_legs("#7a6448", "#2a2014", (13, 18, 31, 36), top=28, bottom=44, width=3.8, hoof="#2a2014", hind_from=28) +
             '<path d="M11 22 C13 17 33 16 39 19 C42 22 42 29 38 31 C30 33 18 33 13 30Z" fill="#8e785a" stroke="#2a2014" stroke-width="1"/>'
             '<path d="M15 30 C22 32 30 32 37 30" fill="none" stroke="#c8b89a" stroke-width="2"/>'
             '<path d="M39 20 C41 18 42 19 41.5 21.5Z" fill="#4a3a28" stroke="#2a2014" stroke-width="0.7"/>'
@@ -3124,7 +3150,7 @@ def wildebeest(x, y, s):
     black beard, a long face and cow-like horns curving out and up."""
     stripes = "".join(f'<path d="M{sx} 18.6 C{sx - 0.6} 22 {sx - 0.4} 26 {sx + 0.4} 30" fill="none" stroke="#3a3e46" stroke-width="1.1"/>'
                       for sx in (17, 20, 23, 26))
-    body = (_legs("#4a4e56", "#15171a", (14, 18.5, 32, 36), top=27, bottom=44, width=3, hoof="#14141a") +
+    body = (_jointed_legs("#4a4e56", "#15171a", (14, 18.5, 32, 36), top=27, bottom=44, width=3, hoof="#14141a", hind_from=28) +
             '<path d="M38 22 C42 24 43 30 41 34 C40.6 36 42 37 42.6 35.6" fill="none" stroke="#111" stroke-width="1.4"/>'
             '<path d="M41 33 C40 36 41 38.5 43 38.5 C43.6 36 43 34 41 33Z" fill="#111"/>'
             '<path d="M11 22 C12 16 18 13 24 15 C30 16 36 18 39 21 C41 24 40 29 37 30 C30 32 19 32 14 29Z" fill="#6e737c" stroke="#15171a" stroke-width="1"/>'
@@ -4006,7 +4032,7 @@ def reindeer(x, y, s):
     white mane, broad hooves, and tall, many-tined antlers with a brow tine
     over the face."""
     antler = "#d8c8a0"
-    body = (_legs("#6a5038", "#2a1e10", (13, 18, 31, 36), top=29, bottom=44, width=3.8, hoof="#1a120a", hind_from=28) +
+    body = (_jointed_legs("#6a5038", "#2a1e10", (13, 18, 31, 36), top=29, bottom=44, width=3.8, hoof="#1a120a", hind_from=28) +
             '<path d="M40 22 C42 22 43 24 42 25.6" fill="none" stroke="#e8e0d0" stroke-width="2" stroke-linecap="round"/>'
             '<path d="M12 22 C14 17 30 16 38 18 C42 20 42 28 38 31 C30 33 18 33 13 31Z" fill="#7a5e44" stroke="#2a1e10" stroke-width="1"/>'
             '<path d="M16 31 C22 33 30 33 37 31" fill="none" stroke="#a8907a" stroke-width="1.6"/>'
@@ -4275,7 +4301,7 @@ def mute_swan(x, y, s):
     gives the bird its German name."""
     rim = "#3a4048"
     neck = "M20 28 C11 27 8.4 20 12.4 15.6 C15.6 12 19.4 8.6 15.4 6"
-    body = ('<path d="M3 38 C14 35.6 34 35.6 46 38 C40 41 10 41 3 38Z" fill="#8ec8e8" stroke="#2a5a78" stroke-width="0.8"/>'
+    body = (_ripple(3, 46, 38) +
             f'<path d="M11 30 C12 25 20 23 28 24 C34 24.6 40 22 44.6 17 C46.4 24 44.6 32 38 35.6 C30 38.6 17 38.4 11 30Z" '
             f'fill="#f4f6f8" stroke="{rim}" stroke-width="1"/>'
             f'<path d="M22 25.6 C26 16 35 11.6 44 13 C42.6 20 37 26.4 28.6 28.6 C25.6 29.4 23 28 22 25.6Z" fill="#ffffff" stroke="{rim}" stroke-width="1"/>'
@@ -4289,6 +4315,243 @@ def mute_swan(x, y, s):
             '<path d="M9.2 5.6 C9.8 3.6 12 3.6 12.2 5.6 C12.2 7 11.4 8.6 10.6 9 C10 8.2 9 7 9.2 5.6Z" fill="#111"/>'
             '<circle cx="13.6" cy="6.8" r="0.75" fill="#111"/>')
     return _grid(x, y, s, body)
+
+
+def bonsai(x, y, s):
+    """A bonsai in its shallow tray: a short, twisting brown trunk with
+    flaking bark, branches trained sideways, flat cloud-like pads of dark
+    needles lit light green on top, and a glazed brown-grey tray on feet."""
+    pads = "".join(f'<ellipse cx="{px}" cy="{py}" rx="{rx}" ry="{ry}" fill="#3a6a2a" stroke="#1a3410" stroke-width="1"/>'
+                   f'<ellipse cx="{px - 0.6}" cy="{py - ry * 0.35:.2f}" rx="{rx * 0.72:.2f}" ry="{ry * 0.5:.2f}" fill="#6a9a3a"/>'
+                   for px, py, rx, ry in ((12, 16, 8.4, 4), (34, 12, 9, 4.4), (24, 7, 7.4, 3.8), (36, 22, 6.4, 3.2)))
+    body = ('<path d="M22 35 C21 30 16 28 17 23 C18 19 23 18 24 14 M20 22 C16 20 13 18 11 17 M24 15 C28 14 31 13 34 12 '
+            'M22.6 26 C27 25 32 24 35 22" fill="none" stroke="#3a2414" stroke-width="2.6" stroke-linecap="round"/>'
+            '<path d="M22 35 C21 30 16 28 17 23 C18 19 23 18 24 14 M20 22 C16 20 13 18 11 17 M24 15 C28 14 31 13 34 12 '
+            'M22.6 26 C27 25 32 24 35 22" fill="none" stroke="#8a5a34" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M18.6 35.6 C19.6 31 16.8 28 17.6 24 C19.4 28 23 30 25.4 35.6Z" fill="#8a5a34" stroke="#3a2414" stroke-width="0.9"/>'
+            + pads +
+            '<path d="M6 35 H42 L39.4 41.4 H8.6Z" fill="#6a5a58" stroke="#2a2020" stroke-width="1"/>'
+            '<path d="M6 35 H42 V36.8 H6Z" fill="#8a7a76" stroke="#2a2020" stroke-width="0.8"/>'
+            '<path d="M10 41.4 h3 v2 h-3Z M35 41.4 h3 v2 h-3Z" fill="#4a3e3c" stroke="#2a2020" stroke-width="0.7"/>'
+            '<path d="M9 34.6 C14 33.4 30 33.4 39 34.6" fill="none" stroke="#5a7a3a" stroke-width="1.2"/>')
+    return _grid(x, y, s, body)
+
+
+def koala(x, y, s):
+    """A koala clinging to a eucalyptus trunk: grey fur with a pale chest,
+    big round ears fringed with white, a large dark leathery nose and
+    small eyes."""
+    fur, rim = "#9a9aa2", "#2a2a30"
+    body = ('<path d="M33 1.6 C32 16 32.4 32 33.6 46.4 H40.6 C39.6 32 39.4 16 40 1.6Z" fill="#b8a890" stroke="#3a3024" stroke-width="1"/>'
+            '<path d="M35.4 6 C35 14 35.2 24 36 34 M38 10 C37.8 18 38 28 38.6 40" fill="none" stroke="#8a7a62" stroke-width="0.9"/>'
+            '<path d="M40 8 C44 6 46.4 8 46 11 C43 12 41 10.6 40 8Z M40 30 C44.4 30 46.4 33 45 35.6 C42 35 40.6 33 40 30Z" fill="#6a9a6a" stroke="#2a4a2a" stroke-width="0.8"/>'
+            f'<path d="M16 24 C14 30 15 38 20 42 C24 45 31 44 34 40 C36 34 35 26 31 22 C27 19 19 19 16 24Z" fill="{fur}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M19 28 C18 33 20 38 24 40 C26 36 26 30 24 26Z" fill="#e8e4dc"/>'
+            f'<path d="M30 25 C33 24 35.6 24.6 37 26.6" fill="none" stroke="{rim}" stroke-width="4.4" stroke-linecap="round"/>'
+            f'<path d="M30 25 C33 24 35.6 24.6 37 26.6" fill="none" stroke="{fur}" stroke-width="2.8" stroke-linecap="round"/>'
+            f'<path d="M28 40 C31 41 34 40.4 36.6 38.4" fill="none" stroke="{rim}" stroke-width="4.6" stroke-linecap="round"/>'
+            f'<path d="M28 40 C31 41 34 40.4 36.6 38.4" fill="none" stroke="{fur}" stroke-width="3" stroke-linecap="round"/>'
+            '<path d="M36.4 25.4 l1.6 -0.8 M36.8 27 l1.8 0 M36.4 37.4 l1.6 -1 M36.8 39 l1.8 -0.2" stroke="#1a1a1e" stroke-width="0.8" stroke-linecap="round"/>'
+            f'<circle cx="10" cy="8.6" r="6" fill="{fur}" stroke="{rim}" stroke-width="1"/>'
+            '<circle cx="10.4" cy="9" r="3.8" fill="#f4f2ee"/>'
+            f'<circle cx="29" cy="8.6" r="6" fill="{fur}" stroke="{rim}" stroke-width="1"/>'
+            '<circle cx="28.6" cy="9" r="3.8" fill="#f4f2ee"/>'
+            f'<ellipse cx="19.4" cy="15.4" rx="9.6" ry="8.6" fill="{fur}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M13 19 C15 22 18 23.4 20 23.4" fill="none" stroke="#c8c8cc" stroke-width="1.2"/>'
+            '<path d="M17 12.6 C17 10.6 21.8 10.6 21.8 12.6 L21.6 18.4 C21.2 20.6 17.6 20.6 17.2 18.4Z" fill="#2a2a2e"/>'
+            '<circle cx="14.4" cy="13.4" r="1" fill="#111"/><circle cx="24.4" cy="13.4" r="1" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def grey_heron(x, y, s):
+    """A grey heron standing: grey back and wings with dark flight
+    feathers, a long white neck streaked black down its front, a black
+    stripe from the eye ending in a plume, a yellow dagger bill and long
+    yellowish legs."""
+    rim = "#2a3038"
+    neck = "M22 24 C14 23 12.6 17.6 15.6 14.4 C17.6 12.2 17 9.4 14 8"
+    body = ('<path d="M25 32 L23.6 45.4 M29 32 L30.4 45.4" stroke="#3a3420" stroke-width="2.2" stroke-linecap="round"/>'
+            '<path d="M25 32 L23.6 45.4 M29 32 L30.4 45.4" stroke="#c8b064" stroke-width="1.2" stroke-linecap="round"/>'
+            '<path d="M20 45.6 H26 M28 45.6 H34" stroke="#3a3420" stroke-width="1.2" stroke-linecap="round"/>'
+            f'<path d="M18 24 C21 19 31 18.6 38 22 C42 24.4 45.4 29 46 33.6 C40 34 30 33.6 24 31.6 C19.6 30 17 27.4 18 24Z" '
+            f'fill="#9aa6b4" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M30 21 C36 22 42 26.6 46 33.6 C40 33 35 31 31 28Z" fill="#4a525e"/>'
+            '<path d="M22 23.4 C26 21.4 31 21.4 35 23" fill="none" stroke="#c8d0d8" stroke-width="1.2" stroke-linecap="round"/>'
+            f'<path d="{neck}" fill="none" stroke="{rim}" stroke-width="5.2" stroke-linecap="round"/>'
+            f'<path d="{neck}" fill="none" stroke="#f2f2ee" stroke-width="3.6" stroke-linecap="round"/>'
+            '<path d="M14.4 17 l0.6 1 M14 19.6 l0.8 1 M15.6 22 l0.8 0.8" stroke="#2a2a2e" stroke-width="0.9" stroke-linecap="round"/>'
+            '<path d="M19 24.6 C20.6 26.4 22.6 27 24.4 26.6" fill="none" stroke="#1e2228" stroke-width="1.6"/>'
+            f'<ellipse cx="14.4" cy="7.6" rx="3.4" ry="2.8" fill="#f2f2ee" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M13.4 6.2 C16 5 19.6 5.4 23.4 7.6 C20 7.4 17 7.6 14.6 8.6Z" fill="#111"/>'
+            '<path d="M11.6 6.6 L1.2 9.4 L11.8 9Z" fill="#e8b830" stroke="#6a4a08" stroke-width="0.7" stroke-linejoin="round"/>'
+            '<circle cx="13.4" cy="7.4" r="0.8" fill="#f8d848"/><circle cx="13.4" cy="7.4" r="0.4" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def scarlet_ibis(x, y, s):
+    """A scarlet ibis standing: brilliant red all over, paler on the neck,
+    black tips to its wings, a long bill curving down, and red legs."""
+    red, rim = "#e0302a", "#5a0a06"
+    neck = "M20 22.6 C15 21 13 17 14 12.6"
+    body = ('<path d="M24.6 32 L23.4 45.4 M28.6 32 L29.6 45.4" stroke="#5a0a06" stroke-width="2.2" stroke-linecap="round"/>'
+            '<path d="M24.6 32 L23.4 45.4 M28.6 32 L29.6 45.4" stroke="#f05a46" stroke-width="1.2" stroke-linecap="round"/>'
+            '<path d="M20 45.6 H26 M27.4 45.6 H33" stroke="#5a0a06" stroke-width="1.2" stroke-linecap="round"/>'
+            f'<path d="M16.4 24.6 C18 19 28 17.6 36 20.6 C41 22.6 44.6 26.6 45.6 31 C40 32.6 30 33 23.6 31.4 C18.6 30.2 15.6 28 16.4 24.6Z" '
+            f'fill="{red}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M38 23.6 C41.4 25.4 44 28 45.6 31 C42.6 31.4 40 30.6 38.4 29Z" fill="#1a1010"/>'
+            '<path d="M21 23.4 C26 21 32 21 37 23" fill="none" stroke="#ff8a70" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M22 28 C27 29.6 33 29.6 38 28" fill="none" stroke="#b01e14" stroke-width="1.2" stroke-linecap="round"/>'
+            f'<path d="{neck}" fill="none" stroke="{rim}" stroke-width="5.2" stroke-linecap="round"/>'
+            f'<path d="{neck}" fill="none" stroke="#f04a3a" stroke-width="3.6" stroke-linecap="round"/>'
+            f'<ellipse cx="14.4" cy="11" rx="3.6" ry="3" fill="#f04a3a" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M11.6 10 C7 10.4 3.4 13 1.6 18.4 C2.6 18.6 3.2 18.2 3.6 17.6 C5 14.4 8 12.6 11.6 12.2Z" fill="#c8402e" stroke="#5a0a06" stroke-width="0.8" stroke-linejoin="round"/>'
+            '<circle cx="14" cy="10.2" r="0.8" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def _fox(coat, rim, light, legs, ears, snout):
+    """A fox trotting to the left, its bushy tail held out behind; the
+    caller chooses the coat, the legs, the ears and how far the snout
+    reaches forward (`snout`, the x of its tip)."""
+    return (f'<path d="M37 20 C45 17 47.8 26 47 34 C46.4 39 42 40.6 39.6 38.4 C41 32 39.6 27 35.6 25Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M47 34 C46.4 39 42 40.6 39.6 38.4 C41.4 36.4 43.6 34.6 47 34Z" fill="{light}"/>'
+            + _legs(legs, rim, (14, 18, 31, 35), top=26, bottom=43, width=2.8, hind_from=28) +
+            f'<path d="M12 21 C14 17 30 16 36 18.6 C40 20.6 40 26 37 28 C30 30 20 30 15 28.4 C12.4 27 11.6 24 12 21Z" '
+            f'fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M10 20 C12 22 14 25 15.4 28.4 C13 27.6 11 24 9.6 21.4Z" fill="{light}"/>'
+            f'<path d="M16 28.4 C21 29.6 28 29.6 34 28.2" fill="none" stroke="{light}" stroke-width="1.2" stroke-linecap="round"/>'
+            + ears +
+            f'<path d="M12.6 12.4 C9 12 6.8 13.6 5.6 15.4 L{snout} 18.4 C{snout - 0.4} 19.2 {snout} 19.8 {snout + 0.8} 20 L8 21.4 '
+            f'C11 22 14 20.4 15 17.6 C15.6 15.2 14.6 13 12.6 12.4Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M{snout + 0.2} 19.6 L8 21.4 C10 21.6 11.6 20.8 12.4 19.4 C9 19.6 6 19.4 {snout + 0.6} 18.8Z" fill="{light}"/>'
+            f'<circle cx="{snout + 0.2}" cy="18.8" r="0.9" fill="#1a1210"/>'
+            '<path d="M7.4 15.6 C8 15 9.2 15 9.6 15.6 C9 16.2 8 16.2 7.4 15.6Z" fill="#1a1210"/>')
+
+
+def red_fox(x, y, s):
+    """A red fox trotting: a fiery orange coat, white cheeks, throat and
+    tail tip, black stockings and tall black-backed ears."""
+    rim = "#3a1606"
+    ears = (f'<path d="M12 12.8 L14.8 6 L16 13.6Z" fill="#1a1210" stroke="{rim}" stroke-width="0.9" stroke-linejoin="round"/>'
+            f'<path d="M9.2 13 L10.6 5.8 L13.6 12.2Z" fill="#d8642a" stroke="{rim}" stroke-width="0.9" stroke-linejoin="round"/>'
+            '<path d="M10.6 7.6 L10.2 11.8 L12.2 12Z" fill="#1a1210"/>')
+    return _grid(x, y, s, _fox("#d8642a", rim, "#fbf4ea", "#2a1a12", ears, 1.6)
+                 + '<path d="M20 19.4 C25 18 31 18 35 19.6" fill="none" stroke="#f09a5a" stroke-width="1.3" stroke-linecap="round"/>')
+
+
+def arctic_fox(x, y, s):
+    """An arctic fox in its white winter coat: thick fur shaded blue-grey,
+    short rounded ears, a short snout and a very full tail."""
+    rim = "#4a5460"
+    ears = (f'<path d="M12.4 12.8 C12.4 10 13.8 8.6 15.6 9.4 L15.6 13.6Z" fill="#dfe4ea" stroke="{rim}" stroke-width="0.9"/>'
+            f'<path d="M9.4 13 C9 10 10.6 8.4 12.6 9.2 L13 12.6Z" fill="#f4f6f8" stroke="{rim}" stroke-width="0.9"/>')
+    return _grid(x, y, s, _fox("#f4f6f8", rim, "#ffffff", "#e4e8ee", ears, 3.2)
+                 + '<path d="M16 23 C22 21.6 30 21.6 36 23.4 M38 26 C41 27 43 30 43.6 33" fill="none" stroke="#c8d0da" stroke-width="1.2" stroke-linecap="round"/>')
+
+
+def _ripple(left, right, level):
+    """A flat patch of water for a bird to swim on."""
+    mid = (left + right) / 2
+    return (f'<path d="M{left} {level} C{mid - 8} {level - 2.4} {mid + 8} {level - 2.4} {right} {level} '
+            f'C{mid + 6} {level + 3} {mid - 6} {level + 3} {left} {level}Z" fill="#8ec8e8" stroke="#2a5a78" stroke-width="0.8"/>')
+
+
+def mallard(x, y, s):
+    """A mallard drake swimming: a glossy green head, a yellow bill, a
+    thin white collar, a chestnut breast, a pale grey body, the blue
+    wing patch edged white, and a black tail with its curled feathers."""
+    rim = "#2a241e"
+    body = (_ripple(3, 46, 38) +
+            '<path d="M38 26 C41 23 44 23.4 44.4 26 C43.6 25 42 25 41 26.6" fill="none" stroke="#111" stroke-width="1.2" stroke-linecap="round"/>'
+            f'<path d="M10 30 C10 24 16 21 24 21.6 C32 22 40 23 44 27.6 C45.6 30 44 34 40 35.6 C32 38 18 38 12 35 C10.6 34 10 32 10 30Z" '
+            f'fill="#c8c4bc" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M37 26 C40 26.4 43 27.4 44 29.6 C43.4 32 41.4 33.6 38.6 34Z" fill="#1e1e22"/>'
+            '<path d="M10 30 C10 24 14 21.6 18.6 22 C19.6 26 19 31 16.6 35.6 C12.6 35 10 33 10 30Z" fill="#7a3a22"/>'
+            f'<path d="M20 24.6 C26 22.4 33 22.6 38 25 C35 28.6 28 30 21 29Z" fill="#8a7a68" stroke="{rim}" stroke-width="0.9"/>'
+            '<path d="M27 26.6 H35 L33.6 28.6 H26Z" fill="#3a5ac8" stroke="#f4f4f4" stroke-width="0.7"/>'
+            f'<path d="M17 23 C15 19 14 16 14.4 13" fill="none" stroke="{rim}" stroke-width="5.6" stroke-linecap="round"/>'
+            '<path d="M17 23 C15 19 14 16 14.4 13" fill="none" stroke="#7a3a22" stroke-width="4" stroke-linecap="round"/>'
+            '<path d="M13 19.6 C14.6 20.4 16.4 20.4 17.6 19.6" fill="none" stroke="#f8f8f4" stroke-width="1.1"/>'
+            f'<path d="M9 13 C9 8.6 12 6.6 15 7 C18 7.4 19.4 10 18.6 13.4 C18 16.4 16.4 19 13.6 19.4 C11 19.6 9 17 9 13Z" '
+            f'fill="#1e7a3a" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M11.6 9 C13 8 15 8 16.4 9" fill="none" stroke="#4ab86a" stroke-width="1.2" stroke-linecap="round"/>'
+            '<path d="M9.6 12.4 C7 12.6 4 13.6 2.4 15 C2.6 16 4 16.6 6 16.2 L10 15Z" fill="#e8c830" stroke="#5a4a08" stroke-width="0.8"/>'
+            '<circle cx="12.4" cy="11.6" r="0.9" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def _camel(coat, rim, light, humps, extra=""):
+    """A camel walking to the left on long, knobbly-kneed legs with broad
+    pads, its neck dipping forward and rising to a small head with a
+    drooping lip; `humps` are the paths of its humps, `extra` goes over
+    the coat (a winter shag)."""
+    neck = "M18 23.4 C12 26.4 8 26 7 20.4 C6.4 16.6 7.2 13.6 8.2 11.4"
+    return (_tail("M40.6 22.6 C42.6 25 42.6 29 41.6 32", coat, tuft=rim, width=1.2)
+            + _jointed_legs(coat, rim, (15, 19, 31.6, 35.6), top=28, bottom=45, width=3, hoof=shade(coat, 0.7), hind_from=28)
+            + "".join(f'<path d="{d}" fill="{coat}" stroke="{rim}" stroke-width="1"/>' for d in humps) +
+            f'<path d="M14 24 C14 20 20 18 26 18.6 C32 18 38 19.6 40.6 23 C42 26 41 30 38 31 C30 32.6 20 32.6 16 31 '
+            f'C14 29.6 13.6 27 14 24Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M17 30 C23 31.4 31 31.4 37.6 30" fill="none" stroke="{light}" stroke-width="1.4" stroke-linecap="round"/>'
+            f'<path d="{neck}" fill="none" stroke="{rim}" stroke-width="6.4" stroke-linecap="round"/>'
+            f'<path d="{neck}" fill="none" stroke="{coat}" stroke-width="4.6" stroke-linecap="round"/>'
+            f'<path d="M11.4 9.4 C9 7.8 5.4 8.2 3.6 9.8 L1.6 12.4 C1.2 13.8 2.2 14.8 3.6 14.6 L7.6 14 C9.8 13.6 11.6 12.2 11.4 9.4Z" '
+            f'fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M1.8 13.4 C2.4 15.4 4 15.8 5 15 C4.6 14.2 3.4 13.8 1.8 13.4Z" fill="{shade(coat, 0.8)}" stroke="{rim}" stroke-width="0.6"/>'
+            f'<path d="M10 8.6 L10.6 6.4 L11.8 8.8Z" fill="{coat}" stroke="{rim}" stroke-width="0.7"/>'
+            '<path d="M6.2 10.6 C6.8 10 7.8 10 8.2 10.6" fill="none" stroke="#1a1008" stroke-width="0.9" stroke-linecap="round"/>'
+            '<circle cx="7.2" cy="11" r="0.6" fill="#1a1008"/>'
+            '<circle cx="2.4" cy="11.8" r="0.45" fill="#1a1008"/>'
+            + extra)
+
+
+def dromedary(x, y, s):
+    """A dromedary: a sandy, short-coated camel with one high hump."""
+    return _grid(x, y, s, _camel("#dcaa62", "#4a3010", "#f0d4a0", ("M19 20.4 C20 10.6 32 9.6 35.4 19.6Z",)))
+
+
+def bactrian_camel(x, y, s):
+    """A Bactrian camel: a darker, heavier camel with two humps, a shaggy
+    brown mane on its humps and throat."""
+    shag = ('<path d="M9.6 24.4 C8.6 26.6 9.6 29 11.4 29.6 C12 27.6 12 25.4 11.6 23.6Z M7.4 12 C5.6 14 5.2 17 5.6 19.4 '
+            'C6.6 18 7.2 16 7.8 14Z" fill="#5a3418"/>'
+            '<path d="M17.6 14.6 C19.4 12 22.6 12 24 14.6 M28.4 14.4 C30.4 11.8 33.6 12 35.2 14.6" fill="none" stroke="#5a3418" stroke-width="2.2" stroke-linecap="round"/>')
+    return _grid(x, y, s, _camel("#b07a44", "#3a2410", "#d8aa74",
+                                 ("M16.6 20.4 C16.6 12 25.6 11 26.4 19.8Z", "M27.4 19.8 C28 11.6 37 11.4 37.4 20.4Z"), shag))
+
+
+def nile_crocodile(x, y, s):
+    """A Nile crocodile basking with its jaws agape, seen from the side: a
+    long olive-bronze body with dark cross bands and a ridged back, a long
+    tail curving up at its end, short bent legs, and rows of teeth."""
+    hide, rim = "#7a7a3a", "#1e200c"
+    legs = "".join(f'<path d="{d}" fill="none" stroke="{rim}" stroke-width="4.6" stroke-linecap="round" stroke-linejoin="round"/>'
+                   f'<path d="{d}" fill="none" stroke="{hide}" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>'
+                   for d in ("M15 30 L13 35 L10.6 37.6", "M19.6 30.6 L19 35.6 L16.6 38",
+                             "M28 30.6 L30.4 35.6 L28.4 38", "M32 30 L35.4 34.6 L34 37.6"))
+    toes = "".join(f'<path d="M{tx} {ty} l-2.2 0.6 M{tx} {ty} l-1.8 1.6" stroke="{rim}" stroke-width="0.9" stroke-linecap="round"/>'
+                   for tx, ty in ((10.8, 37.6), (16.8, 38), (28.6, 38), (34.2, 37.6)))
+    ridge = "".join(f'<path d="M{rx} {ry} l1 -1.8 l1 1.8Z" fill="#5a5a28" stroke="{rim}" stroke-width="0.6"/>'
+                    for rx, ry in ((16, 22.2), (19, 21.8), (22, 21.8), (25, 22), (28, 22.4), (31, 23), (34, 23.4),
+                                   (37, 23.2), (40, 22), (42.6, 19.8)))
+    bands = "".join(f'<path d="M{bx} 23 C{bx - 0.6} 26 {bx - 0.4} 28.6 {bx + 0.4} 30.6" fill="none" stroke="#4a4a20" stroke-width="1.2"/>'
+                    for bx in (18, 22, 26, 30, 34))
+    body = (legs + toes + ridge +
+            f'<path d="M11 24 C15 21.6 24 21.6 30 22.8 C34 23.6 37.6 24.4 40.4 23 C43.4 21.4 45.4 18 46 14 C47.6 18 47.4 23 44.4 26.4 '
+            f'C41 30 36 30.4 31 30.6 C25 31.6 17 31.6 12.6 29.8Z" fill="{hide}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M14 29.4 C20 31 28 31 35 29.6" fill="none" stroke="#c8c088" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M37.4 25 C37 27 37.2 28.6 37.8 30 M41.4 23.6 C41.2 25.4 41.4 27 42 28.2" fill="none" stroke="#4a4a20" stroke-width="1.2"/>'
+            + bands +
+            '<path d="M12.6 24.6 C10 23.4 6 23.6 1.6 26.2 C1.2 27.2 1.6 28.2 2.4 28.4 L10.4 29.6 C12 29.8 13.4 29 14 27.6Z" '
+            f'fill="#8a8a46" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M13.4 24.6 C10.6 22.4 6 19.6 1.6 18.6 C1 19.4 1.2 20.6 2 21 L9.6 25.4 Z" fill="#8a8a46" stroke="#1e200c" stroke-width="1"/>'
+            '<path d="M2.4 21.2 L9.6 25.4 L2.6 26.4Z" fill="#e8a8a0"/>'
+            + "".join(f'<path d="M{tx} {ty} l0.6 1.3 l0.7 -1Z" fill="#f4f0e0"/>' for tx, ty in ((3, 19.6), (4.8, 20.6), (6.6, 21.6), (8.2, 22.6))) +
+            "".join(f'<path d="M{tx} {ty} l0.6 -1.3 l0.7 1Z" fill="#f4f0e0"/>' for tx, ty in ((3, 26.6), (4.8, 26.4), (6.6, 26.2), (8.4, 26))) +
+            '<path d="M10.6 21.6 C11.2 19.8 13.2 19.8 13.8 21.8Z" fill="#8a8a46" stroke="#1e200c" stroke-width="0.8"/>'
+            '<circle cx="12.2" cy="21.6" r="0.7" fill="#d8c040"/><path d="M12.2 21.1 V22.1" stroke="#111" stroke-width="0.4"/>'
+            '<circle cx="2" cy="19.4" r="0.5" fill="#1e200c"/>')
+    # A long, low animal: stretched upwards so that it fills its square as the others do.
+    return _grid(x, y, s, f'<g transform="translate(0 -6.8) scale(1 1.24)">{body}</g>')
 
 
 def hydrangea(x, y, s):
@@ -4427,19 +4690,23 @@ def domestic_goat(x, y, s):
 
 
 def domestic_horse(x, y, s):
-    """A brown horse standing: a long body on slender legs with dark lower
-    legs, an arched neck with a black mane, a long head and a flowing black
-    tail."""
+    """A bay horse standing: a rounded barrel on slender jointed legs, a
+    high, arched neck with a black mane, a long head carried forward and
+    down, and a flowing black tail."""
     coat, rim = "#9a5a2a", "#2a1608"
-    body = ('<path d="M40 18 C45 20 46 28 44 36 C43 38 41 37 41 35 C42 30 41 24 39 21Z" fill="#1e140c" stroke="#0a0604" stroke-width="0.8"/>'
-            + _legs(coat, rim, (14, 18.4, 32, 36.4), top=28, bottom=44, width=3.4, hoof="#1e140c", hind_from=28) +
-            f'<path d="M12 20 C14 15 34 15 40 17 C43 20 43 27 39 30 C30 32 19 32 14 29 C12 26 11 23 12 20Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
-            f'<path d="M14 22 C12 16 11 12 11 8 C10 5 6 3 3 5 L1.4 10 C1 12 3 13 5 12 L8 11 C9 15 10 19 12 25Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
-            '<path d="M11 8 C11.6 12 12.6 16 15 20 C16 18 15 13 13.6 9 C13 6 11.6 5 11 8Z" fill="#1e140c"/>'
-            '<path d="M8.6 4 L10 1 L10.6 4.6Z" fill="#9a5a2a" stroke="#2a1608" stroke-width="0.7"/>'
-            '<circle cx="6" cy="6.4" r="0.9" fill="#111"/>'
-            '<ellipse cx="2" cy="10" rx="0.7" ry="0.5" fill="#1e140c"/>'
-            '<path d="M16 19 C22 17 30 17 36 18" fill="none" stroke="#c07a40" stroke-width="1.3" stroke-linecap="round"/>')
+    body = ('<path d="M40.6 18 C45.6 20 46.4 28 44.4 36.4 C43.6 38.4 41.4 37.6 41.4 35.4 C42.4 30 41.4 24 39.4 21Z" fill="#1e140c" stroke="#0a0604" stroke-width="0.8"/>'
+            + _jointed_legs(coat, rim, (14.4, 18.8, 32, 36.4), top=27, bottom=44, width=3.4, hoof="#1e140c", hind_from=28) +
+            f'<path d="M13 20 C15 15.6 24 15 32 15.6 C38 15.6 42 18 42.6 22 C43 27 40 30.6 36 30.6 C28 31.4 20 31.4 15 30 '
+            f'C12.4 28 12 23.6 13 20Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M23.6 16.6 C21 10.4 16 5.6 11.4 4.8 L7.4 9.6 C10 12.6 11.4 18 13 24 Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M12.4 4.4 C9.4 2.6 7 3.6 5.6 6.2 L2.2 12.6 C1.6 14.4 2.8 15.8 4.4 15.4 L6.4 14.6 C7.6 12.6 8.6 11.2 10 10.2 '
+            f'L12.8 7.6Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M2.2 12.6 C1.6 14.4 2.8 15.8 4.4 15.4 L5.4 15 C4.8 13.6 4.2 12.6 3.2 11.4Z" fill="#3a2010"/>'
+            '<path d="M11.6 4.4 C16 5.4 20.4 10 23.8 16.2 C21.8 15.6 20 13.4 18.6 11.8 C16.6 9.6 14 7.6 11 6.8Z" fill="#1e140c"/>'
+            '<path d="M10 4.6 C10.6 3.4 11.6 1.2 12.6 0.8 C12.8 2.4 12.4 3.6 11.6 4.8Z" fill="#9a5a2a" stroke="#2a1608" stroke-width="0.7"/>'
+            '<circle cx="7.4" cy="7" r="0.9" fill="#111"/>'
+            '<ellipse cx="2.8" cy="12.8" rx="0.6" ry="0.5" fill="#0a0604"/>'
+            '<path d="M17 18 C23 16.6 31 16.6 37 17.8" fill="none" stroke="#c07a40" stroke-width="1.3" stroke-linecap="round"/>')
     return _grid(x, y, s, body)
 
 
