@@ -928,37 +928,43 @@ def coffee_plant(x, y, s):
 
 
 def passion_flower(x, y, s):
-    """A blue passion flower on its vine: ten broad pale petals, a fringe
-    of threads banded blue, white and purple, five stamens and three
-    styles; a three-lobed leaf and a curling tendril below make it a plant
-    and not a star-shaped badge."""
+    """A blue passion flower on its vine, seen half from the side: ten
+    broad pale petals, a fringe of threads banded blue, white and purple,
+    five stamens and three styles; a five-lobed leaf, a bud and a curling
+    tendril make it a climbing plant and not a star-shaped badge."""
     parts = ['<path d="M22 30 Q30 40 44 44" stroke="#3a6a1a" stroke-width="2" fill="none"/>',
-             '<path d="M30 38 C26 44 32 47 34 44 C35 42 32 41 31 43" stroke="#3a6a1a" stroke-width="1.1" fill="none"/>']
-    for angle in (-90, -40, 10):
-        parts.append(_leaf(38, 42, 10, 5, angle))
+             '<path d="M30 38 C26 44 32 47 34 44 C35 42 32 41 31 43" stroke="#3a6a1a" stroke-width="1.1" fill="none"/>',
+             '<path d="M36 41 C37 36 40 33 43 31" stroke="#3a6a1a" stroke-width="1.2" fill="none"/>',
+             '<ellipse cx="43.4" cy="29" rx="2.4" ry="3.6" transform="rotate(30 43.4 29)" fill="#b8d888" stroke="#3a6a1a" stroke-width="0.8"/>']
+    for angle in (-120, -75, -30, 15, 60):
+        parts.append(_leaf(30, 41, 9, 3.6, angle))
     cx, cy = 21, 20
-    parts.append(f'<g transform="translate({cx} {cy}) scale(1 0.86) translate({-cx} {-cy})">')
+    parts.append(f'<g transform="rotate(-18 {cx} {cy}) translate({cx} {cy}) scale(1 0.7) translate({-cx} {-cy})">')
     for i in range(10):
         a = i * 36 + 18
         px, py = cx + 10.5 * math.cos(math.radians(a)), cy + 10.5 * math.sin(math.radians(a))
         parts.append(f'<ellipse cx="{px:.2f}" cy="{py:.2f}" rx="9.5" ry="4.6" transform="rotate({a} {px:.2f} {py:.2f})" '
-                     f'fill="{"#eef4f8" if i % 2 else "#cfe0ec"}" stroke="#6a8098" stroke-width="0.7"/>')
+                     f'fill="{"#eef4f0" if i % 2 else "#cfe4d4"}" stroke="#6a8a78" stroke-width="0.7"/>')
     for i in range(40):
         a = math.radians(i * 9)
         c, sn = math.cos(a), math.sin(a)
+        wave = 1.0
         for inner, outer, colour in ((3.5, 7, "#6a1a7a"), (7, 9.5, "#ffffff"), (9.5, 14.5, "#3a4ac0")):
-            parts.append(f'<path d="M{cx + inner * c:.2f} {cy + inner * sn:.2f} L{cx + outer * c:.2f} {cy + outer * sn:.2f}" '
-                         f'stroke="{colour}" stroke-width="1.1"/>')
+            mid = (inner + outer) / 2
+            parts.append(f'<path d="M{cx + inner * c:.2f} {cy + inner * sn:.2f} '
+                         f'Q{cx + mid * c - wave * sn:.2f} {cy + mid * sn + wave * c:.2f} {cx + outer * c:.2f} {cy + outer * sn:.2f}" '
+                         f'stroke="{colour}" stroke-width="1.1" fill="none"/>')
     parts.append(f'<circle cx="{cx}" cy="{cy}" r="4" fill="#9ac85a" stroke="#4a6a2a" stroke-width="0.6"/></g>')
     for i in range(5):
         a = math.radians(i * 72 - 90)
-        ex, ey = cx + 5 * math.cos(a), cy + 5 * math.sin(a)
+        ex, ey = cx + 5 * math.cos(a), cy + 3.6 * math.sin(a)
         parts.append(f'<ellipse cx="{ex:.2f}" cy="{ey:.2f}" rx="2.6" ry="1.3" '
                      f'transform="rotate({i * 72} {ex:.2f} {ey:.2f})" fill="#d8c830" stroke="#8a7a10" stroke-width="0.4"/>')
     for i in range(3):
         a = math.radians(i * 120 - 90)
-        parts.append(f'<path d="M{cx} {cy} L{cx + 3.6 * math.cos(a):.2f} {cy + 3.6 * math.sin(a):.2f}" stroke="#5a2a6a" stroke-width="1.2"/>'
-                     f'<circle cx="{cx + 3.6 * math.cos(a):.2f}" cy="{cy + 3.6 * math.sin(a):.2f}" r="1.1" fill="#5a2a6a"/>')
+        tx, ty = cx + 3.6 * math.cos(a), cy - 3 + 2.4 * math.sin(a)
+        parts.append(f'<path d="M{cx} {cy} L{tx:.2f} {ty:.2f}" stroke="#5a2a6a" stroke-width="1.2"/>'
+                     f'<circle cx="{tx:.2f}" cy="{ty:.2f}" r="1.1" fill="#5a2a6a"/>')
     return _grid(x, y, s, "".join(parts))
 
 
@@ -2084,30 +2090,32 @@ def climbing_rose(x, y, s):
 
 
 def rosemary(x, y, s):
-    """A kitchen bunch of rosemary tied with twine: woody stems thick with
-    narrow grey-green needle leaves, pale on their undersides, and small
-    two-lipped lilac flowers; the twine and the pale undersides keep it
-    apart from a juniper with its round berries."""
-    stems = [(24, 44, 12, 5, -3), (24, 44, 36, 6, 3), (24, 44, 24, 2, 0)]
+    """Three cut sprigs of rosemary fanned out: woody brown stems set with
+    narrow needle leaves, dark green above with a pale underside, light
+    green at the growing tips, and small pale blue two-lipped flowers in
+    the leaf axils; no berries, so it does not read as juniper."""
     out = []
-    for x0, y0, x1, y1, bend in stems:
+    sprigs = [(22, 45, 8, 6, -4), (24, 45, 26, 2, 2), (26, 45, 41, 7, 4)]
+    for x0, y0, x1, y1, bend in sprigs:
         mx, my = (x0 + x1) / 2 + bend, (y0 + y1) / 2
-        out.append(f'<path d="M{x0} {y0} Q{mx} {my} {x1} {y1}" fill="none" stroke="#6a4a2a" stroke-width="1.6"/>')
-        for i in range(13):
-            t = 0.25 + 0.75 * i / 13
+        out.append(f'<path d="M{x0} {y0} Q{mx} {my} {x1} {y1}" fill="none" stroke="#3a2410" stroke-width="2.6" stroke-linecap="round"/>'
+                   f'<path d="M{x0} {y0} Q{mx} {my} {x1} {y1}" fill="none" stroke="#8a6a3a" stroke-width="1.4" stroke-linecap="round"/>')
+        for i in range(11):
+            t = 0.3 + 0.7 * i / 11
             px = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * mx + t * t * x1
             py = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * my + t * t * y1
-            side = 1 if i % 2 else -1
-            out.append(f'<path d="M{px:.1f} {py:.1f} l{side * 5.4:.1f} -3" stroke="#3a5a44" stroke-width="1.9" '
-                       f'stroke-linecap="round"/>'
-                       f'<path d="M{px:.1f} {py:.1f} l{side * 4.4:.1f} -2.4" stroke="#b8c8b0" stroke-width="0.6" '
-                       f'stroke-linecap="round"/>')
-    for fx, fy in ((15, 13), (32, 14), (21, 21), (29, 24)):
-        out.append(f'<path d="M{fx} {fy} q-3 -3 -1 -4 q2 1 1 4 q3 -2 4 0 q-2 2 -4 0Z" fill="#b89ae0" '
-                   f'stroke="#5a4a98" stroke-width="0.6"/>')
-    out.append('<path d="M20 37 L28 37" stroke="#6a4a22" stroke-width="3.4" stroke-linecap="round"/>'
-               '<path d="M20 37 L28 37" stroke="#e0c890" stroke-width="2" stroke-linecap="round"/>'
-               '<path d="M24 38 Q20 44 17 42 M24 38 Q28 44 31 43" stroke="#c8a868" stroke-width="1.2" fill="none"/>')
+            dx, dy = 2 * (1 - t) * (mx - x0) + 2 * t * (x1 - mx), 2 * (1 - t) * (my - y0) + 2 * t * (y1 - my)
+            angle = math.degrees(math.atan2(dy, dx))
+            leaf = "#8ab85a" if i > 8 else "#2f5a3a"
+            for side in (-1, 1):
+                a = math.radians(angle + side * 34)
+                ex, ey = px + 5.2 * math.cos(a), py + 5.2 * math.sin(a)
+                out.append(f'<path d="M{px:.1f} {py:.1f} L{ex:.1f} {ey:.1f}" stroke="{leaf}" stroke-width="1.7" stroke-linecap="round"/>'
+                           f'<path d="M{px:.1f} {py:.1f} L{px + 3.6 * math.cos(a):.1f} {py + 3.6 * math.sin(a):.1f}" '
+                           f'stroke="#c8d8c0" stroke-width="0.5" stroke-linecap="round"/>')
+    for fx, fy in ((14, 21), (19, 27.6), (27.6, 18), (32, 27), (36, 19)):
+        out.append(f'<path d="M{fx} {fy} c-2.6 -1 -3 -3.6 -1 -4 c1 0 1.4 1.4 1 4 c0.6 -2.4 2.4 -3.4 3.4 -2.4 c0.6 1 -0.6 2.4 -3.4 2.4Z" '
+                   f'fill="#a8c0f0" stroke="#4a5aa8" stroke-width="0.6"/>')
     return _grid(x, y, s, "".join(out))
 
 
@@ -4730,28 +4738,30 @@ def donkey(x, y, s):
 
 
 def house_cat(x, y, s):
-    """A ginger house cat sitting, seen from the side with its head turned
-    to the viewer: striped orange coat, white chest, green eyes and a tail
-    curled round its feet."""
+    """A ginger house cat sitting in profile, facing left like the other
+    animals: a striped orange coat, white chest, chin and paws, a green
+    eye, and its tail curled round its feet."""
     coat, rim = "#e8963a", "#4a2a0a"
-    stripes = "".join(f'<path d="M{a} {b} q3 1 5 -1" fill="none" stroke="#b8621a" stroke-width="1.3" stroke-linecap="round"/>'
-                      for a, b in ((24, 24), (25, 29), (27, 34)))
-    body = (f'<path d="M34 42 C42 42 46 38 44 33 C43 31 41 32 42 34 C43 37 40 39 34 39Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
-            f'<path d="M14 44 C12 36 14 26 20 22 C26 19 32 22 34 30 C36 36 36 42 34 44Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+    stripes = "".join(f'<path d="{d}" fill="none" stroke="#b8621a" stroke-width="1.3" stroke-linecap="round"/>'
+                      for d in ("M24 22.6 q2 3 1 6", "M28.4 24.4 q2 3 0.6 6", "M29 35.4 q3 -1 5 1", "M28.4 39 q3 -1 5.4 0.6",
+                                "M17 12 l1.2 2.4", "M20 11.6 l0.6 2.6"))
+    body = (f'<path d="M30 44 C38 44.6 44.6 42 44.4 37 C44.2 34 42 33 41 35 C41.8 38 39 40.6 32 41Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M16 44 C14 38 15 30 18 25 C20 21 24 19.6 28 21 C33 23 36 30 36 36 C36 40 35 43 33 44Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M26 34 C30 31 35.4 33 35.8 38 C35.8 42 33 44 28 44 C26 42 25 38 26 34Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M16.6 43.6 C15 38 15.6 31 18.4 26 C19.8 30 19.8 37 21.2 43.6Z" fill="#fbf4e8"/>'
             + stripes +
-            '<path d="M16 44 C15 38 16 32 19 28 C21 32 21 38 22 44Z" fill="#fbf4e8"/>'
-            f'<path d="M15 44 C15 41 17 40 19 40 C21 40 22 42 22 44Z M23 44 C23 41 25 40 27 40 C29 40 30 42 30 44Z" fill="#fbf4e8" stroke="{rim}" stroke-width="0.9"/>'
-            f'<path d="M10 10 L9 2 L15.6 7 Z M26 10 L27 2 L20.4 7Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
-            '<path d="M10.4 8.6 L10 4 L13.6 7Z M25.6 8.6 L26 4 L22.4 7Z" fill="#f0a0a0"/>'
-            f'<ellipse cx="18" cy="14" rx="10" ry="8.4" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
-            '<path d="M14 7 L15 10 M18 6.4 V9.6 M22 7 L21 10" stroke="#b8621a" stroke-width="1.2" stroke-linecap="round"/>'
-            '<path d="M12 18 C14 21 22 21 24 18 C22 16 14 16 12 18Z" fill="#fbf4e8"/>'
-            '<ellipse cx="14.4" cy="13.4" rx="1.7" ry="2" fill="#7ac040" stroke="#2a3a10" stroke-width="0.5"/>'
-            '<ellipse cx="21.6" cy="13.4" rx="1.7" ry="2" fill="#7ac040" stroke="#2a3a10" stroke-width="0.5"/>'
-            '<ellipse cx="14.4" cy="13.4" rx="0.5" ry="1.5" fill="#111"/><ellipse cx="21.6" cy="13.4" rx="0.5" ry="1.5" fill="#111"/>'
-            '<path d="M17 16.6 H19 L18 17.8Z" fill="#d86a7a"/>'
-            '<path d="M18 17.8 Q16.6 19.4 15.4 18.6 M18 17.8 Q19.4 19.4 20.6 18.6" fill="none" stroke="#4a2a0a" stroke-width="0.6"/>'
-            '<path d="M12 17 L6 16 M12 18 L6 19 M24 17 L30 16 M24 18 L30 19" stroke="#4a2a0a" stroke-width="0.4"/>')
+            f'<path d="M14.6 44 C14.6 42 16.4 41 18.2 41 C20 41 21 42.4 21 44Z M20.6 44 C20.6 42.4 22 41.6 23.6 41.6 C25 41.6 26 42.6 26 44Z" '
+            f'fill="#fbf4e8" stroke="{rim}" stroke-width="0.9"/>'
+            f'<path d="M19.4 11.4 L22.6 5.2 L23.6 12.6Z" fill="{shade(coat, 0.85)}" stroke="{rim}" stroke-width="1" stroke-linejoin="round"/>'
+            f'<path d="M20.4 10.8 C16.4 9.8 12.4 11.4 10.6 14 L8.8 17 C8.4 18 9 18.8 10 19 L12.2 19.6 C14.2 21.6 18.2 22.6 21.2 21 '
+            f'C24.4 19.4 25 14.6 22.6 12Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M15.4 11.2 L16.4 4.6 L20.8 10.6Z" fill="{coat}" stroke="{rim}" stroke-width="1" stroke-linejoin="round"/>'
+            '<path d="M16.4 10.4 L16.8 6.8 L19.2 10.2Z" fill="#f0a0a0"/>'
+            '<path d="M9 17.8 C9.8 19.8 12.2 20.4 14.2 19.6 C13.2 18.4 11.2 18 9 17.8Z" fill="#fbf4e8"/>'
+            '<path d="M12.6 14.6 C13.4 13.4 15.4 13.4 16.2 14.6 C15.4 15.8 13.4 15.8 12.6 14.6Z" fill="#7ac040" stroke="#2a3a10" stroke-width="0.5"/>'
+            '<ellipse cx="14.4" cy="14.6" rx="0.4" ry="1" fill="#111"/>'
+            '<path d="M8.8 16.4 C9.4 16 10.2 16.2 10.2 17 C9.6 17.4 9 17.2 8.8 16.4Z" fill="#d86a7a"/>'
+            '<path d="M10.4 18.4 C11 19 11.8 19 12.2 18.6" fill="none" stroke="#4a2a0a" stroke-width="0.6"/>')
     return _grid(x, y, s, body)
 
 
