@@ -4303,6 +4303,13 @@ def spectacled_caiman(x, y, s):
     return _grid(x, y, s, body)
 
 
+def _ripple(left, right, level):
+    """A flat patch of water for a bird to swim on."""
+    mid = (left + right) / 2
+    return (f'<path d="M{left} {level} C{mid - 8} {level - 2.4} {mid + 8} {level - 2.4} {right} {level} '
+            f'C{mid + 6} {level + 3} {mid - 6} {level + 3} {left} {level}Z" fill="#8ec8e8" stroke="#2a5a78" stroke-width="0.8"/>')
+
+
 def mute_swan(x, y, s):
     """A mute swan swimming: white, its neck in a deep S, its wings raised
     over its back, and an orange bill with the black knob at its base that
@@ -4455,13 +4462,6 @@ def arctic_fox(x, y, s):
             f'<path d="M9.4 13 C9 10 10.6 8.4 12.6 9.2 L13 12.6Z" fill="#f4f6f8" stroke="{rim}" stroke-width="0.9"/>')
     return _grid(x, y, s, _fox("#f4f6f8", rim, "#ffffff", "#e4e8ee", ears, 3.2)
                  + '<path d="M16 23 C22 21.6 30 21.6 36 23.4 M38 26 C41 27 43 30 43.6 33" fill="none" stroke="#c8d0da" stroke-width="1.2" stroke-linecap="round"/>')
-
-
-def _ripple(left, right, level):
-    """A flat patch of water for a bird to swim on."""
-    mid = (left + right) / 2
-    return (f'<path d="M{left} {level} C{mid - 8} {level - 2.4} {mid + 8} {level - 2.4} {right} {level} '
-            f'C{mid + 6} {level + 3} {mid - 6} {level + 3} {left} {level}Z" fill="#8ec8e8" stroke="#2a5a78" stroke-width="0.8"/>')
 
 
 def mallard(x, y, s):
