@@ -928,37 +928,43 @@ def coffee_plant(x, y, s):
 
 
 def passion_flower(x, y, s):
-    """A blue passion flower on its vine: ten broad pale petals, a fringe
-    of threads banded blue, white and purple, five stamens and three
-    styles; a three-lobed leaf and a curling tendril below make it a plant
-    and not a star-shaped badge."""
+    """A blue passion flower on its vine, seen half from the side: ten
+    broad pale petals, a fringe of threads banded blue, white and purple,
+    five stamens and three styles; a five-lobed leaf, a bud and a curling
+    tendril make it a climbing plant and not a star-shaped badge."""
     parts = ['<path d="M22 30 Q30 40 44 44" stroke="#3a6a1a" stroke-width="2" fill="none"/>',
-             '<path d="M30 38 C26 44 32 47 34 44 C35 42 32 41 31 43" stroke="#3a6a1a" stroke-width="1.1" fill="none"/>']
-    for angle in (-90, -40, 10):
-        parts.append(_leaf(38, 42, 10, 5, angle))
+             '<path d="M30 38 C26 44 32 47 34 44 C35 42 32 41 31 43" stroke="#3a6a1a" stroke-width="1.1" fill="none"/>',
+             '<path d="M36 41 C37 36 40 33 43 31" stroke="#3a6a1a" stroke-width="1.2" fill="none"/>',
+             '<ellipse cx="43.4" cy="29" rx="2.4" ry="3.6" transform="rotate(30 43.4 29)" fill="#b8d888" stroke="#3a6a1a" stroke-width="0.8"/>']
+    for angle in (-120, -75, -30, 15, 60):
+        parts.append(_leaf(30, 41, 9, 3.6, angle))
     cx, cy = 21, 20
-    parts.append(f'<g transform="translate({cx} {cy}) scale(1 0.86) translate({-cx} {-cy})">')
+    parts.append(f'<g transform="rotate(-18 {cx} {cy}) translate({cx} {cy}) scale(1 0.7) translate({-cx} {-cy})">')
     for i in range(10):
         a = i * 36 + 18
         px, py = cx + 10.5 * math.cos(math.radians(a)), cy + 10.5 * math.sin(math.radians(a))
         parts.append(f'<ellipse cx="{px:.2f}" cy="{py:.2f}" rx="9.5" ry="4.6" transform="rotate({a} {px:.2f} {py:.2f})" '
-                     f'fill="{"#eef4f8" if i % 2 else "#cfe0ec"}" stroke="#6a8098" stroke-width="0.7"/>')
+                     f'fill="{"#eef4f0" if i % 2 else "#cfe4d4"}" stroke="#6a8a78" stroke-width="0.7"/>')
     for i in range(40):
         a = math.radians(i * 9)
         c, sn = math.cos(a), math.sin(a)
+        wave = 1.0
         for inner, outer, colour in ((3.5, 7, "#6a1a7a"), (7, 9.5, "#ffffff"), (9.5, 14.5, "#3a4ac0")):
-            parts.append(f'<path d="M{cx + inner * c:.2f} {cy + inner * sn:.2f} L{cx + outer * c:.2f} {cy + outer * sn:.2f}" '
-                         f'stroke="{colour}" stroke-width="1.1"/>')
+            mid = (inner + outer) / 2
+            parts.append(f'<path d="M{cx + inner * c:.2f} {cy + inner * sn:.2f} '
+                         f'Q{cx + mid * c - wave * sn:.2f} {cy + mid * sn + wave * c:.2f} {cx + outer * c:.2f} {cy + outer * sn:.2f}" '
+                         f'stroke="{colour}" stroke-width="1.1" fill="none"/>')
     parts.append(f'<circle cx="{cx}" cy="{cy}" r="4" fill="#9ac85a" stroke="#4a6a2a" stroke-width="0.6"/></g>')
     for i in range(5):
         a = math.radians(i * 72 - 90)
-        ex, ey = cx + 5 * math.cos(a), cy + 5 * math.sin(a)
+        ex, ey = cx + 5 * math.cos(a), cy + 3.6 * math.sin(a)
         parts.append(f'<ellipse cx="{ex:.2f}" cy="{ey:.2f}" rx="2.6" ry="1.3" '
                      f'transform="rotate({i * 72} {ex:.2f} {ey:.2f})" fill="#d8c830" stroke="#8a7a10" stroke-width="0.4"/>')
     for i in range(3):
         a = math.radians(i * 120 - 90)
-        parts.append(f'<path d="M{cx} {cy} L{cx + 3.6 * math.cos(a):.2f} {cy + 3.6 * math.sin(a):.2f}" stroke="#5a2a6a" stroke-width="1.2"/>'
-                     f'<circle cx="{cx + 3.6 * math.cos(a):.2f}" cy="{cy + 3.6 * math.sin(a):.2f}" r="1.1" fill="#5a2a6a"/>')
+        tx, ty = cx + 3.6 * math.cos(a), cy - 3 + 2.4 * math.sin(a)
+        parts.append(f'<path d="M{cx} {cy} L{tx:.2f} {ty:.2f}" stroke="#5a2a6a" stroke-width="1.2"/>'
+                     f'<circle cx="{tx:.2f}" cy="{ty:.2f}" r="1.1" fill="#5a2a6a"/>')
     return _grid(x, y, s, "".join(parts))
 
 
@@ -1494,6 +1500,36 @@ def flute(x, y, s):
             f'<ellipse cx="5" cy="-1" rx="2" ry="1.4" fill="#3a3a40"/>'
             f'{rods}{keys}</g>')
     return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def pedal_harp(x, y, s):
+    """A concert pedal harp: a tall fluted golden column with a carved
+    capital, a curved neck, a slanting soundbox whose pale soundboard
+    carries the strings (the red ones mark each C), and the base with its
+    row of pedals."""
+    gold, rim = "#e0ac3a", "#5a3a08"
+    strings = []
+    for i in range(13):
+        sx = 14.4 + i * 1.8
+        top = 6.4 + 2.2 * math.sin((sx - 10) / 31 * math.pi) - (sx - 10) * 0.04
+        bottom = 41 - (sx - 15) * 1.36
+        colour = "#c8281e" if i % 7 == 0 else "#f4ecd8"
+        strings.append(f'<path d="M{sx:.2f} {top:.2f} V{bottom:.2f}" stroke="{colour}" stroke-width="0.7"/>')
+    pedals = "".join(f'<path d="M{px} 43 l-1.8 3" stroke="#2a1a06" stroke-width="1.7" stroke-linecap="round"/>'
+                     for px in (10, 13, 16, 19, 24, 27, 30))
+    body = (pedals +
+            f'<path d="M6.4 40 H33 C34 40 34.4 41 34 42 L33.4 44.4 H7.6 L6.4 42Z" fill="{gold}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M15.6 41 L37.4 9.6 C39 8 41.6 8.6 42 10.6 L24.4 41Z" fill="#b8742a" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M17.6 40.4 L38.4 10.6" stroke="#f0d8a8" stroke-width="1.8"/>'
+            + "".join(strings) +
+            f'<path d="M10 7.6 C15 2.6 20 7.4 25 7.6 C31 7.8 34 3.4 38.6 4.4 C41.6 5 43 7.4 42.4 10.4 C40 8.4 37 9 34.6 10 '
+            f'C30 11.6 25 11.6 20 10.4 C16 9.4 13 10.4 11.4 11.6Z" fill="{gold}" stroke="{rim}" stroke-width="1"/>'
+            f'<rect x="8.2" y="10" width="4.6" height="30.4" rx="1" fill="{gold}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M9.8 12 V38.6 M11.4 12 V38.6" stroke="#a87a1a" stroke-width="0.6"/>'
+            f'<path d="M6.6 10.4 C6 7 7.6 4 10.4 3.6 C13.2 4 14.6 7 14 10.4Z" fill="{gold}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M8 7.6 C9 6 11.6 6 12.6 7.6" fill="none" stroke="#a87a1a" stroke-width="0.8"/>'
+            f'<rect x="7.2" y="37.6" width="6.2" height="3" rx="0.8" fill="{gold}" stroke="{rim}" stroke-width="0.9"/>')
+    return _grid(x, y, s, body)
 
 
 def tower_shield(x, y, s):
@@ -2054,30 +2090,32 @@ def climbing_rose(x, y, s):
 
 
 def rosemary(x, y, s):
-    """A kitchen bunch of rosemary tied with twine: woody stems thick with
-    narrow grey-green needle leaves, pale on their undersides, and small
-    two-lipped lilac flowers; the twine and the pale undersides keep it
-    apart from a juniper with its round berries."""
-    stems = [(24, 44, 12, 5, -3), (24, 44, 36, 6, 3), (24, 44, 24, 2, 0)]
+    """Three cut sprigs of rosemary fanned out: woody brown stems set with
+    narrow needle leaves, dark green above with a pale underside, light
+    green at the growing tips, and small pale blue two-lipped flowers in
+    the leaf axils; no berries, so it does not read as juniper."""
     out = []
-    for x0, y0, x1, y1, bend in stems:
+    sprigs = [(22, 45, 8, 6, -4), (24, 45, 26, 2, 2), (26, 45, 41, 7, 4)]
+    for x0, y0, x1, y1, bend in sprigs:
         mx, my = (x0 + x1) / 2 + bend, (y0 + y1) / 2
-        out.append(f'<path d="M{x0} {y0} Q{mx} {my} {x1} {y1}" fill="none" stroke="#6a4a2a" stroke-width="1.6"/>')
-        for i in range(13):
-            t = 0.25 + 0.75 * i / 13
+        out.append(f'<path d="M{x0} {y0} Q{mx} {my} {x1} {y1}" fill="none" stroke="#3a2410" stroke-width="2.6" stroke-linecap="round"/>'
+                   f'<path d="M{x0} {y0} Q{mx} {my} {x1} {y1}" fill="none" stroke="#8a6a3a" stroke-width="1.4" stroke-linecap="round"/>')
+        for i in range(11):
+            t = 0.3 + 0.7 * i / 11
             px = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * mx + t * t * x1
             py = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * my + t * t * y1
-            side = 1 if i % 2 else -1
-            out.append(f'<path d="M{px:.1f} {py:.1f} l{side * 5.4:.1f} -3" stroke="#3a5a44" stroke-width="1.9" '
-                       f'stroke-linecap="round"/>'
-                       f'<path d="M{px:.1f} {py:.1f} l{side * 4.4:.1f} -2.4" stroke="#b8c8b0" stroke-width="0.6" '
-                       f'stroke-linecap="round"/>')
-    for fx, fy in ((15, 13), (32, 14), (21, 21), (29, 24)):
-        out.append(f'<path d="M{fx} {fy} q-3 -3 -1 -4 q2 1 1 4 q3 -2 4 0 q-2 2 -4 0Z" fill="#b89ae0" '
-                   f'stroke="#5a4a98" stroke-width="0.6"/>')
-    out.append('<path d="M20 37 L28 37" stroke="#6a4a22" stroke-width="3.4" stroke-linecap="round"/>'
-               '<path d="M20 37 L28 37" stroke="#e0c890" stroke-width="2" stroke-linecap="round"/>'
-               '<path d="M24 38 Q20 44 17 42 M24 38 Q28 44 31 43" stroke="#c8a868" stroke-width="1.2" fill="none"/>')
+            dx, dy = 2 * (1 - t) * (mx - x0) + 2 * t * (x1 - mx), 2 * (1 - t) * (my - y0) + 2 * t * (y1 - my)
+            angle = math.degrees(math.atan2(dy, dx))
+            leaf = "#8ab85a" if i > 8 else "#2f5a3a"
+            for side in (-1, 1):
+                a = math.radians(angle + side * 34)
+                ex, ey = px + 5.2 * math.cos(a), py + 5.2 * math.sin(a)
+                out.append(f'<path d="M{px:.1f} {py:.1f} L{ex:.1f} {ey:.1f}" stroke="{leaf}" stroke-width="1.7" stroke-linecap="round"/>'
+                           f'<path d="M{px:.1f} {py:.1f} L{px + 3.6 * math.cos(a):.1f} {py + 3.6 * math.sin(a):.1f}" '
+                           f'stroke="#c8d8c0" stroke-width="0.5" stroke-linecap="round"/>')
+    for fx, fy in ((14, 21), (19, 27.6), (27.6, 18), (32, 27), (36, 19)):
+        out.append(f'<path d="M{fx} {fy} c-2.6 -1 -3 -3.6 -1 -4 c1 0 1.4 1.4 1 4 c0.6 -2.4 2.4 -3.4 3.4 -2.4 c0.6 1 -0.6 2.4 -3.4 2.4Z" '
+                   f'fill="#a8c0f0" stroke="#4a5aa8" stroke-width="0.6"/>')
     return _grid(x, y, s, "".join(out))
 
 
@@ -2357,8 +2395,8 @@ def walrus(x, y, s):
 def moose(x, y, s):
     """A bull moose standing: dark brown, high humped shoulders, long pale
     legs, a long drooping muzzle with a dewlap and broad flat antlers."""
-    body = (_legs("#b89a7a", "#3a2818", (15, 19), top=28, bottom=45, width=3.2, hoof="#1e140c")
-            + _legs("#b89a7a", "#3a2818", (34, 38), top=28, bottom=45, width=3.2, hoof="#1e140c") +
+    body = (_jointed_legs("#b89a7a", "#3a2818", (15, 19), top=28, bottom=45, width=3.2, hoof="#1e140c", hind_from=28)
+            + _jointed_legs("#b89a7a", "#3a2818", (34, 38), top=28, bottom=45, width=3.2, hoof="#1e140c", hind_from=28) +
             '<path d="M13 22 C14 16 22 14 28 17 C34 16 41 17 43 22 C44 28 42 31 38 32 L16 32 C13 30 12 26 13 22Z" '
             'fill="#5a3a22" stroke="#2a1a0c" stroke-width="1"/>'
             '<path d="M42 21 L45 24" stroke="#2a1a0c" stroke-width="1.6" stroke-linecap="round"/>'
@@ -2619,8 +2657,8 @@ def _spiral_horn(x0, y0, cx, cy, x1, y1):
 def addax(x, y, s):
     """An addax: a pale, almost white desert antelope with a brown tuft on
     the forehead and long, twisted spiral horns."""
-    body = (_legs("#ece2cc", "#6a5a40", (13, 17), top=27, bottom=44, width=3, hoof="#3a3024")
-            + _legs("#ece2cc", "#6a5a40", (33, 37), top=27, bottom=44, width=3, hoof="#3a3024") +
+    body = (_jointed_legs("#ece2cc", "#6a5a40", (13, 17), top=27, bottom=44, width=3, hoof="#3a3024", hind_from=28)
+            + _jointed_legs("#ece2cc", "#6a5a40", (33, 37), top=27, bottom=44, width=3, hoof="#3a3024", hind_from=28) +
             '<path d="M40 22 C43 23 44 27 43 30" fill="none" stroke="#6a5a40" stroke-width="1.6" stroke-linecap="round"/>'
             '<path d="M12 22 C14 18 24 17 32 18 C38 18 41 20 41 24 C41 29 37 31 32 31 L16 31 C12 30 11 26 12 22Z" '
             'fill="#f0e8d6" stroke="#6a5a40" stroke-width="1"/>'
@@ -2668,20 +2706,46 @@ def toucan(x, y, s):
     return _grid(x, y, s, body)
 
 
+def _owl(plumage, rim, marks, eye, face="", tufts=""):
+    """An owl facing us: a round body over its feet, a big round head, two
+    round eyes and a small hooked beak; `face` and `tufts` go under the
+    eyes (a facial disc, ear tufts), `marks` over the body."""
+    return (f'<path d="M10 30 C10 20 16 18 24 18 C32 18 38 20 38 30 C38 40 32 45 24 45 C16 45 10 40 10 30Z" '
+            f'fill="{plumage}" stroke="{rim}" stroke-width="1"/>' + marks + tufts +
+            f'<circle cx="24" cy="14" r="10.5" fill="{plumage}" stroke="{rim}" stroke-width="1"/>' + face +
+            f'<circle cx="19.5" cy="13.5" r="3.1" fill="{eye}" stroke="{rim}" stroke-width="0.8"/>'
+            f'<circle cx="28.5" cy="13.5" r="3.1" fill="{eye}" stroke="{rim}" stroke-width="0.8"/>'
+            '<circle cx="19.5" cy="13.5" r="1.5" fill="#111"/><circle cx="28.5" cy="13.5" r="1.5" fill="#111"/>'
+            f'<path d="M22.6 16 L25.4 16 L24 19.4Z" fill="{rim}"/>'
+            f'<path d="M20 45 L19 47 M22 45 L22 47.4 M26 45 L26 47.4 M28 45 L29 47" stroke="{rim}" stroke-width="1.1"/>')
+
+
 def snowy_owl(x, y, s):
     """A snowy owl: round white head without ear tufts, a white body
     flecked with black, and bright yellow eyes."""
     flecks = "".join(f'<path d="M{fx} {fy} q1.2 -0.8 2.4 0" fill="none" stroke="#3a3a40" stroke-width="0.9"/>'
                      for fx, fy in ((15, 28), (21, 30), (27, 28), (31, 33), (17, 35), (23, 37), (29, 39), (12, 33), (33, 27)))
-    body = ('<path d="M10 30 C10 20 16 18 24 18 C32 18 38 20 38 30 C38 40 32 45 24 45 C16 45 10 40 10 30Z" '
-            'fill="#fbfbf8" stroke="#3a3a40" stroke-width="1"/>' + flecks +
-            '<circle cx="24" cy="14" r="10.5" fill="#fbfbf8" stroke="#3a3a40" stroke-width="1"/>'
-            '<circle cx="19.5" cy="13.5" r="3.1" fill="#f8d020" stroke="#3a3a40" stroke-width="0.8"/>'
-            '<circle cx="28.5" cy="13.5" r="3.1" fill="#f8d020" stroke="#3a3a40" stroke-width="0.8"/>'
-            '<circle cx="19.5" cy="13.5" r="1.5" fill="#111"/><circle cx="28.5" cy="13.5" r="1.5" fill="#111"/>'
-            '<path d="M22.6 16 L25.4 16 L24 19.4Z" fill="#3a3a40"/>'
-            '<path d="M20 45 L19 47 M22 45 L22 47.4 M26 45 L26 47.4 M28 45 L29 47" stroke="#3a3a40" stroke-width="1.1"/>')
-    return _grid(x, y, s, body)
+    return _grid(x, y, s, _owl("#fbfbf8", "#3a3a40", flecks, "#f8d020"))
+
+
+def eagle_owl(x, y, s):
+    """An eagle owl perched on a branch: tawny brown plumage streaked
+    dark down the breast, a pale-rimmed facial disc, long ear tufts that
+    stand out sideways and big orange eyes."""
+    rim = "#2a1a0c"
+    streaks = "".join(f'<path d="M{sx} {sy} l-0.4 3" stroke="#3a2410" stroke-width="1.1" stroke-linecap="round"/>'
+                      for sx, sy in ((16, 26), (20, 25), (24, 25.6), (28, 25), (32, 26), (15, 32), (19, 31), (23, 32),
+                                     (27, 31), (31, 32), (18, 37.6), (22, 38.4), (26, 38), (30, 37.6)))
+    marks = ('<path d="M15.4 24 C19 27 29 27 32.6 24 C32 33 28 40 24 41 C20 40 16 33 15.4 24Z" fill="#e0b070"/>'
+             + streaks +
+             '<path d="M10.4 30 C10.6 36 13.6 41 18 43.6 C15.6 38 14.4 32 14.6 26Z M37.6 30 C37.4 36 34.4 41 30 43.6 '
+             'C32.4 38 33.6 32 33.4 26Z" fill="#6a4420"/>')
+    tufts = (f'<path d="M17 7.4 L9.6 0.8 L13 9.6Z M31 7.4 L38.4 0.8 L35 9.6Z" fill="#6a4420" stroke="{rim}" stroke-width="0.9" stroke-linejoin="round"/>')
+    face = ('<path d="M15 13.4 C15 8.6 19 7.6 24 10.4 C29 7.6 33 8.6 33 13.4 C33 18.4 28.6 20.6 24 20.4 C19.4 20.6 15 18.4 15 13.4Z" '
+            'fill="#d8a868" stroke="#6a4420" stroke-width="0.8"/>')
+    branch = ('<path d="M2 46 C14 44.4 34 44.6 46 45.6" fill="none" stroke="#2a1a0c" stroke-width="3.6" stroke-linecap="round"/>'
+              '<path d="M2 46 C14 44.4 34 44.6 46 45.6" fill="none" stroke="#7a5030" stroke-width="2.2" stroke-linecap="round"/>')
+    return _grid(x, y, s, branch + _owl("#a8743a", rim, marks, "#f08a1a", face, tufts))
 
 
 def brown_pelican(x, y, s):
@@ -3013,10 +3077,43 @@ def _horn_ridges(points):
     return "".join(f'<path d="M{a} {b} l{c} {d}" stroke="#6a5430" stroke-width="0.8"/>' for a, b, c, d in points)
 
 
+def _jointed_legs(colour, rim, feet, top, bottom, width, hoof, hind_from):
+    """Hoofed legs that show their build: a muscled forearm over a knobbly
+    knee and a thin cannon bone in front; a broad thigh, a hock that juts
+    backwards and a cannon slanting forward behind."""
+    return "".join(_jointed_leg(fx, top, bottom, width, colour, rim, hoof, fx >= hind_from) for fx in feet)
+
+
+def _jointed_leg(fx, top, bottom, w, colour, rim, hoof, hind):
+    h = bottom - top
+    fetlock = bottom - 2.4
+    if hind:
+        hock = top + h * 0.5
+        back = w * 0.5
+        d = (f'M{fx - w * 0.2:.2f} {top:.2f} H{fx + w * 1.15:.2f} '
+             f'C{fx + w * 1.3:.2f} {top + h * 0.25:.2f} {fx + w + back:.2f} {hock - h * 0.12:.2f} {fx + w + back:.2f} {hock:.2f} '
+             f'L{fx + w * 0.72:.2f} {fetlock:.2f} L{fx + w * 0.66:.2f} {bottom:.2f} H{fx - w * 0.02:.2f} '
+             f'L{fx + w * 0.1:.2f} {fetlock:.2f} L{fx + w * 0.42 + back * 0.4:.2f} {hock + h * 0.04:.2f} '
+             f'C{fx + w * 0.2:.2f} {hock - h * 0.12:.2f} {fx - w * 0.3:.2f} {top + h * 0.3:.2f} {fx - w * 0.2:.2f} {top:.2f}Z')
+    else:
+        knee = top + h * 0.56
+        d = (f'M{fx - w * 0.1:.2f} {top:.2f} H{fx + w:.2f} '
+             f'C{fx + w * 1.15:.2f} {top + h * 0.25:.2f} {fx + w * 0.95:.2f} {knee - h * 0.12:.2f} {fx + w * 0.86:.2f} {knee:.2f} '
+             f'C{fx + w * 0.98:.2f} {knee + 1:.2f} {fx + w * 0.8:.2f} {knee + 2:.2f} {fx + w * 0.72:.2f} {knee + 2.4:.2f} '
+             f'L{fx + w * 0.7:.2f} {fetlock:.2f} L{fx + w * 0.62:.2f} {bottom:.2f} H{fx - w * 0.08:.2f} '
+             f'L{fx + w * 0.14:.2f} {fetlock:.2f} L{fx + w * 0.16:.2f} {knee + 2.4:.2f} '
+             f'C{fx - w * 0.02:.2f} {knee + 1.4:.2f} {fx + w * 0.02:.2f} {knee:.2f} {fx + w * 0.08:.2f} {knee - 0.6:.2f} '
+             f'C{fx - w * 0.2:.2f} {top + h * 0.3:.2f} {fx - w * 0.25:.2f} {top + h * 0.1:.2f} {fx - w * 0.1:.2f} {top:.2f}Z')
+    foot_left, foot_right = (fx - w * 0.02, fx + w * 0.66) if hind else (fx - w * 0.08, fx + w * 0.62)
+    return (f'<path d="{d}" fill="{colour}" stroke="{rim}" stroke-width="0.9" stroke-linejoin="round"/>'
+            f'<path d="M{foot_left + 0.1:.2f} {bottom - 1.6:.2f} H{foot_right - 0.1:.2f} L{foot_right + 0.3:.2f} {bottom:.2f} '
+            f'H{foot_left - 0.3:.2f}Z" fill="{hoof}" stroke="{rim}" stroke-width="0.7"/>')
+
+
 def alpine_ibex(x, y, s):
     """An Alpine ibex standing: stocky grey-brown body, a short beard and
     very long, thick, ridged horns sweeping back in an arc over its back."""
-    body = (_legs("#7a6448", "#2a2014", (13, 18, 31, 36), top=28, bottom=44, width=3.8, hoof="#2a2014") +
+    body = (_jointed_legs("#7a6448", "#2a2014", (13, 18, 31, 36), top=28, bottom=44, width=3.8, hoof="#2a2014", hind_from=28) +
             '<path d="M11 22 C13 17 33 16 39 19 C42 22 42 29 38 31 C30 33 18 33 13 30Z" fill="#8e785a" stroke="#2a2014" stroke-width="1"/>'
             '<path d="M15 30 C22 32 30 32 37 30" fill="none" stroke="#c8b89a" stroke-width="2"/>'
             '<path d="M39 20 C41 18 42 19 41.5 21.5Z" fill="#4a3a28" stroke="#2a2014" stroke-width="0.7"/>'
@@ -3037,17 +3134,20 @@ def chamois(x, y, s):
     """A chamois standing: slim, long-legged, dark brown, a white face with a
     dark stripe from the eye to the muzzle, and short black horns that rise
     straight up and hook backwards at the tip."""
-    body = (_legs("#4a2e1a", "#1a0e06", (15, 19.5, 32, 36.5), top=27, bottom=44, width=3.2, hoof="#1a1410") +
-            '<path d="M13 21 C15 17 33 16 38 19 C41 22 41 28 37 29.5 C30 31 19 31 14 28Z" fill="#5a3a22" stroke="#1a0e06" stroke-width="1"/>'
+    coat, rim = "#5a3a22", "#1a0e06"
+    horn = "M{0} 10.6 C{1} 7.4 {1} 4.6 {2} 3 C{3} 1.8 {4} 2.4 {4} 4.2"
+    body = (_jointed_legs(coat, rim, (15, 19.4, 31, 35.4), top=26, bottom=44, width=3.2, hoof="#1a1410", hind_from=28) +
             '<path d="M38 19.5 C40.5 18.5 41.5 20 40.5 22Z" fill="#1a0e06"/>'
+            f'<path d="M13 21 C15 17 33 16 38 19 C41 22 41 28 37 29.5 C30 31 19 31 14 28Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
             '<path d="M15 25 C22 22 31 22 38 25" fill="none" stroke="#2a180a" stroke-width="1.6"/>'
-            '<path d="M10 12 C13 13 16 17 17 23 L13 25 C11 21 9.6 17 8.4 15Z" fill="#5a3a22" stroke="#1a0e06" stroke-width="1"/>'
-            '<path d="M8.6 10 C5 11.4 2.6 15.4 3.2 18 C4 19.8 6.6 19.8 8.6 18.4 L12 16 C13.6 13 12 10 8.6 10Z" fill="#f4eee2" stroke="#1a0e06" stroke-width="1"/>'
-            '<path d="M10.4 10.6 C9 12.6 6.6 15.4 4 17.4 C5 18.4 6 18 7.4 16.4 C9 14.6 11 13 11.6 11.4Z" fill="#2a180a"/>'
+            '<path d="M17 29 C23 30.4 30 30.4 36 29" fill="none" stroke="#d8c8a8" stroke-width="1.2"/>'
+            f'<path d="M10 12 C13 13 16 17 17 23 L13 25 C11 21 9.6 17 8.4 15Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M8.6 9.6 C5 11 2.4 15.4 3 18.2 C3.8 20 6.6 20 8.6 18.6 L12 16 C13.6 13 12 9.6 8.6 9.6Z" fill="#f4eee2" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M10.4 10.4 C9 12.6 6.6 15.4 4 17.6 C5 18.6 6 18.2 7.4 16.6 C9 14.8 11 13 11.6 11.4Z" fill="#2a180a"/>'
             '<path d="M12 12.6 C14 14 15 15 14 16.4 C12.6 15.6 11.6 14.4 12 12.6Z" fill="#2a180a"/>'
-            '<path d="M9 10.6 C8.6 7 8.6 4 10 2.4 C11.6 1.4 13.4 2.4 13.2 4.4 C12.6 3.6 11.6 3.4 11.2 4.2 C10.8 6 10.8 8 11 10.4Z" fill="#111" stroke="#111" stroke-width="0.4"/>'
-            '<path d="M11.6 10.8 C11.6 7.4 12 4.8 13.6 3.6 C15 3 16.4 4 16 5.8 C15.4 5 14.6 5 14.2 5.8 C13.6 7.4 13.4 9 13.4 11Z" fill="#111" stroke="#111" stroke-width="0.4"/>'
-            '<path d="M13.4 10 L16 8.6 L15 11.4Z" fill="#4a2e1a"/>'
+            + "".join(f'<path d="{horn.format(*p)}" fill="none" stroke="#111" stroke-width="{w}" stroke-linecap="round"/>'
+                      for p, w in (((9.4, 9, 9.8, 11, 12.8), 1.5), ((11.2, 10.8, 11.6, 12.8, 14.6), 1.5))) +
+            f'<path d="M13 10 L15.4 8.4 L14.6 11.4Z" fill="{coat}" stroke="{rim}" stroke-width="0.7"/>'
             '<circle cx="8.4" cy="13.6" r="0.9" fill="#f4eee2"/>')
     return _grid(x, y, s, body)
 
@@ -3058,7 +3158,7 @@ def wildebeest(x, y, s):
     black beard, a long face and cow-like horns curving out and up."""
     stripes = "".join(f'<path d="M{sx} 18.6 C{sx - 0.6} 22 {sx - 0.4} 26 {sx + 0.4} 30" fill="none" stroke="#3a3e46" stroke-width="1.1"/>'
                       for sx in (17, 20, 23, 26))
-    body = (_legs("#4a4e56", "#15171a", (14, 18.5, 32, 36), top=27, bottom=44, width=3, hoof="#14141a") +
+    body = (_jointed_legs("#4a4e56", "#15171a", (14, 18.5, 32, 36), top=27, bottom=44, width=3, hoof="#14141a", hind_from=28) +
             '<path d="M38 22 C42 24 43 30 41 34 C40.6 36 42 37 42.6 35.6" fill="none" stroke="#111" stroke-width="1.4"/>'
             '<path d="M41 33 C40 36 41 38.5 43 38.5 C43.6 36 43 34 41 33Z" fill="#111"/>'
             '<path d="M11 22 C12 16 18 13 24 15 C30 16 36 18 39 21 C41 24 40 29 37 30 C30 32 19 32 14 29Z" fill="#6e737c" stroke="#15171a" stroke-width="1"/>'
@@ -3096,19 +3196,26 @@ def musk_ox(x, y, s):
 
 
 def golden_takin(x, y, s):
-    """A golden takin: a bulky golden-yellow ox-goat with thick dark legs, a
-    big arched, moose-like dark nose and short thick horns that leave the
-    head sideways, run back and turn up at the tip."""
-    body = (_legs("#5a4020", "#2a1e10", (13, 18.5, 31, 36), top=28, bottom=44, width=4.4, hoof="#1a120a") +
-            '<path d="M11 21 C12 14 22 11 30 13 C37 14 42 18 42 24 C42 30 38 33 32 33 L16 33 C12 32 10 27 11 21Z" fill="#e8b838" stroke="#5a4010" stroke-width="1"/>'
+    """A golden takin, a goat-antelope: a bulky golden body on thick,
+    jointed dark legs, a heavy head with a big arched dark muzzle, and
+    horns that rise together from the middle of the crown, sweep out and
+    down beside the head and turn back and up at their tips."""
+    coat, rim = "#e8b838", "#5a4010"
+    horn = ("M11.6 9.4 C9 10.6 8.6 14.6 10.8 16.2 C13 17.6 17 16.2 20.6 11.8 "
+            "C17.6 13.8 14.6 14.6 13 13.6 C12 12.8 12.6 11 16 9.8Z")
+    body = (_jointed_legs("#5a4020", "#2a1e10", (14, 19, 31, 36), top=28, bottom=44, width=4.2, hoof="#1a120a", hind_from=28) +
+            f'<path d="M11 21 C11 13 18 9.6 25 11 C32 12.2 40 16 42 22 C43 28 39 33 32 33 L16 33 C12 32 10 27 11 21Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
             '<path d="M16 30 C22 33 30 33 38 30" fill="none" stroke="#c8962a" stroke-width="2"/>'
-            '<path d="M14 12 C8 10.6 4 14 3 20 C2 25 3 28.6 6 29.4 C9 29.6 10.4 27 11.4 24 C13 20 16 15 14 12Z" fill="#e8b838" stroke="#5a4010" stroke-width="1"/>'
-            '<path d="M4.6 14.6 C2.4 18.6 2.2 25 4 28.6 C5 29.4 6 29.6 7 29.2 C5.6 24.6 5.4 19.6 7.4 14Z" fill="#9a6a24" stroke="#5a4010" stroke-width="0.8"/>'
-            '<path d="M3.4 27 C4 29 6 29.8 7.4 29" fill="none" stroke="#2a1e10" stroke-width="1.4"/>'
-            '<path d="M10.6 12.4 C10 10 12.6 9.4 15.6 9.6 C18.4 9.8 20 9 20.6 6.4" fill="none" stroke="#1a0e06" stroke-width="3.6" stroke-linecap="round"/>'
-            '<path d="M10.6 12.4 C10 10 12.6 9.4 15.6 9.6 C18.4 9.8 20 9 20.6 6.4" fill="none" stroke="#5a4a34" stroke-width="2.1" stroke-linecap="round"/>'
-            '<path d="M15 13.6 C18 12.6 19.6 14 19 15.6 C17.6 15.8 16 15.2 15 13.6Z" fill="#d8a430" stroke="#5a4010" stroke-width="0.8"/>'
-            '<circle cx="9.4" cy="16.4" r="1" fill="#111"/>'
+            '<path d="M18 15 C24 12.6 32 12.6 38 16" fill="none" stroke="#f8dc78" stroke-width="1.6" stroke-linecap="round"/>'
+            f'<path d="M15.4 11 C9.4 10 4.4 13.4 3 19.4 C2 24 2.6 28.4 5.4 29.6 C8.6 30.6 10.8 28 11.8 25 C13.4 21 16.4 16 15.4 11Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M4.4 17.6 C2.8 21 2.6 25.4 4.2 28.6 C5.4 29.8 7.4 30 8.6 29.4 C7.4 26 7 22 7.8 18.4 C6.8 17.4 5.4 17.2 4.4 17.6Z" fill="#4a3418" stroke="#2a1e10" stroke-width="0.8"/>'
+            '<path d="M3.4 26.8 C4.2 28.8 6.2 29.6 7.6 29" fill="none" stroke="#1a120a" stroke-width="1.2"/>'
+            '<path d="M4.6 24 C4.4 24.8 5.2 25.2 5.6 24.6" fill="none" stroke="#1a120a" stroke-width="0.8"/>'
+            '<path d="M15 9.4 C17.4 8.4 19.6 8.8 21.4 7.4" fill="none" stroke="#1a0e06" stroke-width="2" stroke-linecap="round"/>'
+            f'<path d="{horn}" fill="#5a4a34" stroke="#1a0e06" stroke-width="0.9" stroke-linejoin="round"/>'
+            '<path d="M10.4 12.6 C10.4 14.6 12 15.6 14 15.2" fill="none" stroke="#8a7858" stroke-width="0.8"/>'
+            f'<path d="M16.6 17 C19.6 16.4 20.8 18 20 19.4 C18.6 19.4 17.4 18.6 16.6 17Z" fill="#d8a430" stroke="{rim}" stroke-width="0.8"/>'
+            '<circle cx="11.2" cy="19.2" r="1.5" fill="#f4d88a"/><circle cx="11.2" cy="19.2" r="0.9" fill="#111"/>'
             '<path d="M41.6 21 C43.6 22 44 24 42.6 25.4" fill="none" stroke="#c8962a" stroke-width="2" stroke-linecap="round"/>')
     return _grid(x, y, s, body)
 
@@ -3190,47 +3297,70 @@ def spice_chest(x, y, s):
 
 
 def coconut_crab(x, y, s):
-    """A coconut crab: a huge, heavy blue-violet land crab with thick
-    walking legs, a tail tucked under, and two great claws gripping a brown
-    coconut."""
+    """A coconut crab from the side: a heavy orange-red land crab on thick
+    jointed walking legs, its tail tucked under the rear, long antennae,
+    eyes on stalks, and one huge claw cracking a brown coconut that shows
+    its three dark eyes."""
+    shell, rim = "#d0582a", "#4a1606"
     legs = ""
-    for side in (-1, 1):
-        for i, (kx, ky, fx, fy) in enumerate(((8, 22, 3, 30), (8, 29, 4, 38), (11, 35, 8, 44))):
-            def px(v):
-                return 24 + side * (24 - v)
-            leg = f'M{px(16)} {24 + i * 4} L{px(kx)} {ky} L{px(fx)} {fy}'
-            legs += (f'<path d="{leg}" fill="none" stroke="#1a1a3a" stroke-width="4.6" stroke-linecap="round" stroke-linejoin="round"/>'
-                     f'<path d="{leg}" fill="none" stroke="#6a5aa8" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>')
-    body = (legs +
-            '<path d="M19 34 C17 40 19 44 24 45 C29 44 31 40 29 34Z" fill="#8a6ab8" stroke="#1a1a3a" stroke-width="0.9"/>'
-            '<path d="M12 26 C12 19 17 16 24 16 C31 16 36 19 36 26 C36 32 31 37 24 37 C17 37 12 32 12 26Z" fill="#4a5ac0" stroke="#1a1a3a" stroke-width="1"/>'
-            '<path d="M16 23 C19 20 29 20 32 23" fill="none" stroke="#8a9ae8" stroke-width="1.6"/>'
-            '<path d="M18 29 C21 31 27 31 30 29" fill="none" stroke="#2a3a8a" stroke-width="1"/>'
-            '<circle cx="21" cy="16.4" r="1.3" fill="#111"/><circle cx="27" cy="16.4" r="1.3" fill="#111"/>'
-            '<circle cx="24" cy="8.6" r="7" fill="#7a4a22" stroke="#2a140a" stroke-width="1"/>'
-            '<path d="M19 6 C22 4.4 26 4.4 29 6 M18.6 10 C22 8.6 26 8.6 29.4 10" fill="none" stroke="#4a2a10" stroke-width="0.8"/>'
-            '<path d="M14 21 C8 18 6 12 9 7 C11 4 15 4 17 6 L19 9 C17 9 15 9.6 14.6 12 C14.4 14 16 16 18 17Z" fill="#6a5ab8" stroke="#1a1a3a" stroke-width="1"/>'
-            '<path d="M34 21 C40 18 42 12 39 7 C37 4 33 4 31 6 L29 9 C31 9 33 9.6 33.4 12 C33.6 14 32 16 30 17Z" fill="#6a5ab8" stroke="#1a1a3a" stroke-width="1"/>'
-            '<path d="M10 9 C12 7 14 7 15.4 8 M38 9 C36 7 34 7 32.6 8" fill="none" stroke="#c86a4a" stroke-width="1"/>')
+    for base, knee, ankle, tip in (((25, 26.6), (21, 25.6), (19.4, 33), (18.6, 43.4)),
+                                   ((28.6, 28), (25.4, 28.6), (24, 36), (24.6, 44)),
+                                   ((33.4, 28), (36.6, 28.6), (38.4, 36), (37.6, 44)),
+                                   ((37.6, 26.6), (42, 25.6), (44.6, 33), (45, 42))):
+        d = f'M{base[0]} {base[1]} L{knee[0]} {knee[1]} L{ankle[0]} {ankle[1]} L{tip[0]} {tip[1]}'
+        legs += (f'<path d="{d}" fill="none" stroke="{rim}" stroke-width="4.6" stroke-linecap="round" stroke-linejoin="round"/>'
+                 f'<path d="{d}" fill="none" stroke="#e0703a" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>'
+                 f'<circle cx="{knee[0]}" cy="{knee[1]}" r="1" fill="#f4a870"/>')
+    body = ('<path d="M22 14 C16 8 9 6 3 7 M23 14.6 C18 11 12 10.4 7 12" fill="none" stroke="#a83a18" stroke-width="0.9" stroke-linecap="round"/>'
+            + legs +
+            '<path d="M37 23 C42 22 45.6 25.4 45 29.4 C44.4 32.6 41 33.6 38.4 31.4Z" fill="#e88a52" stroke="#4a1606" stroke-width="1"/>'
+            '<path d="M40 23.4 L39.4 32 M42.6 24.4 L42 32.4" stroke="#a8401a" stroke-width="0.8"/>'
+            f'<path d="M19.6 21 C19.6 14.4 25 11.4 31 11.6 C37.4 11.8 41.4 15.6 41.2 21.4 C41 26.6 36.6 29.4 30.6 29.4 '
+            f'C24.4 29.4 19.6 26.6 19.6 21Z" fill="{shell}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M23 16.6 C27 13.6 35 13.6 38.6 17.6" fill="none" stroke="#f09a62" stroke-width="1.6" stroke-linecap="round"/>'
+            '<path d="M29 12.4 C28 17 28 23 29.6 29" fill="none" stroke="#8a2a0e" stroke-width="0.9"/>'
+            '<path d="M22.4 14.6 L21.4 10.4 M24.4 13.4 L24 9.6" stroke="#4a1606" stroke-width="1.3" stroke-linecap="round"/>'
+            '<circle cx="21.2" cy="9.8" r="1.3" fill="#111"/><circle cx="24" cy="9" r="1.3" fill="#111"/>'
+            '<circle cx="11" cy="35.4" r="8.6" fill="#7a4a22" stroke="#2a140a" stroke-width="1"/>'
+            '<path d="M4 31.6 C8 29.4 14 29.4 18.4 32 M3 36 C8 34.4 14 34.4 19.4 36.6 M4.6 40.4 C9 39.4 14 39.6 17.6 41" '
+            'fill="none" stroke="#5a3214" stroke-width="0.8"/>'
+            '<circle cx="6.4" cy="33.2" r="1.1" fill="#2a140a"/><circle cx="9" cy="31.8" r="1.1" fill="#2a140a"/>'
+            '<circle cx="7.2" cy="36.2" r="1.1" fill="#2a140a"/>'
+            f'<path d="M21 20.6 C17 21 14.6 22.4 13.6 24.4" fill="none" stroke="{rim}" stroke-width="5" stroke-linecap="round"/>'
+            f'<path d="M21 20.6 C17 21 14.6 22.4 13.6 24.4" fill="none" stroke="{shell}" stroke-width="3.4" stroke-linecap="round"/>'
+            f'<path d="M15.6 22 C11 20.4 6.4 22 5 25.6 C7.6 24.6 10 25 11.4 26.6 C9 27.4 7.8 29 8 30.6 C11.6 30.6 15 29 16.6 26.4 '
+            f'C17.4 24.8 17 23 15.6 22Z" fill="{shell}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M8 24 C10 23.2 12.4 23.4 14 24.6" fill="none" stroke="#f09a62" stroke-width="1" stroke-linecap="round"/>')
     return _grid(x, y, s, body)
 
 
 def helmet_jellyfish(x, y, s):
-    """A helmet jellyfish of the deep: a tall, dark red crown-shaped bell
-    with grooves and a scalloped rim, short stiff tentacles, and blue
-    points of light along its rim."""
-    tentacles = "".join(f'<path d="M{tx} 33 C{tx - 1.6} 37 {tx + 1.6} 40 {tx} 44" fill="none" stroke="#c04050" stroke-width="1.4" stroke-linecap="round"/>'
+    """A helmet jellyfish in the dark of the deep sea, lit by its own light:
+    a dark red crown-shaped bell glowing blue from within, a ring of bright
+    blue lights along its rim with halos, short stiff tentacles with lit
+    tips, and a cold blue glow around it."""
+    halo, core = new_id("deepglow"), new_id("bellglow")
+    tentacles = "".join(f'<path d="M{tx} 33 C{tx - 1.6} 37 {tx + 1.6} 40 {tx} 43" fill="none" stroke="#c04050" stroke-width="1.4" stroke-linecap="round"/>'
+                        f'<circle cx="{tx}" cy="43" r="1.7" fill="#7ae8ff" opacity="0.45"/><circle cx="{tx}" cy="43" r="0.8" fill="#e8ffff"/>'
                         for tx in (12, 16, 20, 24, 28, 32, 36))
-    glow = "".join(f'<circle cx="{gx}" cy="{gy}" r="1.3" fill="#9ae0ff"/>'
-                   for gx, gy in ((12, 29), (18, 30.5), (24, 31), (30, 30.5), (36, 29)))
-    body = (tentacles +
+    glow = "".join(f'<circle cx="{gx}" cy="{gy}" r="3.2" fill="#7ae8ff" opacity="0.4"/>'
+                   f'<circle cx="{gx}" cy="{gy}" r="1.5" fill="#e8ffff"/>'
+                   for gx, gy in ((11, 30.6), (17.4, 31.6), (24, 32), (30.6, 31.6), (37, 30.6)))
+    defs = (f'<defs><radialGradient id="{halo}" cx="0.5" cy="0.55" r="0.5">'
+            '<stop offset="0.45" stop-color="#3ab0f0" stop-opacity="0.55"/><stop offset="1" stop-color="#3ab0f0" stop-opacity="0"/></radialGradient>'
+            f'<radialGradient id="{core}" cx="0.5" cy="0.6" r="0.5">'
+            '<stop offset="0" stop-color="#e8ffff"/><stop offset="0.35" stop-color="#7ae8ff" stop-opacity="0.9"/>'
+            '<stop offset="1" stop-color="#7ae8ff" stop-opacity="0"/></radialGradient></defs>')
+    body = (f'<circle cx="24" cy="25" r="23" fill="url(#{halo})"/>'
+            + tentacles +
             '<path d="M10 32 C9 20 13 6 24 4 C35 6 39 20 38 32 C36 34 34 32 32 34 C30 32 28 34 26 33 C24 34 22 32 20 34 '
-            'C18 32 16 34 14 32 C12 34 11 33 10 32Z" fill="#8a1a2a" stroke="#2a0508" stroke-width="1"/>'
-            '<path d="M17 31 C15 22 17 12 22 7 M24 32 V6 M31 31 C33 22 31 12 26 7" fill="none" stroke="#5a0a18" stroke-width="1.1"/>'
-            '<path d="M14 20 C14 13 17 9 20 7.6" fill="none" stroke="#c84858" stroke-width="1.6" stroke-linecap="round"/>'
-            '<path d="M10 32 C16 30 32 30 38 32" fill="none" stroke="#7ad0ff" stroke-width="1.2" opacity="0.9"/>'
+            'C18 32 16 34 14 32 C12 34 11 33 10 32Z" fill="#7a1424" stroke="#2a0508" stroke-width="1"/>'
+            f'<ellipse cx="24" cy="20" rx="9" ry="10" fill="url(#{core})"/>'
+            '<path d="M17 31 C15 22 17 12 22 7 M31 31 C33 22 31 12 26 7" fill="none" stroke="#4a0814" stroke-width="1.1"/>'
+            '<path d="M14 20 C14 13 17 9 20 7.6" fill="none" stroke="#c84858" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M10 31.4 C16 29.6 32 29.6 38 31.4" fill="none" stroke="#7ae8ff" stroke-width="1.4"/>'
             + glow)
-    return _grid(x, y, s, body)
+    return _grid(x, y, s, body, defs)
 
 
 def moth_orchid(x, y, s):
@@ -3910,7 +4040,7 @@ def reindeer(x, y, s):
     white mane, broad hooves, and tall, many-tined antlers with a brow tine
     over the face."""
     antler = "#d8c8a0"
-    body = (_legs("#6a5038", "#2a1e10", (13, 18, 31, 36), top=29, bottom=44, width=3.8, hoof="#1a120a", hind_from=28) +
+    body = (_jointed_legs("#6a5038", "#2a1e10", (13, 18, 31, 36), top=29, bottom=44, width=3.8, hoof="#1a120a", hind_from=28) +
             '<path d="M40 22 C42 22 43 24 42 25.6" fill="none" stroke="#e8e0d0" stroke-width="2" stroke-linecap="round"/>'
             '<path d="M12 22 C14 17 30 16 38 18 C42 20 42 28 38 31 C30 33 18 33 13 31Z" fill="#7a5e44" stroke="#2a1e10" stroke-width="1"/>'
             '<path d="M16 31 C22 33 30 33 37 31" fill="none" stroke="#a8907a" stroke-width="1.6"/>'
@@ -4082,6 +4212,356 @@ def anglerfish(x, y, s):
     return _grid(x, y, s, body)
 
 
+def two_toed_sloth(x, y, s):
+    """A two-toed sloth hanging under a branch by all fours: shaggy tan fur
+    tinged green with algae, two long hooked claws on each front foot, a
+    pale face without the dark eye stripe of its three-toed cousins and a
+    big, dark, piglike nose."""
+    fur, rim = "#b8946a", "#3a2814"
+    claws = "".join(f'<path d="M{cx} 10.6 C{cx - 1.6} 7 {cx - 0.4} 3.6 {cx + 2.4} 3.8" fill="none" stroke="#2a1e12" '
+                    f'stroke-width="1.5" stroke-linecap="round"/>' for cx in (7.6, 10.4, 16.6, 19.4))
+    hind = "".join(f'<path d="M{cx} 10 C{cx - 1} 7.4 {cx} 5 {cx + 1.8} 5" fill="none" stroke="#2a1e12" '
+                   f'stroke-width="1" stroke-linecap="round"/>' for cx in (34, 35.8, 37.6, 40, 41.8, 43.6))
+    limbs = "".join(f'<path d="M{ax} {ay} L{bx} 10" stroke="{rim}" stroke-width="5.4" stroke-linecap="round"/>'
+                    f'<path d="M{ax} {ay} L{bx} 10" stroke="{fur}" stroke-width="3.8" stroke-linecap="round"/>'
+                    for ax, ay, bx in ((14, 20, 9.4), (20, 19, 18.4), (33, 19, 36), (38, 20, 42)))
+    body = ('<path d="M1.6 7.4 C14 5.4 32 5.8 46.4 7" fill="none" stroke="#3a2410" stroke-width="4.6" stroke-linecap="round"/>'
+            '<path d="M1.6 7.4 C14 5.4 32 5.8 46.4 7" fill="none" stroke="#8a5a2c" stroke-width="3" stroke-linecap="round"/>'
+            + limbs + claws + hind +
+            f'<path d="M12 20 C12 14 20 13 28 13.4 C36 13.6 42 16 42 21 C42 26 38 30.6 33 30 L31 31.6 L29 30.2 L26.6 32 '
+            f'L24.6 30.4 L22 32 L20.4 30 C15 30 12 26 12 20Z" fill="{fur}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M18 18 C23 16 31 16 37 18.6 M19 24 C25 22.6 31 23 36 25.6" fill="none" stroke="#8a9a5a" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M16 27 C20 29 26 29.6 32 28.6" fill="none" stroke="#8a6a44" stroke-width="1"/>'
+            f'<circle cx="10.4" cy="27" r="7" fill="#9a7650" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M5 26.4 C5 22.4 8 21 10.6 21 C13.4 21 16 22.6 16 26.4 C16 30.4 13.4 33 10.6 33 C7.6 33 5 30.4 5 26.4Z" fill="#ecdcbc"/>'
+            '<circle cx="8.2" cy="25.4" r="1.1" fill="#1a120a"/><circle cx="13" cy="25.4" r="1.1" fill="#1a120a"/>'
+            '<path d="M8.4 28.6 C8.4 27.2 12.8 27.2 12.8 28.6 C12.8 30.4 11.6 31.2 10.6 31.2 C9.6 31.2 8.4 30.4 8.4 28.6Z" fill="#4a2e1c"/>'
+            '<path d="M9.8 29 h0.1 M11.4 29 h0.1" stroke="#1a0e06" stroke-width="0.8" stroke-linecap="round"/>')
+    return _grid(x, y, s, body)
+
+
+def cheetah(x, y, s):
+    """A cheetah standing: slender and long-legged with a deep chest and a
+    tucked-in belly, a small round head, the black tear line that runs from
+    each eye to the corner of the mouth, solid round spots, and a ringed
+    tail with a white tip."""
+    coat, rim = "#e8b458", "#3a2406"
+    spots = "".join(f'<circle cx="{a}" cy="{b}" r="0.75" fill="#1a1208"/>'
+                    for a, b in ((17, 19.4), (20.4, 18.4), (24, 18.4), (27.6, 18.4), (31, 18.6), (34.4, 19.2), (37.6, 20.4),
+                                 (16.4, 23), (19.6, 22), (23, 22.2), (26.4, 21.8), (29.8, 22), (33.2, 22.4), (36.6, 23.6),
+                                 (18.6, 26), (22, 25.6), (31.4, 25.4), (35, 26.2), (39.4, 23.4),
+                                 (15.6, 31), (19.8, 31.6), (34.2, 30.4), (38.4, 31)))
+    rings = "".join(f'<path d="M{a} {b} l1.4 0.6" stroke="#1a1208" stroke-width="1.3"/>'
+                    for a, b in ((42.4, 30.4), (43.4, 33.4), (44.6, 36)))
+    body = (_tail("M40 21.6 C44 25 42 33 46 38.4", coat, width=1.7) + rings +
+            '<circle cx="46" cy="38.4" r="1.1" fill="#fbf4e4" stroke="#3a2406" stroke-width="0.5"/>'
+            + _legs(coat, rim, (14.4, 18.4, 33.4, 37.4), top=25, bottom=44.4, width=2.8, hind_from=30) +
+            f'<path d="M9.4 17.4 C12 15.4 16 16 19 17 C25 16 35 16.4 39.6 18.2 C42 20 41.6 25.4 38.4 27 C34 28 30 26.6 26 28 '
+            f'C22 30 16 30 14 27 C12.6 25 11.6 22.4 9.6 21.4Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M15 27 C18 29 22 29.4 25.4 27.6" fill="none" stroke="#fbf0dc" stroke-width="1.6"/>'
+            + spots +
+            f'<path d="M9.6 12.6 C6.2 12.4 4 14.8 4.2 17.8 C4.4 20.6 6.6 22 9 21.8 C11.6 21.6 13 19.6 12.8 17 C12.6 14.6 11.6 12.8 9.6 12.6Z" '
+            f'fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M4.2 18.2 C4.8 20.6 6.6 21.8 8.6 21.6 C8.4 20.2 6.6 19.4 4.8 19Z" fill="#fbf0dc"/>'
+            '<path d="M6.8 16.2 C6.2 17.6 5.6 19.2 5.6 21.2" fill="none" stroke="#111" stroke-width="1.2" stroke-linecap="round"/>'
+            '<path d="M4 17 C4.6 16.4 5.4 16.6 5.4 17.4 C4.8 18 4.2 17.8 4 17Z" fill="#2a1a10"/>'
+            '<circle cx="7.4" cy="15.6" r="0.85" fill="#c89a20"/><circle cx="7.3" cy="15.6" r="0.4" fill="#111"/>'
+            '<circle cx="10.4" cy="18.4" r="0.5" fill="#1a1208"/><circle cx="11.4" cy="15.4" r="0.5" fill="#1a1208"/>'
+            f'<path d="M8.4 12.8 C8.4 11.2 10.2 11 10.6 12.6 M11 13.6 C12 12.4 13.4 13 12.8 14.6" fill="{coat}" stroke="{rim}" stroke-width="0.9"/>')
+    return _grid(x, y, s, body)
+
+
+def spectacled_caiman(x, y, s):
+    """A spectacled caiman seen from above: an olive body with dark cross
+    bands and rows of scutes, splayed legs, a long tail, and between the
+    raised eyes the bony ridge that joins them like the bridge of a pair of
+    spectacles."""
+    hide, rim = "#7a8a44", "#1e2410"
+    legs = "".join(f'<path d="{d}" fill="none" stroke="{rim}" stroke-width="4.2" stroke-linecap="round" stroke-linejoin="round"/>'
+                   f'<path d="{d}" fill="none" stroke="{hide}" stroke-width="2.6" stroke-linecap="round" stroke-linejoin="round"/>'
+                   for d in ("M20 20.6 L14 18.6 L12.4 22.6", "M28 20.6 L34 18.6 L35.6 22.6",
+                             "M19.4 31 L13 33 L12 37.4", "M28.6 31 L35 33 L36 37.4"))
+    bands = "".join(f'<path d="M{19 - w} {by} Q24 {by + 1.2} {29 + w} {by}" fill="none" stroke="#3a4420" stroke-width="1.3"/>'
+                    for by, w in ((21.4, 0.6), (25, 1.2), (28.6, 1.2), (32.2, 0.6)))
+    scutes = "".join(f'<circle cx="{sx}" cy="{sy}" r="0.7" fill="#a8b868"/>'
+                     for sy in (23.2, 26.8, 30.4) for sx in (21.6, 24, 26.4))
+    body = (legs +
+            f'<path d="M21 35 C20.6 40 22.6 43.6 28 45 C32 46 37 45 40 42.6 C36.4 43.4 32.4 43 29.6 41.4 C27.6 40 27 38 27 35Z" '
+            f'fill="{hide}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M23.6 39 L25.6 38.4 M25 41.6 L27 40.4 M28.4 43.4 L29.6 41.8 M32.4 44.2 L33 42.6" stroke="#3a4420" stroke-width="1"/>'
+            f'<path d="M20 17 C16.4 20 15.6 27 16.8 32 C18 36 21 38.4 24 38.4 C27 38.4 30 36 31.2 32 C32.4 27 31.6 20 28 17Z" '
+            f'fill="{hide}" stroke="{rim}" stroke-width="1"/>'
+            + bands + scutes +
+            f'<path d="M24 1.6 C21.6 1.6 20.8 3.6 20.6 6.6 L19.8 12 C19.2 15.4 20.4 17.6 24 17.6 C27.6 17.6 28.8 15.4 28.2 12 '
+            f'L27.4 6.6 C27.2 3.6 26.4 1.6 24 1.6Z" fill="#8a9a50" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M22.6 2.8 L22.8 3.6 M25.4 2.8 L25.2 3.6" stroke="#1e2410" stroke-width="0.9" stroke-linecap="round"/>'
+            '<circle cx="20.8" cy="13" r="2.6" fill="#d8cc84" stroke="#1e2410" stroke-width="1"/>'
+            '<circle cx="27.2" cy="13" r="2.6" fill="#d8cc84" stroke="#1e2410" stroke-width="1"/>'
+            '<path d="M20.8 11.4 V14.6 M27.2 11.4 V14.6" stroke="#111" stroke-width="1.1" stroke-linecap="round"/>'
+            '<path d="M22.6 11.6 Q24 9.6 25.4 11.6" fill="none" stroke="#1e2410" stroke-width="2.6" stroke-linecap="round"/>'
+            '<path d="M22.6 11.6 Q24 9.6 25.4 11.6" fill="none" stroke="#e8dca0" stroke-width="1.3" stroke-linecap="round"/>')
+    return _grid(x, y, s, body)
+
+
+def _ripple(left, right, level):
+    """A flat patch of water for a bird to swim on."""
+    mid = (left + right) / 2
+    return (f'<path d="M{left} {level} C{mid - 8} {level - 2.4} {mid + 8} {level - 2.4} {right} {level} '
+            f'C{mid + 6} {level + 3} {mid - 6} {level + 3} {left} {level}Z" fill="#8ec8e8" stroke="#2a5a78" stroke-width="0.8"/>')
+
+
+def mute_swan(x, y, s):
+    """A mute swan swimming: white, its neck in a deep S, its wings raised
+    over its back, and an orange bill with the black knob at its base that
+    gives the bird its German name."""
+    rim = "#3a4048"
+    neck = "M20 28 C11 27 8.4 20 12.4 15.6 C15.6 12 19.4 8.6 15.4 6"
+    body = (_ripple(3, 46, 38) +
+            f'<path d="M11 30 C12 25 20 23 28 24 C34 24.6 40 22 44.6 17 C46.4 24 44.6 32 38 35.6 C30 38.6 17 38.4 11 30Z" '
+            f'fill="#f4f6f8" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M22 25.6 C26 16 35 11.6 44 13 C42.6 20 37 26.4 28.6 28.6 C25.6 29.4 23 28 22 25.6Z" fill="#ffffff" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M27 24.6 C31 19 36 16.4 41 16 M28.4 27 C32.6 23.6 37 21.6 41.6 20.6" fill="none" stroke="#c0c8d2" stroke-width="1"/>'
+            '<path d="M14 32 C20 35 30 35.6 38 33" fill="none" stroke="#c8d0da" stroke-width="1.2"/>'
+            f'<path d="{neck}" fill="none" stroke="{rim}" stroke-width="5.6" stroke-linecap="round"/>'
+            f'<path d="{neck}" fill="none" stroke="#f4f6f8" stroke-width="3.8" stroke-linecap="round"/>'
+            f'<ellipse cx="13.8" cy="6.8" rx="3.6" ry="2.8" fill="#f4f6f8" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M10.6 6.4 C8.6 7 6.4 9.4 5.4 12.2 C6.6 12.6 7.6 12.2 8.4 11.2 C9.6 10 10.8 9.2 11.6 8.8Z" fill="#f07a1e" stroke="#5a2a08" stroke-width="0.8"/>'
+            '<path d="M6 11.6 C6.6 12.2 7.4 12.2 8 11.6" fill="none" stroke="#1a1a1a" stroke-width="0.9"/>'
+            '<path d="M9.2 5.6 C9.8 3.6 12 3.6 12.2 5.6 C12.2 7 11.4 8.6 10.6 9 C10 8.2 9 7 9.2 5.6Z" fill="#111"/>'
+            '<circle cx="13.6" cy="6.8" r="0.75" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def bonsai(x, y, s):
+    """A bonsai in its shallow tray: a short, twisting brown trunk with
+    flaking bark, branches trained sideways, flat cloud-like pads of dark
+    needles lit light green on top, and a glazed brown-grey tray on feet."""
+    pads = "".join(f'<ellipse cx="{px}" cy="{py}" rx="{rx}" ry="{ry}" fill="#3a6a2a" stroke="#1a3410" stroke-width="1"/>'
+                   f'<ellipse cx="{px - 0.6}" cy="{py - ry * 0.35:.2f}" rx="{rx * 0.72:.2f}" ry="{ry * 0.5:.2f}" fill="#6a9a3a"/>'
+                   for px, py, rx, ry in ((12, 16, 8.4, 4), (34, 12, 9, 4.4), (24, 7, 7.4, 3.8), (36, 22, 6.4, 3.2)))
+    body = ('<path d="M22 35 C21 30 16 28 17 23 C18 19 23 18 24 14 M20 22 C16 20 13 18 11 17 M24 15 C28 14 31 13 34 12 '
+            'M22.6 26 C27 25 32 24 35 22" fill="none" stroke="#3a2414" stroke-width="2.6" stroke-linecap="round"/>'
+            '<path d="M22 35 C21 30 16 28 17 23 C18 19 23 18 24 14 M20 22 C16 20 13 18 11 17 M24 15 C28 14 31 13 34 12 '
+            'M22.6 26 C27 25 32 24 35 22" fill="none" stroke="#8a5a34" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M18.6 35.6 C19.6 31 16.8 28 17.6 24 C19.4 28 23 30 25.4 35.6Z" fill="#8a5a34" stroke="#3a2414" stroke-width="0.9"/>'
+            + pads +
+            '<path d="M6 35 H42 L39.4 41.4 H8.6Z" fill="#6a5a58" stroke="#2a2020" stroke-width="1"/>'
+            '<path d="M6 35 H42 V36.8 H6Z" fill="#8a7a76" stroke="#2a2020" stroke-width="0.8"/>'
+            '<path d="M10 41.4 h3 v2 h-3Z M35 41.4 h3 v2 h-3Z" fill="#4a3e3c" stroke="#2a2020" stroke-width="0.7"/>'
+            '<path d="M9 34.6 C14 33.4 30 33.4 39 34.6" fill="none" stroke="#5a7a3a" stroke-width="1.2"/>')
+    return _grid(x, y, s, body)
+
+
+def koala(x, y, s):
+    """A koala clinging to a eucalyptus trunk: grey fur with a pale chest,
+    big round ears fringed with white, a large dark leathery nose and
+    small eyes."""
+    fur, rim = "#9a9aa2", "#2a2a30"
+    body = ('<path d="M33 1.6 C32 16 32.4 32 33.6 46.4 H40.6 C39.6 32 39.4 16 40 1.6Z" fill="#b8a890" stroke="#3a3024" stroke-width="1"/>'
+            '<path d="M35.4 6 C35 14 35.2 24 36 34 M38 10 C37.8 18 38 28 38.6 40" fill="none" stroke="#8a7a62" stroke-width="0.9"/>'
+            '<path d="M40 8 C44 6 46.4 8 46 11 C43 12 41 10.6 40 8Z M40 30 C44.4 30 46.4 33 45 35.6 C42 35 40.6 33 40 30Z" fill="#6a9a6a" stroke="#2a4a2a" stroke-width="0.8"/>'
+            f'<path d="M16 24 C14 30 15 38 20 42 C24 45 31 44 34 40 C36 34 35 26 31 22 C27 19 19 19 16 24Z" fill="{fur}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M19 28 C18 33 20 38 24 40 C26 36 26 30 24 26Z" fill="#e8e4dc"/>'
+            f'<path d="M30 25 C33 24 35.6 24.6 37 26.6" fill="none" stroke="{rim}" stroke-width="4.4" stroke-linecap="round"/>'
+            f'<path d="M30 25 C33 24 35.6 24.6 37 26.6" fill="none" stroke="{fur}" stroke-width="2.8" stroke-linecap="round"/>'
+            f'<path d="M28 40 C31 41 34 40.4 36.6 38.4" fill="none" stroke="{rim}" stroke-width="4.6" stroke-linecap="round"/>'
+            f'<path d="M28 40 C31 41 34 40.4 36.6 38.4" fill="none" stroke="{fur}" stroke-width="3" stroke-linecap="round"/>'
+            '<path d="M36.4 25.4 l1.6 -0.8 M36.8 27 l1.8 0 M36.4 37.4 l1.6 -1 M36.8 39 l1.8 -0.2" stroke="#1a1a1e" stroke-width="0.8" stroke-linecap="round"/>'
+            f'<circle cx="10" cy="8.6" r="6" fill="{fur}" stroke="{rim}" stroke-width="1"/>'
+            '<circle cx="10.4" cy="9" r="3.8" fill="#f4f2ee"/>'
+            f'<circle cx="29" cy="8.6" r="6" fill="{fur}" stroke="{rim}" stroke-width="1"/>'
+            '<circle cx="28.6" cy="9" r="3.8" fill="#f4f2ee"/>'
+            f'<ellipse cx="19.4" cy="15.4" rx="9.6" ry="8.6" fill="{fur}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M13 19 C15 22 18 23.4 20 23.4" fill="none" stroke="#c8c8cc" stroke-width="1.2"/>'
+            '<path d="M17 12.6 C17 10.6 21.8 10.6 21.8 12.6 L21.6 18.4 C21.2 20.6 17.6 20.6 17.2 18.4Z" fill="#2a2a2e"/>'
+            '<circle cx="14.4" cy="13.4" r="1" fill="#111"/><circle cx="24.4" cy="13.4" r="1" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def grey_heron(x, y, s):
+    """A grey heron standing: grey back and wings with dark flight
+    feathers, a long white neck streaked black down its front, a black
+    stripe from the eye ending in a plume, a yellow dagger bill and long
+    yellowish legs."""
+    rim = "#2a3038"
+    neck = "M22 24 C14 23 12.6 17.6 15.6 14.4 C17.6 12.2 17 9.4 14 8"
+    body = ('<path d="M25 32 L23.6 45.4 M29 32 L30.4 45.4" stroke="#3a3420" stroke-width="2.2" stroke-linecap="round"/>'
+            '<path d="M25 32 L23.6 45.4 M29 32 L30.4 45.4" stroke="#c8b064" stroke-width="1.2" stroke-linecap="round"/>'
+            '<path d="M20 45.6 H26 M28 45.6 H34" stroke="#3a3420" stroke-width="1.2" stroke-linecap="round"/>'
+            f'<path d="M18 24 C21 19 31 18.6 38 22 C42 24.4 45.4 29 46 33.6 C40 34 30 33.6 24 31.6 C19.6 30 17 27.4 18 24Z" '
+            f'fill="#9aa6b4" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M30 21 C36 22 42 26.6 46 33.6 C40 33 35 31 31 28Z" fill="#4a525e"/>'
+            '<path d="M22 23.4 C26 21.4 31 21.4 35 23" fill="none" stroke="#c8d0d8" stroke-width="1.2" stroke-linecap="round"/>'
+            f'<path d="{neck}" fill="none" stroke="{rim}" stroke-width="5.2" stroke-linecap="round"/>'
+            f'<path d="{neck}" fill="none" stroke="#f2f2ee" stroke-width="3.6" stroke-linecap="round"/>'
+            '<path d="M14.4 17 l0.6 1 M14 19.6 l0.8 1 M15.6 22 l0.8 0.8" stroke="#2a2a2e" stroke-width="0.9" stroke-linecap="round"/>'
+            '<path d="M19 24.6 C20.6 26.4 22.6 27 24.4 26.6" fill="none" stroke="#1e2228" stroke-width="1.6"/>'
+            f'<ellipse cx="14.4" cy="7.6" rx="3.4" ry="2.8" fill="#f2f2ee" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M13.4 6.2 C16 5 19.6 5.4 23.4 7.6 C20 7.4 17 7.6 14.6 8.6Z" fill="#111"/>'
+            '<path d="M11.6 6.6 L1.2 9.4 L11.8 9Z" fill="#e8b830" stroke="#6a4a08" stroke-width="0.7" stroke-linejoin="round"/>'
+            '<circle cx="13.4" cy="7.4" r="0.8" fill="#f8d848"/><circle cx="13.4" cy="7.4" r="0.4" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def scarlet_ibis(x, y, s):
+    """A scarlet ibis standing: brilliant red all over, paler on the neck,
+    black tips to its wings, a long bill curving down, and red legs."""
+    red, rim = "#e0302a", "#5a0a06"
+    neck = "M20 22.6 C15 21 13 17 14 12.6"
+    body = ('<path d="M24.6 32 L23.4 45.4 M28.6 32 L29.6 45.4" stroke="#5a0a06" stroke-width="2.2" stroke-linecap="round"/>'
+            '<path d="M24.6 32 L23.4 45.4 M28.6 32 L29.6 45.4" stroke="#f05a46" stroke-width="1.2" stroke-linecap="round"/>'
+            '<path d="M20 45.6 H26 M27.4 45.6 H33" stroke="#5a0a06" stroke-width="1.2" stroke-linecap="round"/>'
+            f'<path d="M16.4 24.6 C18 19 28 17.6 36 20.6 C41 22.6 44.6 26.6 45.6 31 C40 32.6 30 33 23.6 31.4 C18.6 30.2 15.6 28 16.4 24.6Z" '
+            f'fill="{red}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M38 23.6 C41.4 25.4 44 28 45.6 31 C42.6 31.4 40 30.6 38.4 29Z" fill="#1a1010"/>'
+            '<path d="M21 23.4 C26 21 32 21 37 23" fill="none" stroke="#ff8a70" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M22 28 C27 29.6 33 29.6 38 28" fill="none" stroke="#b01e14" stroke-width="1.2" stroke-linecap="round"/>'
+            f'<path d="{neck}" fill="none" stroke="{rim}" stroke-width="5.2" stroke-linecap="round"/>'
+            f'<path d="{neck}" fill="none" stroke="#f04a3a" stroke-width="3.6" stroke-linecap="round"/>'
+            f'<ellipse cx="14.4" cy="11" rx="3.6" ry="3" fill="#f04a3a" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M11.6 10 C7 10.4 3.4 13 1.6 18.4 C2.6 18.6 3.2 18.2 3.6 17.6 C5 14.4 8 12.6 11.6 12.2Z" fill="#c8402e" stroke="#5a0a06" stroke-width="0.8" stroke-linejoin="round"/>'
+            '<circle cx="14" cy="10.2" r="0.8" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def _fox(coat, rim, light, legs, ears, snout):
+    """A fox trotting to the left, its bushy tail held out behind; the
+    caller chooses the coat, the legs, the ears and how far the snout
+    reaches forward (`snout`, the x of its tip)."""
+    return (f'<path d="M37 20 C45 17 47.8 26 47 34 C46.4 39 42 40.6 39.6 38.4 C41 32 39.6 27 35.6 25Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M47 34 C46.4 39 42 40.6 39.6 38.4 C41.4 36.4 43.6 34.6 47 34Z" fill="{light}"/>'
+            + _legs(legs, rim, (14, 18, 31, 35), top=26, bottom=43, width=2.8, hind_from=28) +
+            f'<path d="M12 21 C14 17 30 16 36 18.6 C40 20.6 40 26 37 28 C30 30 20 30 15 28.4 C12.4 27 11.6 24 12 21Z" '
+            f'fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M10 20 C12 22 14 25 15.4 28.4 C13 27.6 11 24 9.6 21.4Z" fill="{light}"/>'
+            f'<path d="M16 28.4 C21 29.6 28 29.6 34 28.2" fill="none" stroke="{light}" stroke-width="1.2" stroke-linecap="round"/>'
+            + ears +
+            f'<path d="M12.6 12.4 C9 12 6.8 13.6 5.6 15.4 L{snout} 18.4 C{snout - 0.4} 19.2 {snout} 19.8 {snout + 0.8} 20 L8 21.4 '
+            f'C11 22 14 20.4 15 17.6 C15.6 15.2 14.6 13 12.6 12.4Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M{snout + 0.2} 19.6 L8 21.4 C10 21.6 11.6 20.8 12.4 19.4 C9 19.6 6 19.4 {snout + 0.6} 18.8Z" fill="{light}"/>'
+            f'<circle cx="{snout + 0.2}" cy="18.8" r="0.9" fill="#1a1210"/>'
+            '<path d="M7.4 15.6 C8 15 9.2 15 9.6 15.6 C9 16.2 8 16.2 7.4 15.6Z" fill="#1a1210"/>')
+
+
+def red_fox(x, y, s):
+    """A red fox trotting: a fiery orange coat, white cheeks, throat and
+    tail tip, black stockings and tall black-backed ears."""
+    rim = "#3a1606"
+    ears = (f'<path d="M12 12.8 L14.8 6 L16 13.6Z" fill="#1a1210" stroke="{rim}" stroke-width="0.9" stroke-linejoin="round"/>'
+            f'<path d="M9.2 13 L10.6 5.8 L13.6 12.2Z" fill="#d8642a" stroke="{rim}" stroke-width="0.9" stroke-linejoin="round"/>'
+            '<path d="M10.6 7.6 L10.2 11.8 L12.2 12Z" fill="#1a1210"/>')
+    return _grid(x, y, s, _fox("#d8642a", rim, "#fbf4ea", "#2a1a12", ears, 1.6)
+                 + '<path d="M20 19.4 C25 18 31 18 35 19.6" fill="none" stroke="#f09a5a" stroke-width="1.3" stroke-linecap="round"/>')
+
+
+def arctic_fox(x, y, s):
+    """An arctic fox in its white winter coat: thick fur shaded blue-grey,
+    short rounded ears, a short snout and a very full tail."""
+    rim = "#4a5460"
+    ears = (f'<path d="M12.4 12.8 C12.4 10 13.8 8.6 15.6 9.4 L15.6 13.6Z" fill="#dfe4ea" stroke="{rim}" stroke-width="0.9"/>'
+            f'<path d="M9.4 13 C9 10 10.6 8.4 12.6 9.2 L13 12.6Z" fill="#f4f6f8" stroke="{rim}" stroke-width="0.9"/>')
+    return _grid(x, y, s, _fox("#f4f6f8", rim, "#ffffff", "#e4e8ee", ears, 3.2)
+                 + '<path d="M16 23 C22 21.6 30 21.6 36 23.4 M38 26 C41 27 43 30 43.6 33" fill="none" stroke="#c8d0da" stroke-width="1.2" stroke-linecap="round"/>')
+
+
+def mallard(x, y, s):
+    """A mallard drake swimming: a glossy green head, a yellow bill, a
+    thin white collar, a chestnut breast, a pale grey body, the blue
+    wing patch edged white, and a black tail with its curled feathers."""
+    rim = "#2a241e"
+    body = (_ripple(3, 46, 38) +
+            '<path d="M38 26 C41 23 44 23.4 44.4 26 C43.6 25 42 25 41 26.6" fill="none" stroke="#111" stroke-width="1.2" stroke-linecap="round"/>'
+            f'<path d="M10 30 C10 24 16 21 24 21.6 C32 22 40 23 44 27.6 C45.6 30 44 34 40 35.6 C32 38 18 38 12 35 C10.6 34 10 32 10 30Z" '
+            f'fill="#c8c4bc" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M37 26 C40 26.4 43 27.4 44 29.6 C43.4 32 41.4 33.6 38.6 34Z" fill="#1e1e22"/>'
+            '<path d="M10 30 C10 24 14 21.6 18.6 22 C19.6 26 19 31 16.6 35.6 C12.6 35 10 33 10 30Z" fill="#7a3a22"/>'
+            f'<path d="M20 24.6 C26 22.4 33 22.6 38 25 C35 28.6 28 30 21 29Z" fill="#8a7a68" stroke="{rim}" stroke-width="0.9"/>'
+            '<path d="M27 26.6 H35 L33.6 28.6 H26Z" fill="#3a5ac8" stroke="#f4f4f4" stroke-width="0.7"/>'
+            f'<path d="M17 23 C15 19 14 16 14.4 13" fill="none" stroke="{rim}" stroke-width="5.6" stroke-linecap="round"/>'
+            '<path d="M17 23 C15 19 14 16 14.4 13" fill="none" stroke="#7a3a22" stroke-width="4" stroke-linecap="round"/>'
+            '<path d="M13 19.6 C14.6 20.4 16.4 20.4 17.6 19.6" fill="none" stroke="#f8f8f4" stroke-width="1.1"/>'
+            f'<path d="M9 13 C9 8.6 12 6.6 15 7 C18 7.4 19.4 10 18.6 13.4 C18 16.4 16.4 19 13.6 19.4 C11 19.6 9 17 9 13Z" '
+            f'fill="#1e7a3a" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M11.6 9 C13 8 15 8 16.4 9" fill="none" stroke="#4ab86a" stroke-width="1.2" stroke-linecap="round"/>'
+            '<path d="M9.6 12.4 C7 12.6 4 13.6 2.4 15 C2.6 16 4 16.6 6 16.2 L10 15Z" fill="#e8c830" stroke="#5a4a08" stroke-width="0.8"/>'
+            '<circle cx="12.4" cy="11.6" r="0.9" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def _camel(coat, rim, light, humps, extra=""):
+    """A camel walking to the left on long, knobbly-kneed legs with broad
+    pads, its neck dipping forward and rising to a small head with a
+    drooping lip; `humps` are the paths of its humps, `extra` goes over
+    the coat (a winter shag)."""
+    neck = "M18 23.4 C12 26.4 8 26 7 20.4 C6.4 16.6 7.2 13.6 8.2 11.4"
+    return (_tail("M40.6 22.6 C42.6 25 42.6 29 41.6 32", coat, tuft=rim, width=1.2)
+            + _jointed_legs(coat, rim, (15, 19, 31.6, 35.6), top=28, bottom=45, width=3, hoof=shade(coat, 0.7), hind_from=28)
+            + "".join(f'<path d="{d}" fill="{coat}" stroke="{rim}" stroke-width="1"/>' for d in humps) +
+            f'<path d="M14 24 C14 20 20 18 26 18.6 C32 18 38 19.6 40.6 23 C42 26 41 30 38 31 C30 32.6 20 32.6 16 31 '
+            f'C14 29.6 13.6 27 14 24Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M17 30 C23 31.4 31 31.4 37.6 30" fill="none" stroke="{light}" stroke-width="1.4" stroke-linecap="round"/>'
+            f'<path d="{neck}" fill="none" stroke="{rim}" stroke-width="6.4" stroke-linecap="round"/>'
+            f'<path d="{neck}" fill="none" stroke="{coat}" stroke-width="4.6" stroke-linecap="round"/>'
+            f'<path d="M11.4 9.4 C9 7.8 5.4 8.2 3.6 9.8 L1.6 12.4 C1.2 13.8 2.2 14.8 3.6 14.6 L7.6 14 C9.8 13.6 11.6 12.2 11.4 9.4Z" '
+            f'fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M1.8 13.4 C2.4 15.4 4 15.8 5 15 C4.6 14.2 3.4 13.8 1.8 13.4Z" fill="{shade(coat, 0.8)}" stroke="{rim}" stroke-width="0.6"/>'
+            f'<path d="M10 8.6 L10.6 6.4 L11.8 8.8Z" fill="{coat}" stroke="{rim}" stroke-width="0.7"/>'
+            '<path d="M6.2 10.6 C6.8 10 7.8 10 8.2 10.6" fill="none" stroke="#1a1008" stroke-width="0.9" stroke-linecap="round"/>'
+            '<circle cx="7.2" cy="11" r="0.6" fill="#1a1008"/>'
+            '<circle cx="2.4" cy="11.8" r="0.45" fill="#1a1008"/>'
+            + extra)
+
+
+def dromedary(x, y, s):
+    """A dromedary: a sandy, short-coated camel with one high hump."""
+    return _grid(x, y, s, _camel("#dcaa62", "#4a3010", "#f0d4a0", ("M19 20.4 C20 10.6 32 9.6 35.4 19.6Z",)))
+
+
+def bactrian_camel(x, y, s):
+    """A Bactrian camel: a darker, heavier camel with two humps, a shaggy
+    brown mane on its humps and throat."""
+    shag = ('<path d="M9.6 24.4 C8.6 26.6 9.6 29 11.4 29.6 C12 27.6 12 25.4 11.6 23.6Z M7.4 12 C5.6 14 5.2 17 5.6 19.4 '
+            'C6.6 18 7.2 16 7.8 14Z" fill="#5a3418"/>'
+            '<path d="M17.6 14.6 C19.4 12 22.6 12 24 14.6 M28.4 14.4 C30.4 11.8 33.6 12 35.2 14.6" fill="none" stroke="#5a3418" stroke-width="2.2" stroke-linecap="round"/>')
+    return _grid(x, y, s, _camel("#b07a44", "#3a2410", "#d8aa74",
+                                 ("M16.6 20.4 C16.6 12 25.6 11 26.4 19.8Z", "M27.4 19.8 C28 11.6 37 11.4 37.4 20.4Z"), shag))
+
+
+def nile_crocodile(x, y, s):
+    """A Nile crocodile basking with its jaws agape, seen from the side: a
+    long olive-bronze body with dark cross bands and a ridged back, a long
+    tail curving up at its end, short bent legs, and rows of teeth."""
+    hide, rim = "#7a7a3a", "#1e200c"
+    legs = "".join(f'<path d="{d}" fill="none" stroke="{rim}" stroke-width="4.6" stroke-linecap="round" stroke-linejoin="round"/>'
+                   f'<path d="{d}" fill="none" stroke="{hide}" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>'
+                   for d in ("M15 30 L13 35 L10.6 37.6", "M19.6 30.6 L19 35.6 L16.6 38",
+                             "M28 30.6 L30.4 35.6 L28.4 38", "M32 30 L35.4 34.6 L34 37.6"))
+    toes = "".join(f'<path d="M{tx} {ty} l-2.2 0.6 M{tx} {ty} l-1.8 1.6" stroke="{rim}" stroke-width="0.9" stroke-linecap="round"/>'
+                   for tx, ty in ((10.8, 37.6), (16.8, 38), (28.6, 38), (34.2, 37.6)))
+    ridge = "".join(f'<path d="M{rx} {ry} l1 -1.8 l1 1.8Z" fill="#5a5a28" stroke="{rim}" stroke-width="0.6"/>'
+                    for rx, ry in ((16, 22.2), (19, 21.8), (22, 21.8), (25, 22), (28, 22.4), (31, 23), (34, 23.4),
+                                   (37, 23.2), (40, 22), (42.6, 19.8)))
+    bands = "".join(f'<path d="M{bx} 23 C{bx - 0.6} 26 {bx - 0.4} 28.6 {bx + 0.4} 30.6" fill="none" stroke="#4a4a20" stroke-width="1.2"/>'
+                    for bx in (18, 22, 26, 30, 34))
+    body = (legs + toes + ridge +
+            f'<path d="M11 24 C15 21.6 24 21.6 30 22.8 C34 23.6 37.6 24.4 40.4 23 C43.4 21.4 45.4 18 46 14 C47.6 18 47.4 23 44.4 26.4 '
+            f'C41 30 36 30.4 31 30.6 C25 31.6 17 31.6 12.6 29.8Z" fill="{hide}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M14 29.4 C20 31 28 31 35 29.6" fill="none" stroke="#c8c088" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M37.4 25 C37 27 37.2 28.6 37.8 30 M41.4 23.6 C41.2 25.4 41.4 27 42 28.2" fill="none" stroke="#4a4a20" stroke-width="1.2"/>'
+            + bands +
+            '<path d="M12.6 24.6 C10 23.4 6 23.6 1.6 26.2 C1.2 27.2 1.6 28.2 2.4 28.4 L10.4 29.6 C12 29.8 13.4 29 14 27.6Z" '
+            f'fill="#8a8a46" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M13.4 24.6 C10.6 22.4 6 19.6 1.6 18.6 C1 19.4 1.2 20.6 2 21 L9.6 25.4 Z" fill="#8a8a46" stroke="#1e200c" stroke-width="1"/>'
+            '<path d="M2.4 21.2 L9.6 25.4 L2.6 26.4Z" fill="#e8a8a0"/>'
+            + "".join(f'<path d="M{tx} {ty} l0.6 1.3 l0.7 -1Z" fill="#f4f0e0"/>' for tx, ty in ((3, 19.6), (4.8, 20.6), (6.6, 21.6), (8.2, 22.6))) +
+            "".join(f'<path d="M{tx} {ty} l0.6 -1.3 l0.7 1Z" fill="#f4f0e0"/>' for tx, ty in ((3, 26.6), (4.8, 26.4), (6.6, 26.2), (8.4, 26))) +
+            '<path d="M10.6 21.6 C11.2 19.8 13.2 19.8 13.8 21.8Z" fill="#8a8a46" stroke="#1e200c" stroke-width="0.8"/>'
+            '<circle cx="12.2" cy="21.6" r="0.7" fill="#d8c040"/><path d="M12.2 21.1 V22.1" stroke="#111" stroke-width="0.4"/>'
+            '<circle cx="2" cy="19.4" r="0.5" fill="#1e200c"/>')
+    # A long, low animal: stretched upwards so that it fills its square as the others do.
+    return _grid(x, y, s, f'<g transform="translate(0 -6.8) scale(1 1.24)">{body}</g>')
+
+
 def hydrangea(x, y, s):
     """A garden hydrangea: one big round ball of many small four-petalled
     blue and violet flowers over broad, toothed green leaves."""
@@ -4218,19 +4698,23 @@ def domestic_goat(x, y, s):
 
 
 def domestic_horse(x, y, s):
-    """A brown horse standing: a long body on slender legs with dark lower
-    legs, an arched neck with a black mane, a long head and a flowing black
-    tail."""
+    """A bay horse standing: a rounded barrel on slender jointed legs, a
+    high, arched neck with a black mane, a long head carried forward and
+    down, and a flowing black tail."""
     coat, rim = "#9a5a2a", "#2a1608"
-    body = ('<path d="M40 18 C45 20 46 28 44 36 C43 38 41 37 41 35 C42 30 41 24 39 21Z" fill="#1e140c" stroke="#0a0604" stroke-width="0.8"/>'
-            + _legs(coat, rim, (14, 18.4, 32, 36.4), top=28, bottom=44, width=3.4, hoof="#1e140c", hind_from=28) +
-            f'<path d="M12 20 C14 15 34 15 40 17 C43 20 43 27 39 30 C30 32 19 32 14 29 C12 26 11 23 12 20Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
-            f'<path d="M14 22 C12 16 11 12 11 8 C10 5 6 3 3 5 L1.4 10 C1 12 3 13 5 12 L8 11 C9 15 10 19 12 25Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
-            '<path d="M11 8 C11.6 12 12.6 16 15 20 C16 18 15 13 13.6 9 C13 6 11.6 5 11 8Z" fill="#1e140c"/>'
-            '<path d="M8.6 4 L10 1 L10.6 4.6Z" fill="#9a5a2a" stroke="#2a1608" stroke-width="0.7"/>'
-            '<circle cx="6" cy="6.4" r="0.9" fill="#111"/>'
-            '<ellipse cx="2" cy="10" rx="0.7" ry="0.5" fill="#1e140c"/>'
-            '<path d="M16 19 C22 17 30 17 36 18" fill="none" stroke="#c07a40" stroke-width="1.3" stroke-linecap="round"/>')
+    body = ('<path d="M40.6 18 C45.6 20 46.4 28 44.4 36.4 C43.6 38.4 41.4 37.6 41.4 35.4 C42.4 30 41.4 24 39.4 21Z" fill="#1e140c" stroke="#0a0604" stroke-width="0.8"/>'
+            + _jointed_legs(coat, rim, (14.4, 18.8, 32, 36.4), top=27, bottom=44, width=3.4, hoof="#1e140c", hind_from=28) +
+            f'<path d="M13 20 C15 15.6 24 15 32 15.6 C38 15.6 42 18 42.6 22 C43 27 40 30.6 36 30.6 C28 31.4 20 31.4 15 30 '
+            f'C12.4 28 12 23.6 13 20Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M23.6 16.6 C21 10.4 16 5.6 11.4 4.8 L7.4 9.6 C10 12.6 11.4 18 13 24 Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M12.4 4.4 C9.4 2.6 7 3.6 5.6 6.2 L2.2 12.6 C1.6 14.4 2.8 15.8 4.4 15.4 L6.4 14.6 C7.6 12.6 8.6 11.2 10 10.2 '
+            f'L12.8 7.6Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M2.2 12.6 C1.6 14.4 2.8 15.8 4.4 15.4 L5.4 15 C4.8 13.6 4.2 12.6 3.2 11.4Z" fill="#3a2010"/>'
+            '<path d="M11.6 4.4 C16 5.4 20.4 10 23.8 16.2 C21.8 15.6 20 13.4 18.6 11.8 C16.6 9.6 14 7.6 11 6.8Z" fill="#1e140c"/>'
+            '<path d="M10 4.6 C10.6 3.4 11.6 1.2 12.6 0.8 C12.8 2.4 12.4 3.6 11.6 4.8Z" fill="#9a5a2a" stroke="#2a1608" stroke-width="0.7"/>'
+            '<circle cx="7.4" cy="7" r="0.9" fill="#111"/>'
+            '<ellipse cx="2.8" cy="12.8" rx="0.6" ry="0.5" fill="#0a0604"/>'
+            '<path d="M17 18 C23 16.6 31 16.6 37 17.8" fill="none" stroke="#c07a40" stroke-width="1.3" stroke-linecap="round"/>')
     return _grid(x, y, s, body)
 
 
@@ -4254,28 +4738,30 @@ def donkey(x, y, s):
 
 
 def house_cat(x, y, s):
-    """A ginger house cat sitting, seen from the side with its head turned
-    to the viewer: striped orange coat, white chest, green eyes and a tail
-    curled round its feet."""
+    """A ginger house cat sitting in profile, facing left like the other
+    animals: a striped orange coat, white chest, chin and paws, a green
+    eye, and its tail curled round its feet."""
     coat, rim = "#e8963a", "#4a2a0a"
-    stripes = "".join(f'<path d="M{a} {b} q3 1 5 -1" fill="none" stroke="#b8621a" stroke-width="1.3" stroke-linecap="round"/>'
-                      for a, b in ((24, 24), (25, 29), (27, 34)))
-    body = (f'<path d="M34 42 C42 42 46 38 44 33 C43 31 41 32 42 34 C43 37 40 39 34 39Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
-            f'<path d="M14 44 C12 36 14 26 20 22 C26 19 32 22 34 30 C36 36 36 42 34 44Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+    stripes = "".join(f'<path d="{d}" fill="none" stroke="#b8621a" stroke-width="1.3" stroke-linecap="round"/>'
+                      for d in ("M24 22.6 q2 3 1 6", "M28.4 24.4 q2 3 0.6 6", "M29 35.4 q3 -1 5 1", "M28.4 39 q3 -1 5.4 0.6",
+                                "M17 12 l1.2 2.4", "M20 11.6 l0.6 2.6"))
+    body = (f'<path d="M30 44 C38 44.6 44.6 42 44.4 37 C44.2 34 42 33 41 35 C41.8 38 39 40.6 32 41Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M16 44 C14 38 15 30 18 25 C20 21 24 19.6 28 21 C33 23 36 30 36 36 C36 40 35 43 33 44Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M26 34 C30 31 35.4 33 35.8 38 C35.8 42 33 44 28 44 C26 42 25 38 26 34Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M16.6 43.6 C15 38 15.6 31 18.4 26 C19.8 30 19.8 37 21.2 43.6Z" fill="#fbf4e8"/>'
             + stripes +
-            '<path d="M16 44 C15 38 16 32 19 28 C21 32 21 38 22 44Z" fill="#fbf4e8"/>'
-            f'<path d="M15 44 C15 41 17 40 19 40 C21 40 22 42 22 44Z M23 44 C23 41 25 40 27 40 C29 40 30 42 30 44Z" fill="#fbf4e8" stroke="{rim}" stroke-width="0.9"/>'
-            f'<path d="M10 10 L9 2 L15.6 7 Z M26 10 L27 2 L20.4 7Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
-            '<path d="M10.4 8.6 L10 4 L13.6 7Z M25.6 8.6 L26 4 L22.4 7Z" fill="#f0a0a0"/>'
-            f'<ellipse cx="18" cy="14" rx="10" ry="8.4" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
-            '<path d="M14 7 L15 10 M18 6.4 V9.6 M22 7 L21 10" stroke="#b8621a" stroke-width="1.2" stroke-linecap="round"/>'
-            '<path d="M12 18 C14 21 22 21 24 18 C22 16 14 16 12 18Z" fill="#fbf4e8"/>'
-            '<ellipse cx="14.4" cy="13.4" rx="1.7" ry="2" fill="#7ac040" stroke="#2a3a10" stroke-width="0.5"/>'
-            '<ellipse cx="21.6" cy="13.4" rx="1.7" ry="2" fill="#7ac040" stroke="#2a3a10" stroke-width="0.5"/>'
-            '<ellipse cx="14.4" cy="13.4" rx="0.5" ry="1.5" fill="#111"/><ellipse cx="21.6" cy="13.4" rx="0.5" ry="1.5" fill="#111"/>'
-            '<path d="M17 16.6 H19 L18 17.8Z" fill="#d86a7a"/>'
-            '<path d="M18 17.8 Q16.6 19.4 15.4 18.6 M18 17.8 Q19.4 19.4 20.6 18.6" fill="none" stroke="#4a2a0a" stroke-width="0.6"/>'
-            '<path d="M12 17 L6 16 M12 18 L6 19 M24 17 L30 16 M24 18 L30 19" stroke="#4a2a0a" stroke-width="0.4"/>')
+            f'<path d="M14.6 44 C14.6 42 16.4 41 18.2 41 C20 41 21 42.4 21 44Z M20.6 44 C20.6 42.4 22 41.6 23.6 41.6 C25 41.6 26 42.6 26 44Z" '
+            f'fill="#fbf4e8" stroke="{rim}" stroke-width="0.9"/>'
+            f'<path d="M19.4 11.4 L22.6 5.2 L23.6 12.6Z" fill="{shade(coat, 0.85)}" stroke="{rim}" stroke-width="1" stroke-linejoin="round"/>'
+            f'<path d="M20.4 10.8 C16.4 9.8 12.4 11.4 10.6 14 L8.8 17 C8.4 18 9 18.8 10 19 L12.2 19.6 C14.2 21.6 18.2 22.6 21.2 21 '
+            f'C24.4 19.4 25 14.6 22.6 12Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="M15.4 11.2 L16.4 4.6 L20.8 10.6Z" fill="{coat}" stroke="{rim}" stroke-width="1" stroke-linejoin="round"/>'
+            '<path d="M16.4 10.4 L16.8 6.8 L19.2 10.2Z" fill="#f0a0a0"/>'
+            '<path d="M9 17.8 C9.8 19.8 12.2 20.4 14.2 19.6 C13.2 18.4 11.2 18 9 17.8Z" fill="#fbf4e8"/>'
+            '<path d="M12.6 14.6 C13.4 13.4 15.4 13.4 16.2 14.6 C15.4 15.8 13.4 15.8 12.6 14.6Z" fill="#7ac040" stroke="#2a3a10" stroke-width="0.5"/>'
+            '<ellipse cx="14.4" cy="14.6" rx="0.4" ry="1" fill="#111"/>'
+            '<path d="M8.8 16.4 C9.4 16 10.2 16.2 10.2 17 C9.6 17.4 9 17.2 8.8 16.4Z" fill="#d86a7a"/>'
+            '<path d="M10.4 18.4 C11 19 11.8 19 12.2 18.6" fill="none" stroke="#4a2a0a" stroke-width="0.6"/>')
     return _grid(x, y, s, body)
 
 
@@ -4424,21 +4910,25 @@ def reticulated_giraffe(x, y, s):
 
 
 def white_rhinoceros(x, y, s):
-    """A white rhinoceros standing with its head low: a massive grey body
-    with folds of skin, a broad square mouth, two horns of which the front
-    one is long, and thick pillar legs."""
+    """A white rhinoceros grazing with its long head held low: a massive
+    smooth grey body with the hump over the shoulders, two horns of which
+    the front one is long, and the broad, square, flat-lipped mouth that
+    gives the animal its name."""
     coat, rim = "#9aa0a4", "#2a2e32"
-    body = (_legs(coat, rim, (13, 18.4, 31, 36.4), top=30, bottom=44, width=5, hoof="#6a7074", hind_from=28) +
-            f'<path d="M12 24 C13 16 22 13 30 13 C38 13 44 18 44 25 C44 31 40 34 34 34 H18 C14 34 12 30 12 24Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
-            '<path d="M20 15 C22 20 22 28 20 33 M33 14 C35 20 35 28 33 33.6" fill="none" stroke="#7a8084" stroke-width="0.9"/>'
-            '<path d="M16 31 C22 33 30 33 38 31" fill="none" stroke="#b8bec2" stroke-width="1.6"/>'
-            f'<path d="M14 18 C10 19 6 22 3 27 C2 30 3 33 6 33 L12 32 C15 30 16 25 16 21Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
-            '<path d="M3 27 C1.6 30 2.6 33 5.6 33.4 L6.6 28Z" fill="#8a9094"/>'
-            '<path d="M5 26 C3 21 2.6 16 3.6 12 C6 16 7.6 20 8.6 24Z" fill="#d8d0c0" stroke="#4a4438" stroke-width="0.9"/>'
-            '<path d="M9.6 22.6 C9.6 20 10.6 18.6 11.6 18 C12.4 20 12.4 21.6 12 23Z" fill="#d8d0c0" stroke="#4a4438" stroke-width="0.8"/>'
-            '<circle cx="11" cy="25.6" r="0.8" fill="#111"/>'
-            f'<path d="M14 17.6 L15 13.6 L17.4 17Z" fill="{coat}" stroke="{rim}" stroke-width="0.8"/>'
-            '<path d="M40 20 C43 21 44 23 43.6 25" fill="none" stroke="#2a2e32" stroke-width="1.2"/>')
+    body = (_legs(coat, rim, (15, 20.4, 31, 36.4), top=30, bottom=44, width=5, hoof="#6a7074", hind_from=28) +
+            f'<path d="M14 23 C14 16 18 11.6 23 12 C26 10.4 30 10.6 33 12.4 C39 13 44 17.6 44 24.6 C44 31 40 34 34 34 '
+            f'H20 C16 34 14 29 14 23Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M18 31.6 C24 33.4 31 33.4 38 31.4" fill="none" stroke="#b8bec2" stroke-width="1.6"/>'
+            '<path d="M22.6 14 C25 15 27.6 14.6 30 13.2" fill="none" stroke="#b8bec2" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M40 20 C43 21 44 23 43.6 25" fill="none" stroke="#2a2e32" stroke-width="1.2"/>'
+            f'<path d="M19 15 C14 15.6 9 18.4 6.4 23 L3.4 29.4 C2.6 31 2.6 32.4 2.6 33.6 V37 H10.6 C12.4 37 13 35.6 14 33.6 '
+            f'C16.4 29 19.6 25 20.4 20Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M2.6 34.2 H9.6 M9.6 34.2 C10.4 34.8 10.6 35.8 10.4 37" fill="none" stroke="#2a2e32" stroke-width="0.9"/>'
+            '<path d="M3 34.6 H9.4 V36.6 H3Z" fill="#b0b6ba"/>'
+            '<path d="M4.2 29.6 C2.4 25 2 19.6 2.8 15 C5.2 19 7 23.4 7.6 27.6Z" fill="#d8d0c0" stroke="#4a4438" stroke-width="0.9"/>'
+            '<path d="M8.8 25.4 C8.8 22.8 9.8 21.4 10.8 20.8 C11.6 22.8 11.6 24.4 11.2 25.8Z" fill="#d8d0c0" stroke="#4a4438" stroke-width="0.8"/>'
+            '<circle cx="12.4" cy="26.4" r="0.8" fill="#111"/>'
+            f'<path d="M16.4 16.4 L16.6 11.6 L19.4 15.6Z" fill="{coat}" stroke="{rim}" stroke-width="0.8"/>')
     return _grid(x, y, s, body)
 
 
