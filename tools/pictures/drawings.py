@@ -3866,6 +3866,172 @@ def chain_mail(x, y, s):
     return _grid(x, y, s, body, defs)
 
 
+def ship_model(x, y, s):
+    """A shipyard model of a three-masted clipper under full sail on its
+    wooden stand: a dark hull with a gilt stripe, tiers of bellied white
+    sails, jibs at the bow, rigging and a pennant at each masthead."""
+    hull, hull_grad = _gradient("hull", "#6a3a1c", "#2a140a")
+    sail, sail_grad = _gradient("sail", "#fffdf6", "#d8ccb0", horizontal=True)
+    sails = []
+    for mx, top in ((14, 9), (24.6, 5), (34.6, 9)):
+        rows = ((top, 6.4, 5.2), (top + 6, 8, 6.2), (top + 12.6, 9.4, 7.4))
+        for yy, half, h in rows:
+            sails.append(f'<path d="M{mx - half:.1f} {yy:.1f} H{mx + half:.1f} C{mx + half + 1:.1f} {yy + h / 2:.1f} '
+                         f'{mx + half + 1:.1f} {yy + h / 2:.1f} {mx + half:.1f} {yy + h:.1f} H{mx - half:.1f} '
+                         f'C{mx - half + 1:.1f} {yy + h / 2:.1f} {mx - half + 1:.1f} {yy + h / 2:.1f} {mx - half:.1f} {yy:.1f}Z" '
+                         f'fill="url(#{sail})" stroke="#5a4a30" stroke-width="0.7"/>')
+        sails.append(f'<path d="M{mx} {top - 3.4} L{mx - 3.4} {top - 2.2} L{mx} {top - 1.6}Z" fill="#c8342a"/>')
+    masts = "".join(f'<path d="M{mx} {top - 3.6} V31" stroke="#3a2010" stroke-width="1.1"/>'
+                    for mx, top in ((14, 9), (24.6, 5), (34.6, 9)))
+    body = ('<path d="M2.6 28 L14 5.4 M2.6 28 L24.6 1.6 M34.6 5.6 L46 29" stroke="#5a4a30" stroke-width="0.5"/>'
+            + masts + "".join(sails) +
+            '<path d="M3 28.6 L13.2 9.6 V27Z M6.6 29 L13.4 16.6 V28.6Z" fill="#f4eee0" stroke="#5a4a30" stroke-width="0.6"/>'
+            f'<path d="M1 27.6 L44 28.4 C45.6 28.4 46.4 29.4 46 31 L44.6 35 C44 36.6 42 37 40 37 L9.6 37 C6 37 3.6 33 1 27.6Z" '
+            f'fill="url(#{hull})" stroke="#140a04" stroke-width="1" stroke-linejoin="round"/>'
+            '<path d="M3.4 30.6 L45.6 31" stroke="#e8b83a" stroke-width="1.2"/>'
+            '<path d="M6.6 34.4 L44.8 34.2" stroke="#8a5030" stroke-width="0.7"/>'
+            '<path d="M14 37 V41.6 M34 37 V41.6" stroke="#3a1e0a" stroke-width="2.2"/>'
+            '<path d="M11 36.6 Q14 39.4 17 36.6 M31 36.6 Q34 39.4 37 36.6" stroke="#6a3a18" stroke-width="1.4" fill="none"/>'
+            '<rect x="6" y="41.4" width="36" height="4.4" rx="1" fill="#a8642e" stroke="#3a1a08" stroke-width="1"/>'
+            '<path d="M8 43 H40" stroke="#d89a5a" stroke-width="0.8"/>'
+            f'<defs>{hull_grad}{sail_grad}</defs>')
+    return _grid(x, y, s, body)
+
+
+def bone_flute(x, y, s):
+    """A prehistoric flute made from the wing bone of a large bird: a
+    pale, slightly bent hollow shaft, cut open at the blowing end, one
+    knobbly joint end left on, and a row of finger holes."""
+    gid, grad = _gradient("bone", "#fbf4e0", "#c8b48a", horizontal=False)
+    holes = "".join(f'<ellipse cx="{hx}" cy="{hy}" rx="1.9" ry="1.4" fill="#2a1c0c" stroke="#7a6440" stroke-width="0.5" '
+                    f'transform="rotate(-36 {hx} {hy})"/>'
+                    for hx, hy in ((17.4, 28.2), (22, 24.8), (26.6, 21.2), (31, 17.8), (35.2, 14.6)))
+    body = (f'<path d="M9.6 36.4 C18 31 30 22.6 39.6 12.4 L43.6 16.6 C34 26.4 21.4 35.6 12.8 40.6Z" fill="url(#{gid})" '
+            'stroke="#4a3a20" stroke-width="1.1" stroke-linejoin="round"/>'
+            '<ellipse cx="41.6" cy="14.5" rx="3.1" ry="2" transform="rotate(-46 41.6 14.5)" fill="#e8dcc0" stroke="#4a3a20" stroke-width="1"/>'
+            '<ellipse cx="41.6" cy="14.5" rx="1.9" ry="1.1" transform="rotate(-46 41.6 14.5)" fill="#3a2a18"/>'
+            f'<path d="M6.6 35.4 C4 33 5.4 29.4 8.6 30.4 C11 28.6 14.4 31 13.4 34 C15.6 36.6 13.6 40.4 10.6 39.6 '
+            f'C9.6 42 5.4 42 5.4 39 C3 38.4 3.6 35.6 6.6 35.4Z" fill="url(#{gid})" stroke="#4a3a20" stroke-width="1.1"/>'
+            '<path d="M7 33.4 q1.4 -1 2.6 0.4 M8 38 q1.6 0.6 2.6 -0.6" fill="none" stroke="#a8905a" stroke-width="0.7"/>'
+            '<path d="M14 34.6 C22 29.6 31 22 38.6 14.6" fill="none" stroke="#ffffff" stroke-width="0.9" opacity="0.8"/>'
+            + holes)
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def calendar_stone(x, y, s):
+    """The great round calendar stone: a carved face in the middle between
+    four panels, then a ring of the twenty day signs, a ring of pointed
+    rays and a broad outer band, all in grey basalt."""
+    stone = new_id("calstone")
+    defs = (f'<defs><radialGradient id="{stone}" cx="0.4" cy="0.35" r="0.75">'
+            f'<stop offset="0" stop-color="#d8d0c0"/><stop offset="0.7" stop-color="#a89e8c"/>'
+            f'<stop offset="1" stop-color="#6e6656"/></radialGradient></defs>')
+    carve = 'fill="none" stroke="#3a342a" stroke-width="0.8"'
+    def polar(r, a):
+        return 24 + r * math.cos(math.radians(a)), 24 + r * math.sin(math.radians(a))
+    cells = []
+    for i in range(20):
+        a = -90 + i * 18
+        cx, cy = polar(13.2, a)
+        cells.append(f'<rect x="{cx - 1.6:.2f}" y="{cy - 1.6:.2f}" width="3.2" height="3.2" rx="0.4" '
+                     f'transform="rotate({a + 90} {cx:.2f} {cy:.2f})" fill="#c8bca4" stroke="#3a342a" stroke-width="0.6"/>'
+                     f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="0.6" fill="#3a342a"/>')
+    rays = []
+    for i in range(8):
+        a = -90 + i * 45
+        (tx, ty), (lx, ly), (rx, ry) = polar(21, a), polar(16, a - 9), polar(16, a + 9)
+        rays.append(f'<path d="M{lx:.2f} {ly:.2f} L{tx:.2f} {ty:.2f} L{rx:.2f} {ry:.2f}" fill="#c8bca4" stroke="#3a342a" stroke-width="0.7"/>')
+    dots = "".join(f'<circle cx="{polar(19, a)[0]:.2f}" cy="{polar(19, a)[1]:.2f}" r="0.55" fill="#3a342a"/>'
+                   for a in range(-90 + 22, 270, 45))
+    panels = "".join(f'<rect x="{px:.2f}" y="{py:.2f}" width="4.4" height="4.4" rx="0.6" transform="rotate(45 {px + 2.2:.2f} {py + 2.2:.2f})" '
+                     f'fill="#b8ac94" stroke="#3a342a" stroke-width="0.7"/>'
+                     for px, py in ((13.8, 13.8), (29.8, 13.8), (13.8, 29.8), (29.8, 29.8)))
+    body = (f'<circle cx="24" cy="24" r="22.4" fill="url(#{stone})" stroke="#2a2620" stroke-width="1.1"/>'
+            f'<circle cx="24" cy="24" r="21" {carve}/><circle cx="24" cy="24" r="16" {carve}/>'
+            + "".join(rays) + dots +
+            f'<circle cx="24" cy="24" r="15.4" {carve}/><circle cx="24" cy="24" r="11" {carve}/>'
+            + "".join(cells) + panels +
+            '<circle cx="24" cy="24" r="6.6" fill="#c8bca4" stroke="#3a342a" stroke-width="0.9"/>'
+            '<path d="M20.4 22.4 h2.4 M25.2 22.4 h2.4" stroke="#3a342a" stroke-width="1.1" stroke-linecap="round"/>'
+            '<path d="M21.4 26 Q24 27.6 26.6 26" fill="none" stroke="#3a342a" stroke-width="0.9"/>'
+            '<path d="M23 26.8 L24 30 L25 26.8Z" fill="#a84a3a" stroke="#3a342a" stroke-width="0.5"/>'
+            '<circle cx="20" cy="19.6" r="0.8" fill="#3a342a"/><circle cx="28" cy="19.6" r="0.8" fill="#3a342a"/>')
+    return _grid(x, y, s, body, defs)
+
+
+def painted_coffin(x, y, s):
+    """One anthropoid coffin of painted wood standing upright: a gilded
+    face under a striped blue wig, a broad collar of coloured bands, and
+    bands of painted signs down to the feet."""
+    wood, wood_grad = _gradient("coffin", "#f0d890", "#b8903a", horizontal=True)
+    face, face_grad = _gradient("coffinface", "#f8d868", "#c8902a", horizontal=True)
+    case = ("M24 2 C31 2 35 6 35 12 C35 15 34.6 17 34 18 C36.6 21 37 26 36 31 C35.4 36 33 40 32 44 "
+            "C31.6 46 16.4 46 16 44 C15 40 12.6 36 12 31 C11 26 11.4 21 14 18 C13.4 17 13 15 13 12 C13 6 17 2 24 2Z")
+    collar = "".join(f'<path d="M{14.4 + i * 0.4:.1f} {19.6 + i * 2.2:.1f} Q24 {25.4 + i * 2.6:.1f} {33.6 - i * 0.4:.1f} {19.6 + i * 2.2:.1f}" '
+                     f'fill="none" stroke="{c}" stroke-width="2"/>'
+                     for i, c in enumerate(("#2a6ab8", "#c8342a", "#3a9a5a", "#e8b83a")))
+    signs = "".join(f'<rect x="{22.4}" y="{yy}" width="3.2" height="1.8" fill="{c}"/>'
+                    for yy, c in ((33, "#2a6ab8"), (36, "#c8342a"), (39, "#3a9a5a"), (42, "#2a6ab8")))
+    body = (f'<path d="{case}" fill="url(#{wood})" stroke="#3a2408" stroke-width="1.1"/>'
+            '<path d="M15 5.6 C17 3 21 2.6 24 2.6 C27 2.6 31 3 33 5.6 L34.4 18.6 L31 19 L30.6 9 L17.4 9 L17 19 L13.6 18.6Z" '
+            'fill="#2a5aa8" stroke="#102040" stroke-width="0.8"/>'
+            + "".join(f'<path d="M{px} {py0} L{px + dx} {py1}" stroke="#e8c040" stroke-width="0.9"/>'
+                      for px, py0, dx, py1 in ((14.6, 8, -0.4, 18), (16, 7, 0, 18.6), (32, 7, 0, 18.6), (33.4, 8, 0.4, 18))) +
+            '<path d="M18 4.6 Q24 2.6 30 4.6" fill="none" stroke="#e8c040" stroke-width="0.9"/>'
+            f'<path d="M18 9 H30 C30.6 13 29.4 17.6 24 18.6 C18.6 17.6 17.4 13 18 9Z" fill="url(#{face})" stroke="#5a3a08" stroke-width="0.8"/>'
+            '<path d="M19.6 12.4 C20.6 11.6 22 11.6 22.6 12.4 M25.4 12.4 C26 11.6 27.4 11.6 28.4 12.4" fill="none" stroke="#1a1008" stroke-width="0.9"/>'
+            '<path d="M19.4 12.6 H18.4 M28.6 12.6 H29.6" stroke="#1a1008" stroke-width="0.8"/>'
+            '<path d="M24 12.6 V15 M22.6 16.4 H25.4" stroke="#8a5a18" stroke-width="0.7"/>'
+            '<path d="M22.6 18.4 L24 22 L25.4 18.4Z" fill="#2a5aa8" stroke="#102040" stroke-width="0.5"/>'
+            + collar +
+            '<path d="M17 31.6 Q24 33.6 31 31.6" fill="none" stroke="#8a5a18" stroke-width="0.8"/>'
+            '<rect x="21.4" y="32.4" width="5.2" height="12" fill="#f8f0d8" stroke="#8a5a18" stroke-width="0.6"/>'
+            + signs +
+            '<path d="M16.6 34 C17.6 38 18.6 41 19 44 M31.4 34 C30.4 38 29.4 41 29 44" fill="none" stroke="#2a5aa8" stroke-width="1.2"/>')
+    return _grid(x, y, s, body, f"<defs>{wood_grad}{face_grad}</defs>")
+
+
+def frog_mouth_helm(x, y, s):
+    """A frog-mouthed jousting helm in profile: the lower part juts forward
+    under the skull like a frog's lip, leaving only a narrow eye slit
+    between them; a broad flange rests on the shoulders, a bolt plate at
+    its front."""
+    gid, grad = _gradient("stech", "#e8eaee", "#5a606a", horizontal=True)
+    skull, skull_grad = _gradient("stechtop", "#eef0f4", "#7a808a")
+    body = (f'<path d="M3.6 22.4 L29 20.4 L41 22 C42 28 42.4 34 44.4 40 L46.6 44.6 H5 C6.4 42 8.6 40 9.4 37 '
+            f'C10 33 8 27 3.6 22.4Z" fill="url(#{gid})" stroke="#1e2228" stroke-width="1.1" stroke-linejoin="round"/>'
+            f'<path d="M11 20.2 C10.4 10 18 3.4 28 3.4 C37 3.4 42.6 9.4 42.4 18 L41 22 L29 19 Z" fill="url(#{skull})" '
+            'stroke="#1e2228" stroke-width="1.1" stroke-linejoin="round"/>'
+            '<path d="M5.6 21.8 L29 19.8" stroke="#0a0c10" stroke-width="1.8" stroke-linecap="round"/>'
+            '<path d="M14 8 C18 5.4 23 4.6 28 5" fill="none" stroke="#ffffff" stroke-width="1.2" stroke-linecap="round"/>'
+            '<path d="M7 23.6 L28 22.2 M9 27 C12 31 12.6 35 11.4 39" stroke="#ffffff" stroke-width="0.9" fill="none" opacity="0.8"/>'
+            '<path d="M28 4 C32 10 33 15 31 20" fill="none" stroke="#4a505a" stroke-width="0.8"/>'
+            '<path d="M8 41.6 C20 40.4 34 40.4 44.4 41.6" fill="none" stroke="#4a505a" stroke-width="0.9"/>'
+            + "".join(f'<circle cx="{px}" cy="{py}" r="0.8" fill="#2a2e36"/>'
+                      for px, py in ((32, 24.6), (36, 25), (39.4, 26), (30.6, 14.6), (35, 11.4), (38.6, 14.4), (12, 43.4), (40, 43.4)))
+            + '<g fill="#1e2228"><circle cx="34" cy="31" r="0.7"/><circle cx="36.4" cy="31" r="0.7"/><circle cx="35.2" cy="33.2" r="0.7"/></g>'
+            '<rect x="15" y="33.4" width="6.4" height="4.6" rx="0.8" fill="#b8bcc4" stroke="#1e2228" stroke-width="0.9"/>'
+            '<circle cx="18.2" cy="35.7" r="1.1" fill="#4a505a"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}{skull_grad}</defs>")
+
+
+def clay_jug(x, y, s):
+    """A plain, big-bellied clay jug with a pinched spout and a strap
+    handle, a thumb print pressed into the top of the handle."""
+    gid, grad = _gradient("jug", "#d88a58", "#8a4420", horizontal=True)
+    body = ('<path d="M31 10 C40 8 44 13 42 21 C41 26 37 30 34 32" fill="none" stroke="#3a1a08" stroke-width="5.6" stroke-linecap="round"/>'
+            '<path d="M31 10 C40 8 44 13 42 21 C41 26 37 30 34 32" fill="none" stroke="#b8643a" stroke-width="3.4" stroke-linecap="round"/>'
+            '<ellipse cx="37.6" cy="9.8" rx="1.4" ry="1" fill="#8a4420"/>'
+            f'<path d="M15 9 C15 12 17 14 17.6 16 C10 20 6 26 6 33 C6 41 13 46 24 46 C35 46 42 41 42 33 C42 26 38 20 30.4 16 '
+            f'C31 14 33 12 33 9Z" fill="url(#{gid})" stroke="#3a1a08" stroke-width="1.1" stroke-linejoin="round"/>'
+            '<path d="M13.6 5.4 C18 7 30 7 34.4 5.4 L33.6 9.4 C29 10.6 19 10.6 14.4 9.4 C12.6 8.6 11 6.4 9.6 5.6 C11 5 12.4 5 13.6 5.4Z" '
+            'fill="#c87448" stroke="#3a1a08" stroke-width="1" stroke-linejoin="round"/>'
+            '<ellipse cx="24" cy="6.6" rx="9" ry="1.4" fill="#5a2a10"/>'
+            '<path d="M10.6 26 C15 28 33 28 37.6 26" fill="none" stroke="#7a3a18" stroke-width="0.9"/>'
+            '<path d="M10 30 C9 35 11 40 15 42" fill="none" stroke="#f0b088" stroke-width="1.4" stroke-linecap="round" opacity="0.8"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
 def greek_oil_lamp(x, y, s):
     """A Greek clay oil lamp seen from the side: a round closed body with a
     filling hole on top, a long nozzle with a flame at its tip and a ring
