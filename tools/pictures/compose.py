@@ -106,6 +106,8 @@ SQUARE_DRAWINGS = {
     "painted_coffin": drawings.painted_coffin,
     "frog_mouth_helm": drawings.frog_mouth_helm,
     "clay_jug": drawings.clay_jug,
+    "sea_chest": drawings.sea_chest,
+    "clay_idol": drawings.clay_idol,
     "wax_tablet": drawings.wax_tablet,
     "celestial_globe": drawings.celestial_globe,
     "earth_globe": drawings.earth_globe,

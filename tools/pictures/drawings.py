@@ -1120,22 +1120,23 @@ def feather_headdress(x, y, s):
     green quetzal plumes over rings of short blue and red feathers, all
     rising from a curved band of gold plates set with turquoise."""
     plumes = []
-    for i, a in enumerate(range(-84, 85, 12)):
+    for i, a in enumerate(range(-66, 67, 11)):
         colour = ("#1f8a4a", "#2fb070", "#178068")[i % 3]
-        plumes.append(f'<g transform="rotate({a} 24 38)">'
+        length = 1 - 0.3 * (a / 66) ** 2
+        plumes.append(f'<g transform="rotate({a} 24 38) translate(24 38) scale(1 {length:.3f}) translate(-24 -38)">'
                       f'<path d="M24 30 C21.4 22 21.6 10 24 2.4 C26.4 10 26.6 22 24 30Z" fill="{colour}" '
                       f'stroke="#0e3a22" stroke-width="0.7"/>'
                       f'<path d="M24 4 V28" stroke="#8ad8a0" stroke-width="0.5"/></g>')
     blue = "".join(f'<g transform="rotate({a} 24 38)"><path d="M24 31 C22 27 22.4 22.6 24 20.4 C25.6 22.6 26 27 24 31Z" '
-                   f'fill="#2a8ad8" stroke="#0e3a6a" stroke-width="0.6"/></g>' for a in range(-80, 81, 16))
+                   f'fill="#2a8ad8" stroke="#0e3a6a" stroke-width="0.6"/></g>' for a in range(-64, 65, 16))
     red = "".join(f'<g transform="rotate({a} 24 38)"><path d="M24 33 C22.6 31 22.8 28.4 24 27 C25.2 28.4 25.4 31 24 33Z" '
-                  f'fill="#d0342a" stroke="#5a0e0a" stroke-width="0.5"/></g>' for a in range(-78, 79, 13))
-    gems = "".join(f'<circle cx="{24 + 15.6 * math.sin(math.radians(a)):.2f}" cy="{36.4 + 4.4 * math.cos(math.radians(a)):.2f}" '
+                  f'fill="#d0342a" stroke="#5a0e0a" stroke-width="0.5"/></g>' for a in range(-60, 61, 12))
+    gems = "".join(f'<circle cx="{24 + 15.6 * math.sin(math.radians(a)):.2f}" cy="{41.6 - 4.4 * math.cos(math.radians(a)):.2f}" '
                    f'r="1.5" fill="#3ac8c0" stroke="#0e4a48" stroke-width="0.6"/>' for a in range(-60, 61, 30))
     body = ("".join(plumes) + blue + red +
-            '<path d="M6 34 C12 38.6 36 38.6 42 34 L42.6 40 C36 45.4 12 45.4 5.4 40Z" fill="#e8b83a" stroke="#6a4a08" '
+            '<path d="M5.4 37.6 C12 32.6 36 32.6 42.6 37.6 L42 44 C36 39.4 12 39.4 6 44Z" fill="#e8b83a" stroke="#6a4a08" '
             'stroke-width="1.1" stroke-linejoin="round"/>'
-            '<path d="M6.6 36.6 C13 41 35 41 41.4 36.6" fill="none" stroke="#fff0a0" stroke-width="0.8"/>'
+            '<path d="M7 38.4 C13 34.6 35 34.6 41 38.4" fill="none" stroke="#fff0a0" stroke-width="0.8"/>'
             + gems)
     return _grid(x, y, s, body)
 
@@ -3801,13 +3802,15 @@ def hoplite_shield(x, y, s):
             f'<stop offset="0" stop-color="#fbe6a0"/><stop offset="0.5" stop-color="#c08a34"/>'
             f'<stop offset="1" stop-color="#6a4410"/></linearGradient></defs>')
     lion = ('<g fill="#1c1410" stroke="#1c1410" stroke-linecap="round" stroke-linejoin="round">'
-            '<path d="M20.6 25 C23 22 29 22.4 31.4 26 C32.6 28 31.6 30.6 29.6 31 C26 31.4 22.6 29.6 20.6 27Z"/>'
-            f'<polygon points="{star_points(19, 21, 5.4, 3.6, points=9)}"/>'
-            '<path d="M15.6 21.4 L13 22.6 L14.6 24.4 L17 23.6Z"/>'
-            '<path d="M21.4 26.6 L16.4 28.4 L14.6 27 M22.6 28.4 L18.6 32.6 M29.6 30.4 L30.4 36.4 M31 28.6 L35.6 32.6 '
-            'M31.4 26.6 C34.6 25 35 21 37.6 19.4" fill="none" stroke-width="2"/>'
-            '<circle cx="38.2" cy="19" r="1.6"/></g>'
-            '<circle cx="17.6" cy="20.4" r="0.7" fill="#f8dc8a"/>')
+            '<ellipse cx="26.6" cy="25.6" rx="8" ry="3.4" transform="rotate(-22 26.6 25.6)"/>'
+            f'<polygon points="{star_points(18.6, 21, 5.8, 4.2, points=11)}"/>'
+            '<path d="M14.6 19.4 L10.6 20.6 L11 22.4 L13.4 22.2 L11.2 24 L14.6 24.2Z"/>'
+            '<path d="M20 24.6 L14 24.4 M21 26.4 L15 29 M31.6 27.4 L36.4 33.4 M33 26.2 L38.6 29.4" fill="none" stroke-width="2.2"/>'
+            '<path d="M33.4 23.6 C37 22.6 36.6 17 39.6 15.6" fill="none" stroke-width="1.3"/>'
+            '<ellipse cx="40.2" cy="15.2" rx="1.4" ry="2" transform="rotate(30 40.2 15.2)"/>'
+            '<circle cx="13.6" cy="24.4" r="1.3"/><circle cx="14.6" cy="29.2" r="1.3"/>'
+            '<circle cx="36.8" cy="33.8" r="1.3"/><circle cx="39" cy="29.6" r="1.3"/></g>'
+            '<circle cx="15.8" cy="20.2" r="0.6" fill="#f8dc8a"/>')
     spear = ('<path d="M40 2.6 L10 46" stroke="#3a2008" stroke-width="2.8" stroke-linecap="round"/>'
              '<path d="M40 2.6 L10 46" stroke="#b88448" stroke-width="1.4" stroke-linecap="round"/>'
              '<path d="M44.6 -3.4 C44 0.4 42.4 3.4 40.2 5.6 L38.4 4.4 C39.6 1.6 42 -1.4 44.6 -3.4Z" fill="#d8a848" '
@@ -4029,6 +4032,57 @@ def clay_jug(x, y, s):
             '<ellipse cx="24" cy="6.6" rx="9" ry="1.4" fill="#5a2a10"/>'
             '<path d="M10.6 26 C15 28 33 28 37.6 26" fill="none" stroke="#7a3a18" stroke-width="0.9"/>'
             '<path d="M10 30 C9 35 11 40 15 42" fill="none" stroke="#f0b088" stroke-width="1.4" stroke-linecap="round" opacity="0.8"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def sea_chest(x, y, s):
+    """A sailor's sea chest, painted sea-green over wood: a sloping front,
+    a lid with cleats, rope loops as handles on both ends, iron hinges
+    and hasp, and a small anchor painted on the front."""
+    paint, paint_grad = _gradient("seachest", "#4a8a8a", "#1f4a50")
+    rope = "".join(f'<path d="{d}" fill="none" stroke="#5a4020" stroke-width="2.8" stroke-linecap="round"/>'
+                   f'<path d="{d}" fill="none" stroke="#e8d8a8" stroke-width="1.6" stroke-linecap="round"/>'
+                   for d in ("M6 24 C1 24 1 33 6 33", "M42 24 C47 24 47 33 42 33"))
+    body = (rope +
+            f'<path d="M7 18 H41 L43 43 H5Z" fill="url(#{paint})" stroke="#0e2428" stroke-width="1.1" stroke-linejoin="round"/>'
+            '<path d="M6.2 28 H41.8 M5.6 36 H42.4" stroke="#163a40" stroke-width="0.8"/>'
+            '<path d="M5 40.6 H43 V43 H5Z" fill="#8a5a2e" stroke="#3a2008" stroke-width="0.9"/>'
+            '<path d="M5.6 11.4 C6 8.6 8 7.6 10 7.6 H38 C40 7.6 42 8.6 42.4 11.4 L42.4 18 H5.6Z" fill="#8a5a2e" '
+            'stroke="#3a2008" stroke-width="1.1" stroke-linejoin="round"/>'
+            '<path d="M7.4 10.6 C8 9.4 9 9 10.4 9 H37.6" fill="none" stroke="#c89a5a" stroke-width="1"/>'
+            '<path d="M5.6 15.4 H42.4" stroke="#3a2008" stroke-width="0.8"/>'
+            '<path d="M12 7.6 V18 M36 7.6 V18" stroke="#3a3a40" stroke-width="2.2"/>'
+            '<path d="M21.6 14.6 H26.4 V23 L24 25 L21.6 23Z" fill="#5a5a62" stroke="#1a1a1e" stroke-width="0.9" stroke-linejoin="round"/>'
+            '<circle cx="24" cy="20" r="1" fill="#1a1a1e"/>'
+            '<g fill="none" stroke="#f0e6c8" stroke-width="1.2" stroke-linecap="round">'
+            '<path d="M24 27.6 V37 M21 30 H27 M19.6 34 C20.4 37 22 38 24 38 C26 38 27.6 37 28.4 34"/>'
+            '<circle cx="24" cy="26.6" r="1.2"/></g>'
+            '<path d="M8 20 C7.6 26 7.4 32 7.2 38" fill="none" stroke="#8ac8c0" stroke-width="1" opacity="0.7"/>')
+    return _grid(x, y, s, body, f"<defs>{paint_grad}</defs>")
+
+
+def clay_idol(x, y, s):
+    """A small prehistoric figure of a woman in fired clay, all round
+    forms: a head wrapped in rows of knobs and no face, thin arms laid over
+    a full breast, a broad belly and hips, short tapering legs."""
+    gid, grad = _gradient("idol", "#e0a070", "#9a5228", horizontal=True)
+    knobs = "".join(f'<circle cx="{24 + dx}" cy="{cy}" r="1.15" fill="#c88050" stroke="#5a2a10" stroke-width="0.5"/>'
+                    for cy, xs in ((4.6, (-2.4, 0, 2.4)), (7, (-3.6, -1.2, 1.2, 3.6)), (9.4, (-3.8, -1.3, 1.3, 3.8)),
+                                   (11.6, (-2.6, 0, 2.6)))
+                    for dx in xs)
+    ink = 'stroke="#4a2208" stroke-width="1.1"'
+    body = (f'<path d="M24 13 C20 13 17 15 15.6 18 C13 21 12.4 25 13 28 C11 31 10.6 35 12.4 38 C14 41 17 42 19 45.4 '
+            f'L22.4 45.4 C22.4 42 23 41 24 41 C25 41 25.6 42 25.6 45.4 L29 45.4 C31 42 34 41 35.6 38 C37.4 35 37 31 35 28 '
+            f'C35.6 25 35 21 32.4 18 C31 15 28 13 24 13Z" fill="url(#{gid})" {ink} stroke-linejoin="round"/>'
+            f'<ellipse cx="24" cy="8.2" rx="5.6" ry="5.6" fill="url(#{gid})" {ink}/>'
+            + knobs +
+            '<path d="M19 22.6 C17 25.4 17 28 19.4 28.6 C21.6 29 23 27 23.4 24.6 M29 22.6 C31 25.4 31 28 28.6 28.6 '
+            'C26.4 29 25 27 24.6 24.6" fill="#c87848" stroke="#4a2208" stroke-width="0.9"/>'
+            '<path d="M16.4 19 C15.6 22 16 24 17.4 25.6 M31.6 19 C32.4 22 32 24 30.6 25.6" fill="none" stroke="#4a2208" stroke-width="0.9"/>'
+            '<path d="M15.6 30.6 C19 34.6 29 34.6 32.4 30.6" fill="none" stroke="#5a2a10" stroke-width="0.9"/>'
+            '<circle cx="24" cy="31.4" r="0.8" fill="#5a2a10"/>'
+            '<path d="M16 36.6 C19 38.6 22 39.4 24 40.6 C26 39.4 29 38.6 32 36.6" fill="none" stroke="#5a2a10" stroke-width="0.8"/>'
+            '<path d="M15 22 C14 26 14 30 14.6 33" fill="none" stroke="#f8c8a0" stroke-width="1.2" stroke-linecap="round" opacity="0.7"/>')
     return _grid(x, y, s, body, f"<defs>{grad}</defs>")
 
 
