@@ -493,23 +493,31 @@ def orb(x, y, s):
 
 
 def peg_leg(x, y, s):
-    """A wooden leg strapped under a sailor's knee: the striped trouser leg
-    shows whose leg it is, then a turned wooden peg with notches carved down
-    its side, and an iron ferrule at the foot."""
-    body = ('<path d="M3 1 L21 1 C25 6 31 8 33 12 L33 18 L15 18 L15 12 C10 9 4 6 3 1Z" fill="#3a5a9a" stroke="#1a2a4a" '
-            'stroke-width="1" stroke-linejoin="round"/>'
-            '<path d="M8 1.4 C10 7 17 10 19.6 17 M13.5 1.4 C16 7 23 9 25 17 M18.6 1.4 C21 6 28 9 30 17" stroke="#e8eef8" '
-            'stroke-width="1.3" fill="none"/>'
-            '<path d="M16 10 Q20 12 18 16" stroke="#1a2a4a" stroke-width="0.8" fill="none"/>'
-            '<path d="M15.6 15 L32 15" stroke="#3a1a08" stroke-width="4.4" stroke-linecap="round"/>'
-            '<path d="M15.6 15 L32 15" stroke="#8a4a22" stroke-width="2.8" stroke-linecap="round"/>'
-            '<rect x="26" y="13.2" width="3.4" height="3.6" fill="none" stroke="#d8b040" stroke-width="0.9"/>'
-            '<path d="M18 18 L30 18 L28 22 C27 24 27 26 27.6 28 L26 40 L22 40 L20.4 28 C21 26 21 24 20 22Z" fill="#b8844a" stroke="#3a2008" stroke-width="1"/>'
-            '<path d="M19 20 H29 M21 27 H27" stroke="#6a4418" stroke-width="1.2"/>'
-            + "".join(f'<path d="M23 {ny} l2 0" stroke="#3a2008" stroke-width="0.8"/>' for ny in (30, 32, 34, 36)) +
-            '<path d="M22 40 L26 40 L25.6 45 L22.4 45Z" fill="#5a5a60" stroke="#1a1a1e" stroke-width="0.9"/>'
-            '<ellipse cx="25" cy="45.6" rx="7" ry="1.2" fill="#000" opacity="0.15"/>')
-    return _grid(x, y, s, body)
+    """A pirate's legs below his belt and striped breeches: one in a black
+    boot, the other strapped at the knee into the leather cup of a thick
+    turned wooden peg with an iron ferrule."""
+    wood, wood_grad = _gradient("peg", "#e8bc7a", "#8a5424", horizontal=True)
+    clip = new_id("breeches")
+    breeches = "M10 5 H38 L40.6 21 H27.4 L24 12 L20.6 21 H7.4Z"
+    stripes = "".join(f'<path d="M{px} 4 V22" stroke="#f4eee0" stroke-width="1.3"/>' for px in range(9, 41, 4))
+    body = (f'<defs><clipPath id="{clip}"><path d="{breeches}"/></clipPath></defs>'
+            f'<path d="{breeches}" fill="#2a4a8a"/><g clip-path="url(#{clip})">{stripes}</g>'
+            f'<path d="{breeches}" fill="none" stroke="#101a30" stroke-width="1" stroke-linejoin="round"/>'
+            '<rect x="9" y="1.6" width="30" height="4" rx="0.8" fill="#5a3418" stroke="#2a1406" stroke-width="0.9"/>'
+            '<rect x="21.6" y="1" width="4.8" height="5.2" rx="0.6" fill="none" stroke="#e0b840" stroke-width="1.1"/>'
+            '<path d="M8.6 21 H19.4 L19 37.6 C19 39.6 17 40.6 13 40.6 H5.4 C3.2 40.6 2.6 43.4 4.4 44 H19.6 C21 44 21.4 42 21 40 '
+            'L20.4 21Z" fill="#222226" stroke="#0a0a0c" stroke-width="1" stroke-linejoin="round"/>'
+            '<path d="M8 21 H20.6 V26 H8Z" fill="#3a3a40" stroke="#0a0a0c" stroke-width="0.9"/>'
+            '<path d="M10 23.4 H18.6" stroke="#6a6a74" stroke-width="0.8"/>'
+            '<path d="M27.6 21 H40.6 C41 25 39 28 36.6 29 H31.6 C29.4 28 27.4 25 27.6 21Z" fill="#7a4a22" stroke="#2a1406" stroke-width="1"/>'
+            '<path d="M27.4 23.6 H41" stroke="#2a1406" stroke-width="2.4"/>'
+            '<rect x="32.4" y="22" width="3.2" height="3.2" fill="none" stroke="#e0b840" stroke-width="1"/>'
+            f'<path d="M30.4 29 H37.8 L36.8 32 C38.6 33.4 38 35.4 36.6 36 L35.4 42 H32.8 L31.6 36 C30.2 35.4 29.6 33.4 31.4 32Z" '
+            f'fill="url(#{wood})" stroke="#3a2008" stroke-width="1" stroke-linejoin="round"/>'
+            '<path d="M31.2 32.2 H37 M31.4 35.8 H36.8 M33 38.8 h2.2" stroke="#5a3410" stroke-width="0.9"/>'
+            '<path d="M32.8 42 H35.4 L35.2 45.4 H33Z" fill="#5a5a62" stroke="#1a1a1e" stroke-width="0.9"/>'
+            '<ellipse cx="22" cy="45.6" rx="18" ry="1.2" fill="#000" opacity="0.15"/>')
+    return _grid(x, y, s, body, f"<defs>{wood_grad}</defs>")
 
 
 def pitcher_plant(x, y, s):
@@ -546,21 +554,26 @@ def porthole(x, y, s):
 
 
 def rusty_nail(x, y, s):
-    """A rusty iron nail lying aslant: a broad flat head, a square shank
-    bent once, and a sharp point, spotted with rust."""
-    shank = "M11 11 L26 26 L30 36"
-    body = ('<path d="M4.5 14.5 L14.5 4.5" stroke="#3a1a08" stroke-width="7" stroke-linecap="round"/>'
-            '<path d="M5.5 13.5 L13.5 5.5" stroke="#9a5428" stroke-width="4.6" stroke-linecap="round"/>'
-            '<path d="M7 10.5 L10.5 7" stroke="#d08a4a" stroke-width="1.4" stroke-linecap="round"/>'
-            f'<path d="{shank}" stroke="#3a1a08" stroke-width="6" fill="none" stroke-linejoin="round"/>'
-            f'<path d="{shank}" stroke="#a85a28" stroke-width="4" fill="none" stroke-linejoin="round"/>'
-            '<path d="M12 10.6 L26.4 25 L30.6 35" stroke="#e09a5a" stroke-width="1.2" fill="none"/>'
-            '<path d="M27.6 35.6 L32.4 35 L34.2 46.8Z" fill="#a85a28" stroke="#3a1a08" stroke-width="1" '
+    """A hand-forged iron ship's nail lying aslant: a broad hammered head,
+    a long square shank whose two lit faces show its edge, tapering to a
+    sharp point, eaten by orange rust."""
+    body = ('<g transform="rotate(40 24 24)">'
+            '<path d="M-1 17.4 C-1 15.6 0 15 1.6 15 L5.4 15 C7 15 7.6 16 7.6 17.4 L7.6 30.6 C7.6 32 7 33 5.4 33 L1.6 33 '
+            'C0 33 -1 32.4 -1 30.6Z" fill="#5a4034" stroke="#1e120c" stroke-width="1.1"/>'
+            '<path d="M0.4 17 C0.4 16.4 1 16.2 2 16.2 L5.4 16.2 V24 H0.4Z" fill="#8a6a58"/>'
+            '<path d="M7.6 20.4 L38 22.2 L50 24 L38 25.8 L7.6 27.6Z" fill="#4a3026" stroke="#1e120c" stroke-width="1.1" '
             'stroke-linejoin="round"/>'
-            '<path d="M28.6 35.8 L33.6 45.4" stroke="#e09a5a" stroke-width="0.9"/>'
-            '<circle cx="17" cy="17" r="1.6" fill="#6a2a0a"/><circle cx="22" cy="22.6" r="1.1" fill="#e08a3a"/>'
-            '<circle cx="28.4" cy="31" r="1.3" fill="#6a2a0a"/>'
-            '<ellipse cx="36" cy="46" rx="10" ry="1.4" fill="#000" opacity="0.15"/>')
+            '<path d="M7.6 20.4 L38 22.2 L50 24 L7.6 24Z" fill="#7a5a4a"/>'
+            '<path d="M7.6 24 L50 24" stroke="#2a1a12" stroke-width="0.5"/>'
+            '<path d="M7.6 20.4 L38 22.2 L50 24 L38 25.8 L7.6 27.6Z" fill="none" stroke="#1e120c" stroke-width="1.1" '
+            'stroke-linejoin="round"/>'
+            '<g fill="#c0602a"><ellipse cx="13" cy="22.6" rx="3" ry="1.4"/><ellipse cx="22" cy="25.2" rx="3.4" ry="1.4"/>'
+            '<ellipse cx="30" cy="23.2" rx="2.4" ry="1"/><ellipse cx="38" cy="24.8" rx="2" ry="0.7"/>'
+            '<ellipse cx="3" cy="28" rx="2.6" ry="2"/><ellipse cx="4" cy="19" rx="1.6" ry="1.4"/></g>'
+            '<g fill="#e8904a"><circle cx="12" cy="22.2" r="0.8"/><circle cx="23" cy="25" r="0.8"/>'
+            '<circle cx="2.4" cy="27.6" r="0.9"/></g>'
+            '<path d="M9 21.4 L38 23" stroke="#b89a88" stroke-width="0.6" opacity="0.8"/>'
+            '</g>')
     return _grid(x, y, s, body)
 
 
@@ -1109,17 +1122,55 @@ def papyrus(x, y, s):
 
 
 def feather_headdress(x, y, s):
-    """A headdress of shimmering green quetzal feathers fanned out on a beaded band."""
-    feathers = []
-    for i, a in enumerate(range(-70, 71, 20)):
-        colour = ("#1f8a4a", "#2fae5a", "#178068", "#3fc06a", "#3fc06a", "#178068", "#2fae5a", "#1f8a4a")[i]
-        feathers.append(f'<g transform="rotate({a} 24 38)">'
-                        f'<path d="M24 36 Q20 22 24 6 Q28 22 24 36Z" fill="{colour}" stroke="#5a4a3a" stroke-width="0.8"/>'
-                        f'<path d="M24 7 Q22.5 11 24 14 Q25.5 11 24 7Z" fill="#1a5aa0"/>'
-                        f'<path d="M24 14 V35" stroke="#8a7a6a" stroke-width="0.6"/></g>')
-    beads = "".join(f'<rect x="{9 + i * 3.75:.2f}" y="37" width="3.2" height="5" fill="{("#c8342a", "#2f7fbf", "#f2d024")[i % 3]}"/>'
-                    for i in range(8))
-    body = "".join(feathers) + f'<rect x="8" y="36" width="32" height="7" rx="2" fill="#8a5326" stroke="#4a2a10" stroke-width="1"/>{beads}'
+    """A feather crown after the Aztec kind: a tall half-wheel of long
+    green quetzal plumes over rings of short blue and red feathers, all
+    rising from a curved band of gold plates set with turquoise."""
+    plumes = []
+    for i, a in enumerate(range(-66, 67, 11)):
+        colour = ("#1f8a4a", "#2fb070", "#178068")[i % 3]
+        length = 1 - 0.3 * (a / 66) ** 2
+        plumes.append(f'<g transform="rotate({a} 24 38) translate(24 38) scale(1 {length:.3f}) translate(-24 -38)">'
+                      f'<path d="M24 30 C21.4 22 21.6 10 24 2.4 C26.4 10 26.6 22 24 30Z" fill="{colour}" '
+                      f'stroke="#0e3a22" stroke-width="0.7"/>'
+                      f'<path d="M24 4 V28" stroke="#8ad8a0" stroke-width="0.5"/></g>')
+    blue = "".join(f'<g transform="rotate({a} 24 38)"><path d="M24 31 C22 27 22.4 22.6 24 20.4 C25.6 22.6 26 27 24 31Z" '
+                   f'fill="#2a8ad8" stroke="#0e3a6a" stroke-width="0.6"/></g>' for a in range(-64, 65, 16))
+    red = "".join(f'<g transform="rotate({a} 24 38)"><path d="M24 33 C22.6 31 22.8 28.4 24 27 C25.2 28.4 25.4 31 24 33Z" '
+                  f'fill="#d0342a" stroke="#5a0e0a" stroke-width="0.5"/></g>' for a in range(-60, 61, 12))
+    gems = "".join(f'<circle cx="{24 + 15.6 * math.sin(math.radians(a)):.2f}" cy="{41.6 - 4.4 * math.cos(math.radians(a)):.2f}" '
+                   f'r="1.5" fill="#3ac8c0" stroke="#0e4a48" stroke-width="0.6"/>' for a in range(-60, 61, 30))
+    body = ("".join(plumes) + blue + red +
+            '<path d="M5.4 37.6 C12 32.6 36 32.6 42.6 37.6 L42 44 C36 39.4 12 39.4 6 44Z" fill="#e8b83a" stroke="#6a4a08" '
+            'stroke-width="1.1" stroke-linejoin="round"/>'
+            '<path d="M7 38.4 C13 34.6 35 34.6 41 38.4" fill="none" stroke="#fff0a0" stroke-width="0.8"/>'
+            + gems)
+    return _grid(x, y, s, body)
+
+
+def feather_mask(x, y, s):
+    """A carnival eye mask of magenta silk edged in gold, with a plume of
+    long white, pink and peacock feathers rising from one side, held on a
+    gilt stick."""
+    def plume(path, colour, vein):
+        return (f'<path d="{path}" fill="{colour}" stroke="#3a1a2a" stroke-width="0.7"/>'
+                f'<path d="{vein}" fill="none" stroke="#ffffff" stroke-width="0.6" opacity="0.7"/>')
+    body = ('<path d="M33 30 L45 46" stroke="#6a4a08" stroke-width="2.6" stroke-linecap="round"/>'
+            '<path d="M33 30 L45 46" stroke="#e8b83a" stroke-width="1.4" stroke-linecap="round"/>'
+            + plume("M34 24 C30 16 28 8 30 1.6 C34 6 37 14 36.4 23Z", "#f8f0f4", "M35.4 23 C33 16 31.4 9 30.6 3")
+            + plume("M35.6 23.6 C36 15 39 8 44 4 C44.4 10 41.6 18 37.4 24.4Z", "#f08ab8", "M36.6 23.6 C38 16 40.6 9.6 43.4 5.4")
+            + plume("M36.6 25 C39.6 19 43 16 47 15.4 C46 20 42 24.6 37.4 26.4Z", "#2f9a6a", "M37.4 25.4 C40.4 21 43.4 18 46.2 16.4")
+            + '<ellipse cx="43.6" cy="17.6" rx="2.2" ry="1.6" fill="#1a5ab8" stroke="#e8c040" stroke-width="0.6" '
+            'transform="rotate(-30 43.6 17.6)"/>'
+            + plume("M33 25 C27 20 23.6 14 24 8.6 C28.6 11 32 17 34.4 24Z", "#c8e0f8", "M33.4 24.4 C29 19 26 14 24.8 10")
+            + '<path d="M3 27 C6 20 15 19 24 22.6 C33 19 42 20 45 27 C46 33 41 38 34 37 C29 36.4 26.6 33.4 24 33.4 '
+            'C21.4 33.4 19 36.4 14 37 C7 38 2 33 3 27Z" fill="#c02a78" stroke="#e8b83a" stroke-width="1.6" stroke-linejoin="round"/>'
+            '<path d="M3 27 C6 20 15 19 24 22.6 C33 19 42 20 45 27 C46 33 41 38 34 37 C29 36.4 26.6 33.4 24 33.4 '
+            'C21.4 33.4 19 36.4 14 37 C7 38 2 33 3 27Z" fill="none" stroke="#3a0a20" stroke-width="0.6"/>'
+            '<path d="M9 28.4 C11 25 16 24.6 19.6 27.4 C17 30.4 12 31 9 28.4Z" fill="#1a0a12" stroke="#e8b83a" stroke-width="0.9"/>'
+            '<path d="M39 28.4 C37 25 32 24.6 28.4 27.4 C31 30.4 36 31 39 28.4Z" fill="#1a0a12" stroke="#e8b83a" stroke-width="0.9"/>'
+            '<path d="M22 25.6 C23 27 25 27 26 25.6 M6 33 C8 34.6 11 34.6 13 33.6 M42 33 C40 34.6 37 34.6 35 33.6" '
+            'fill="none" stroke="#f0c848" stroke-width="0.8"/>'
+            + "".join(f'<circle cx="{px}" cy="{py}" r="0.8" fill="#f8f0ff"/>' for px, py in ((8, 24.6), (40, 24.6), (24, 30.6))))
     return _grid(x, y, s, body)
 
 
@@ -1193,16 +1244,39 @@ def crested_helmet(x, y, s):
 
 
 def lacquer_box(x, y, s):
-    """A red lacquered box with a lid and gold ornament."""
-    gid, grad = _gradient("lacq", "#e0402e", "#8a1410")
-    body = (f'<path d="M6 20 L24 13 L42 20 L42 38 L24 45 L6 38Z" fill="#6e0f0a"/>'
-            f'<path d="M6 20 L24 27 L24 45 L6 38Z" fill="url(#{gid})" stroke="#3a0705" stroke-width="1"/>'
-            f'<path d="M24 27 L42 20 L42 38 L24 45Z" fill="#a81c16" stroke="#3a0705" stroke-width="1"/>'
-            f'<path d="M5 16 L24 8.5 L43 16 L43 21 L24 28.5 L5 21Z" fill="#c8281e" stroke="#3a0705" stroke-width="1"/>'
-            f'<path d="M5 16 L24 23.5 L43 16" fill="none" stroke="#3a0705" stroke-width="1"/>'
-            f'<path d="M12 16 L24 11.5 L36 16 L24 20.5Z" fill="none" stroke="#e8b83a" stroke-width="1.1"/>'
-            f'<circle cx="24" cy="16" r="1.8" fill="#e8b83a"/>'
-            f'<path d="M10 30 L20 34 M28 34 L38 30" stroke="#e8b83a" stroke-width="1.1"/>')
+    """A sewing box of red-lacquered wood with its lid open: spools of
+    thread and a pincushion stuck with pins inside, needles in the lid's
+    lining, gold flower tendrils painted on the front."""
+    gid, grad = _gradient("lacq", "#e4483a", "#8a1410")
+    ink = 'stroke="#3a0705" stroke-width="1"'
+    spools = "".join(
+        f'<rect x="{sx - 2.6}" y="{sy}" width="5.2" height="1.4" rx="0.5" fill="#d8b070" stroke="#5a3410" stroke-width="0.6"/>'
+        f'<rect x="{sx - 2}" y="{sy + 1.4}" width="4" height="6" fill="{colour}" stroke="#2a1a10" stroke-width="0.6"/>'
+        f'<path d="M{sx - 2} {sy + 3} H{sx + 2} M{sx - 2} {sy + 5} H{sx + 2}" stroke="#ffffff" stroke-width="0.5" opacity="0.5"/>'
+        for sx, sy, colour in ((12.4, 14.6, "#2f6fbf"), (18.6, 13, "#f0c030"), (24.8, 15.4, "#3f9f4a")))
+    pins = "".join(f'<path d="M{px} {py} L{px + dx} {py + 2.6}" stroke="#8a9098" stroke-width="0.6"/>'
+                   f'<circle cx="{px}" cy="{py}" r="0.9" fill="{c}"/>'
+                   for px, py, dx, c in ((30, 14.6, 0.6, "#f0f0f0"), (33.4, 13.4, 0, "#f0c030"), (36.6, 14.8, -0.6, "#2f6fbf")))
+    tendrils = ('<path d="M9 38 C9 32 14 30 16.6 32.6 C18.4 34.6 16.4 37 14.6 35.6 M39 38 C39 32 34 30 31.4 32.6 '
+                'C29.6 34.6 31.6 37 33.4 35.6 M16.6 32.6 C19 30 22 32 24 30.6 C26 32 29 30 31.4 32.6" fill="none" '
+                'stroke="#f0c040" stroke-width="0.9"/>')
+    flowers = "".join(f'<circle cx="{fx + 1.1 * math.cos(math.radians(a)):.2f}" cy="{fy + 1.1 * math.sin(math.radians(a)):.2f}" '
+                      f'r="0.9" fill="#f0c040"/>' for fx, fy in ((24, 35.4), (12, 28.4), (36, 28.4)) for a in range(0, 360, 72))
+    body = (f'<path d="M8 19 L11 3 H37 L40 19Z" fill="#a81c16" {ink}/>'
+            '<path d="M11.4 17 L13.4 5.6 H34.6 L36.6 17Z" fill="#f4e0c8" stroke="#8a5a3a" stroke-width="0.8"/>'
+            '<path d="M15 8 L30 12 M15 10 L30 14.6 M16 12.6 L28 16" stroke="#7a8088" stroke-width="0.6"/>'
+            '<path d="M18 8.6 C20 6 23 6 24 8" fill="none" stroke="#c83a6a" stroke-width="0.7"/>'
+            f'<path d="M6 23 L8 19 H40 L42 23Z" fill="#4a0a06" {ink}/>'
+            + spools +
+            '<path d="M28.4 21.4 C28.4 15.4 39 15.4 39 21.4Z" fill="#2f7f6a" stroke="#123a30" stroke-width="0.8"/>'
+            '<path d="M30.6 18 C31.6 16.8 33 16.4 34.4 16.6" stroke="#7ad0b4" stroke-width="0.8" fill="none"/>'
+            + pins +
+            f'<path d="M5 22 H43 V41 C43 42.4 42 43 40.6 43 H7.4 C6 43 5 42.4 5 41Z" fill="url(#{gid})" {ink}/>'
+            '<path d="M5 25 H43" stroke="#6a0c08" stroke-width="0.8"/>'
+            + tendrils + flowers +
+            '<rect x="22" y="22.6" width="4" height="3.4" rx="0.6" fill="#f0c040" stroke="#6a4a08" stroke-width="0.6"/>'
+            '<path d="M7 28 C7 34 7.6 38 9 40.6" stroke="#ff9a8a" stroke-width="1" fill="none" opacity="0.7"/>'
+            '<path d="M6 43 V46 H10 V43 M38 43 V46 H42 V43" fill="#e0b030" stroke="#6a4a08" stroke-width="0.8"/>')
     return _grid(x, y, s, body, f"<defs>{grad}</defs>")
 
 
@@ -1612,22 +1686,28 @@ def blubber_lamp(x, y, s):
 
 
 def hammer_amulet(x, y, s):
-    """A small silver hammer amulet lying aslant on its loose leather cord:
-    a ring at the end of the short handle, and a broad head with flared,
-    flat striking faces, so the hammer reads even at list size."""
+    """A Thor's-hammer pendant as it was worn: a leather cord hanging in a
+    V from the neck, and on it, head down, a small silver hammer with
+    flaring, pointed arms and a ring at the end of its short handle."""
     gid, grad = _gradient("silv", "#ffffff", "#8a9098", horizontal=True)
-    body = ('<path d="M17 9 C6 6 2 18 6 28 C10 38 22 44 34 43 C42 42 46 36 44 30" stroke="#5a3018" '
-            'stroke-width="2.6" fill="none" stroke-linecap="round"/>'
-            '<path d="M17 9 C6 6 2 18 6 28 C10 38 22 44 34 43 C42 42 46 36 44 30" stroke="#9a6a3a" '
-            'stroke-width="1.2" fill="none" stroke-linecap="round"/>'
-            '<g transform="translate(24 24) rotate(-40) scale(0.86) translate(-24 -22)">'
-            '<circle cx="24" cy="5.5" r="3.4" fill="none" stroke="#4a5058" stroke-width="3"/>'
-            '<circle cx="24" cy="5.5" r="3.4" fill="none" stroke="#d8dce0" stroke-width="1.4"/>'
-            f'<rect x="20.6" y="8.6" width="6.8" height="19" rx="1.2" fill="url(#{gid})" stroke="#3a4048" stroke-width="1.2"/>'
-            '<path d="M21 13 H27 M21 17 H27 M21 21 H27" stroke="#6a7078" stroke-width="0.9"/>'
-            f'<path d="M11 27 H37 L40.5 39 H7.5Z" fill="url(#{gid})" stroke="#3a4048" stroke-width="1.4" stroke-linejoin="round"/>'
-            '<path d="M12 31 Q24 34 36 31 M10 35.4 Q24 38.4 38 35.4" stroke="#6a7078" stroke-width="1" fill="none"/>'
-            '</g>')
+    cord = "M4 2 C8 8 16 12 22.6 14.6 M44 2 C40 8 32 12 25.4 14.6"
+    body = (f'<path d="{cord}" stroke="#3a1e0c" stroke-width="3" fill="none" stroke-linecap="round"/>'
+            f'<path d="{cord}" stroke="#a8703a" stroke-width="1.6" fill="none" stroke-linecap="round"/>'
+            '<circle cx="14" cy="10.6" r="1.8" fill="#c8a040" stroke="#5a3a0a" stroke-width="0.7"/>'
+            '<circle cx="34" cy="10.6" r="1.8" fill="#c8a040" stroke="#5a3a0a" stroke-width="0.7"/>'
+            '<circle cx="24" cy="16" r="2.8" fill="none" stroke="#3a4048" stroke-width="2.6"/>'
+            '<circle cx="24" cy="16" r="2.8" fill="none" stroke="#e0e4e8" stroke-width="1.2"/>'
+            f'<rect x="21.2" y="18.4" width="5.6" height="9" rx="1" fill="url(#{gid})" stroke="#3a4048" stroke-width="1.1"/>'
+            '<path d="M21.6 21 L26.4 22.4 M21.6 23.6 L26.4 25" stroke="#6a7078" stroke-width="0.8"/>'
+            f'<path d="M14 27 H34 C34.6 32 37.6 36.4 42 38.6 C38.6 39.6 36.2 41.6 34.6 45 C30 43 18 43 13.4 45 '
+            f'C11.8 41.6 9.4 39.6 6 38.6 C10.4 36.4 13.4 32 14 27Z" fill="url(#{gid})" stroke="#3a4048" stroke-width="1.2" '
+            'stroke-linejoin="round"/>'
+            '<path d="M16.6 30 H31.4 C32 33.6 34 36.6 36.6 38.4 C34 39.4 32.6 40.6 31.6 42 C27 40.8 21 40.8 16.4 42 '
+            'C15.4 40.6 14 39.4 11.4 38.4 C14 36.6 16 33.6 16.6 30Z" fill="none" stroke="#6a7078" stroke-width="0.8"/>'
+            '<circle cx="24" cy="35.6" r="2.4" fill="none" stroke="#4a5058" stroke-width="0.9"/>'
+            + "".join(f'<circle cx="{px}" cy="{py}" r="0.7" fill="#4a5058"/>'
+                      for px, py in ((19, 33), (29, 33), (17.6, 38), (30.4, 38), (24, 31.4)))
+            + '<path d="M15.4 29 C15 31.6 13.6 34 12 36" stroke="#ffffff" stroke-width="1" fill="none" opacity="0.9"/>')
     return _grid(x, y, s, body, f"<defs>{grad}</defs>")
 
 
@@ -3223,57 +3303,76 @@ def golden_takin(x, y, s):
 # --- single subjects that used to be two pictures in one -------------------------
 
 def shell_throne(x, y, s):
-    """A throne whose back is one great scallop shell of mother-of-pearl,
-    on a seat and legs of red coral."""
-    gid, grad = _gradient("pearl", "#fdf6f0", "#e0b8c8")
-    ribs = "".join(f'<path d="M24 30 L{24 + 20 * math.cos(math.radians(a)):.1f} {27 - 22 * math.sin(math.radians(a)):.1f}" '
-                   f'stroke="#b88898" stroke-width="0.9"/>' for a in range(20, 161, 20))
-    scallops = "".join(f'<circle cx="{24 + 19.4 * math.cos(math.radians(a)):.1f}" cy="{27 - 21.4 * math.sin(math.radians(a)):.1f}" '
-                       f'r="2.6" fill="url(#{gid})" stroke="#7a4a5a" stroke-width="0.8"/>' for a in range(10, 171, 20))
+    """A throne seen from the front: its high back is one great scallop
+    shell of mother-of-pearl, the seat a cushion of sea-green velvet, the
+    arms and legs branches of red coral."""
+    gid, grad = _gradient("pearl", "#fffaf4", "#e4bccc")
+    ribs = "".join(f'<path d="M24 28 L{24 + 19 * math.cos(math.radians(a)):.1f} {28 - 23 * math.sin(math.radians(a)):.1f}" '
+                   f'stroke="#b88898" stroke-width="1"/>' for a in range(22, 160, 17))
+    scallops = "".join(f'<circle cx="{24 + 18.6 * math.cos(math.radians(a)):.1f}" cy="{28 - 22.6 * math.sin(math.radians(a)):.1f}" '
+                       f'r="2.7" fill="url(#{gid})" stroke="#7a4a5a" stroke-width="0.8"/>' for a in range(12, 170, 17))
+    coral = 'stroke="#6a1a10" stroke-width="0.9"'
     body = (scallops +
-            f'<path d="M24 30 L5.2 23.4 C6 11 14 4.6 24 4.6 C34 4.6 42 11 42.8 23.4Z" fill="url(#{gid})" stroke="#7a4a5a" stroke-width="1"/>'
+            f'<path d="M24 28 L5.6 24 C6 11 14 4.4 24 4.4 C34 4.4 42 11 42.4 24Z" fill="url(#{gid})" stroke="#7a4a5a" stroke-width="1"/>'
             + ribs +
-            '<path d="M19 30 L24 25 L29 30Z" fill="#f0d8e0" stroke="#7a4a5a" stroke-width="0.8"/>'
-            '<path d="M12 36 C10 40 8 42 7 45 M12 36 C12 40 13 43 12 45 M36 36 C38 40 40 42 41 45 M36 36 C36 40 35 43 36 45 '
-            'M10 41 L7.6 39.6 M38 41 L40.4 39.6" stroke="#c8402e" stroke-width="2.4" stroke-linecap="round" fill="none"/>'
-            '<path d="M8 29 C8 27 10 26 12 26 L36 26 C38 26 40 27 40 29 L40 34 C40 36 38 37 36 37 L12 37 C10 37 8 36 8 34Z" '
-            'fill="#e0563e" stroke="#6a1a10" stroke-width="1"/>'
-            '<path d="M10 30 L38 30" stroke="#f8a088" stroke-width="1.4"/>'
-            '<path d="M4 24 C3 28 4 32 7 33 L9 33 L9 26 C7 25 5.6 24 4 24Z M44 24 C45 28 44 32 41 33 L39 33 L39 26 C41 25 42.4 24 44 24Z" '
-            'fill="#d04a34" stroke="#6a1a10" stroke-width="0.9"/>'
-            '<circle cx="24" cy="33.6" r="1.6" fill="#f8f4f0" stroke="#7a4a5a" stroke-width="0.6"/>')
+            '<path d="M18.6 28 L24 22.6 L29.4 28Z" fill="#f4dce4" stroke="#7a4a5a" stroke-width="0.8"/>'
+            '<path d="M10 37 C9 40 7.6 42.6 6.4 45.4 M10 37 C10.6 40 11.6 43 11 45.4 M38 37 C39 40 40.4 42.6 41.6 45.4 '
+            'M38 37 C37.4 40 36.4 43 37 45.4 M8.6 41.6 L6.2 40 M39.4 41.6 L41.8 40" stroke="#6a1a10" stroke-width="3.4" '
+            'stroke-linecap="round" fill="none"/>'
+            '<path d="M10 37 C9 40 7.6 42.6 6.4 45.4 M10 37 C10.6 40 11.6 43 11 45.4 M38 37 C39 40 40.4 42.6 41.6 45.4 '
+            'M38 37 C37.4 40 36.4 43 37 45.4 M8.6 41.6 L6.2 40 M39.4 41.6 L41.8 40" stroke="#e0563e" stroke-width="2" '
+            'stroke-linecap="round" fill="none"/>'
+            f'<path d="M11 28 H37 L41 33 H7Z" fill="#3aa08a" {coral}/>'
+            '<path d="M13 30.4 H35" stroke="#8ad8c0" stroke-width="1.2" stroke-linecap="round"/>'
+            '<circle cx="17" cy="30.6" r="0.7" fill="#1a5a4a"/><circle cx="24" cy="30.6" r="0.7" fill="#1a5a4a"/>'
+            '<circle cx="31" cy="30.6" r="0.7" fill="#1a5a4a"/>'
+            f'<path d="M7 33 H41 V37 C41 38 40 38.4 39 38.4 H9 C8 38.4 7 38 7 37Z" fill="#267a68" {coral}/>'
+            + "".join(f'<circle cx="{px}" cy="35.7" r="0.9" fill="#fbf6f0" stroke="#7a4a5a" stroke-width="0.4"/>'
+                      for px in range(10, 40, 4)) +
+            f'<path d="M4 22 C2.6 26 3 31 5 33.4 L9 33.4 L9 27 C8 24.6 6 22.6 4 22Z" fill="#d04a34" {coral}/>'
+            f'<path d="M44 22 C45.4 26 45 31 43 33.4 L39 33.4 L39 27 C40 24.6 42 22.6 44 22Z" fill="#d04a34" {coral}/>'
+            '<path d="M4.6 24.6 C4.2 27 4.4 29.6 5.6 31.4 M43.4 24.6 C43.8 27 43.6 29.6 42.4 31.4" stroke="#f8a088" '
+            'stroke-width="0.9" fill="none"/>')
     return _grid(x, y, s, body, f"<defs>{grad}</defs>")
 
 
-def _husky(dx, dy):
+def _sled_dog(dx, dy, coat, far=False):
+    """A grey-and-white husky running to the left, its tail curled over its
+    back; `far` darkens the dog that runs beside it on the far side."""
+    rim = "#1e2228"
+    belly = "#c8ccd0" if far else "#f6f6f4"
     return (f'<g transform="translate({dx} {dy})">'
-            '<path d="M3.4 8 L0 12.4 M5.4 8.4 L3.6 13 M12 8 L15.6 12 M13.6 7.4 L17.4 10" stroke="#4a505a" stroke-width="1.7" stroke-linecap="round"/>'
-            '<path d="M14 4 C15 0.6 19 0.4 18.4 3.4 C18 4.6 16.4 4.8 15.6 4" fill="none" stroke="#22262c" stroke-width="2.6" stroke-linecap="round"/>'
-            '<path d="M14 4 C15 0.6 19 0.4 18.4 3.4 C18 4.6 16.4 4.8 15.6 4" fill="none" stroke="#aab2bc" stroke-width="1.4" stroke-linecap="round"/>'
-            '<path d="M2 4 C3 2 10 1.6 13 3 C15 4 15 7 13 8.6 C9 9.6 5 9.6 3 8.6 C1.6 7.6 1.4 5.6 2 4Z" fill="#8a929c" stroke="#22262c" stroke-width="0.8"/>'
-            '<path d="M3.6 7.6 C6 8.8 10 8.8 12.6 7.6" fill="none" stroke="#f0f0f0" stroke-width="1.2"/>'
-            '<path d="M4 6.4 L3.4 4 M4 5 L13 5" stroke="#c83a2a" stroke-width="0.9"/>'
-            '<path d="M3.4 5 C2 1.6 -0.4 0.4 -2.6 0.8 C-4.4 1.4 -5.4 3.2 -4.4 4.4 C-2.6 5.6 0.4 6.6 3.6 6.8Z" fill="#6a727c" stroke="#22262c" stroke-width="0.8"/>'
-            '<path d="M-2.4 2.6 C-4.2 2.8 -5.4 3.8 -4.4 4.6 C-3 5.4 -1 5.4 0.4 4.4 C-0.4 3.6 -1.2 2.8 -2.4 2.6Z" fill="#f4f4f4"/>'
-            '<path d="M-0.6 1 L0 -2.4 L1.8 0.8Z" fill="#6a727c" stroke="#22262c" stroke-width="0.7"/>'
-            '<circle cx="-5" cy="4" r="0.7" fill="#111"/><circle cx="-1.8" cy="2.2" r="0.55" fill="#111"/>'
+            f'<path d="M3 6 L-0.6 9.6 M4.4 6.4 L2.4 10.4 M11.4 6.4 L14.6 9.8 M12.6 5.6 L16 8" stroke="{rim}" stroke-width="2.2" stroke-linecap="round"/>'
+            f'<path d="M3 6 L-0.6 9.6 M4.4 6.4 L2.4 10.4 M11.4 6.4 L14.6 9.8 M12.6 5.6 L16 8" stroke="{coat}" stroke-width="1.1" stroke-linecap="round"/>'
+            f'<path d="M12.4 2.6 C13 -1 16.6 -1.4 16.4 1.4 C16.2 2.8 14.8 3 14 2.4" fill="none" stroke="{rim}" stroke-width="2.4" stroke-linecap="round"/>'
+            f'<path d="M12.4 2.6 C13 -1 16.6 -1.4 16.4 1.4 C16.2 2.8 14.8 3 14 2.4" fill="none" stroke="{belly}" stroke-width="1.2" stroke-linecap="round"/>'
+            f'<path d="M1.6 2.6 C3 1 9 0.6 12 1.6 C14 2.4 14.2 5.4 12.4 6.8 C9 7.8 5 7.8 2.6 7 C1 6 0.8 4 1.6 2.6Z" fill="{coat}" stroke="{rim}" stroke-width="0.8"/>'
+            f'<path d="M3 6.2 C5.6 7.2 9.4 7.2 12 6.2" fill="none" stroke="{belly}" stroke-width="1.2"/>'
+            '<path d="M3.4 2.4 L4 6 M3.6 3.6 L12 3.4" stroke="#c83a2a" stroke-width="0.8"/>'
+            f'<path d="M2.6 3.4 C1.4 0.4 -1 -0.6 -3 -0.2 C-4.8 0.4 -5.6 2 -4.8 3.2 C-3 4.4 0 5.4 3 5.4Z" fill="{coat}" stroke="{rim}" stroke-width="0.8"/>'
+            f'<path d="M-2.6 1.6 C-4.4 1.8 -5.4 2.8 -4.6 3.6 C-3.2 4.4 -1.2 4.4 0.2 3.4 C-0.6 2.6 -1.4 1.8 -2.6 1.6Z" fill="{belly}"/>'
+            f'<path d="M-1 0.2 L-0.2 -3 L1.4 0Z" fill="{coat}" stroke="{rim}" stroke-width="0.7" stroke-linejoin="round"/>'
+            '<circle cx="-5" cy="3" r="0.7" fill="#111"/><circle cx="-2" cy="1.2" r="0.55" fill="#111"/>'
             '</g>')
 
 
 def dog_sled(x, y, s):
-    """A dog sled on the snow: a wooden sled with a mail bag, pulled by a
-    team of grey-and-white sled dogs, one behind the other."""
-    body = ('<path d="M1 44.6 C16 43.4 32 43.4 47 44.6" stroke="#e8f0f8" stroke-width="2.4" stroke-linecap="round"/>'
-            '<path d="M6 24 L31 36" stroke="#3a2a1a" stroke-width="1"/>'
-            '<path d="M28 42 L46 42 C47.8 42 47.8 39.4 46 39.2" fill="none" stroke="#5a3a1a" stroke-width="1.8" stroke-linecap="round"/>'
-            '<path d="M27 42.4 C25.4 42.4 25 40.6 26 39.8" fill="none" stroke="#5a3a1a" stroke-width="1.8" stroke-linecap="round"/>'
-            '<path d="M29 42 L30 37 M37 42 V37 M45 42 L44 37" stroke="#5a3a1a" stroke-width="1.4"/>'
-            '<rect x="28" y="34" width="18" height="3.6" rx="0.8" fill="#b8844a" stroke="#4a2a10" stroke-width="0.9"/>'
-            '<path d="M30 34 C30 27 34 23 38 23 C42 23 44 27 44 34Z" fill="#c83a2a" stroke="#4a1a10" stroke-width="0.9"/>'
-            '<path d="M34 25 L41 32" stroke="#f0e0a0" stroke-width="1"/>'
-            '<path d="M45 34 L47 18 M47 18 L43.6 17.6" stroke="#5a3a1a" stroke-width="1.8" stroke-linecap="round" fill="none"/>'
-            '<g transform="translate(8 10) scale(1.3)">' + _husky(0, 0) + '</g>'
-            '<g transform="translate(10 25.6) scale(1.3)">' + _husky(0, 0) + '</g>')
+    """A dog sled on the snow seen from the side: two huskies in a row on
+    the gang line ahead of a wooden sled with upturned runners, a mail bag
+    on its bed and a handlebar at the back."""
+    team = "".join(f'<g transform="translate({dx} 20) scale(0.86)">{_sled_dog(0, 0, "#7a828c")}</g>' for dx in (6, 21.4))
+    body = ('<path d="M1 36.6 C16 35.4 32 35.4 47 36.6" stroke="#e8f0f8" stroke-width="2.4" stroke-linecap="round"/>'
+            '<path d="M9 23.4 L34.4 28" stroke="#3a2a1a" stroke-width="0.9"/>'
+            + team +
+            '<path d="M35 33.6 H46.6" stroke="#2a1a0a" stroke-width="2.4" stroke-linecap="round"/>'
+            '<path d="M35 33.6 C32.6 33.6 32 31 34 29.6" fill="none" stroke="#2a1a0a" stroke-width="2.4" stroke-linecap="round"/>'
+            '<path d="M35 33.6 H46.6 M35 33.6 C32.6 33.6 32 31 34 29.6" fill="none" stroke="#b8844a" stroke-width="1.2" stroke-linecap="round"/>'
+            '<path d="M36.6 33.6 V29 M41.4 33.6 V29 M45.6 33.6 V29" stroke="#5a3a1a" stroke-width="1.4"/>'
+            '<rect x="34" y="26.6" width="12.6" height="2.8" rx="0.8" fill="#b8844a" stroke="#4a2a10" stroke-width="0.9"/>'
+            '<path d="M35.4 26.6 C35.4 21.4 37.6 19 40.4 19 C43.2 19 44.6 21.4 44.6 26.6Z" fill="#c83a2a" stroke="#4a1a10" stroke-width="0.9"/>'
+            '<path d="M37.4 21 L43 26 M40.2 19.2 V26.4" stroke="#f0e0a0" stroke-width="0.9"/>'
+            '<path d="M46.2 29 L47 14 L44.4 13.4" stroke="#2a1a0a" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round" fill="none"/>'
+            '<path d="M46.2 29 L47 14 L44.4 13.4" stroke="#b8844a" stroke-width="1.2" stroke-linecap="round" stroke-linejoin="round" fill="none"/>')
     return _grid(x, y, s, body)
 
 
@@ -3563,49 +3662,73 @@ def bone_harpoon(x, y, s):
 
 
 def mermaid_statue(x, y, s):
-    """A bronze statue on a stone plinth: a mermaid sitting upright on a rock,
-    long hair down her back, her fish tail curling round to a broad fluke,
-    one arm held out sheltering a little city of towers and roofs."""
-    gid, grad = _gradient("mermaid", "#d8a04e", "#6a4418", horizontal=True)
-    scales = "".join(f'<path d="M{sx} {sy} q1.2 1.2 2.4 0" fill="none" stroke="#5a3410" stroke-width="0.6"/>'
-                     for sx, sy in ((28, 28), (30, 31), (33, 33.6), (29.4, 25)))
-    body = ('<path d="M3 40 H45 L43 46 H5Z" fill="#9a9488" stroke="#3a3630" stroke-width="1"/>'
-            '<rect x="2" y="37" width="44" height="3.6" rx="0.8" fill="#b8b2a6" stroke="#3a3630" stroke-width="0.9"/>'
-            '<path d="M4 37 V29 H8 V24 L10.4 20 L12.8 24 V29 H15 V31.6 L18 28.6 L21 31.6 V37Z" fill="#e0d8c8" stroke="#4a4438" stroke-width="0.9"/>'
-            '<path d="M6 32 h1.4 M10 26.4 h1.4 M17 34 h1.6" stroke="#4a4438" stroke-width="0.9"/>'
-            '<path d="M15 31.6 L18 28.6 L21 31.6Z" fill="#b84a2a"/>'
-            '<path d="M24 37 C24 33 28 31 33 32 C38 32 41 34 41 37Z" fill="#7a766c" stroke="#3a3630" stroke-width="0.9"/>'
-            f'<path d="M27 22 C25 28 27 33 33 35 C37 36 40 34.6 41 32 L38.6 31 C37 33 34 32.4 33 30 C32 27 32.6 24 32.6 22Z" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
-            f'<path d="M40 32 L46 27 L44.6 32.6 L47 37.4Z" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
+    """A bronze mermaid on a stone plinth: a woman's upper body with long
+    hair, sitting on a rock, her scaled tail curling round to a broad
+    fluke, one arm held out over a little city of towers."""
+    gid, grad = _gradient("mermaid", "#e8b868", "#7a4c18", horizontal=True)
+    outline = 'stroke="#2a1a08" stroke-width="1"'
+    scales = "".join(f'<path d="M{sx} {sy} q1.1 1.2 2.2 0" fill="none" stroke="#5a3410" stroke-width="0.6"/>'
+                     for sx, sy in ((23.4, 29.6), (25.6, 32.4), (28.6, 33.8), (32, 33.6), (35, 32.4), (24.6, 27.4)))
+    body = ('<path d="M7 41 H41 L39.4 47 H8.6Z" fill="#9a9488" stroke="#3a3630" stroke-width="1"/>'
+            '<rect x="4" y="37.6" width="40" height="3.8" rx="0.8" fill="#c8c2b6" stroke="#3a3630" stroke-width="0.9"/>'
+            '<path d="M5 37.6 V30 H8 V26 L9.7 22.6 L11.4 26 V30 H13.4 V32.6 L15.4 30.4 L17.4 32.6 V37.6Z" '
+            'fill="#ece4d4" stroke="#4a4438" stroke-width="0.8"/>'
+            '<path d="M8 26 L9.7 22.6 L11.4 26Z M13.4 32.6 L15.4 30.4 L17.4 32.6Z" fill="#c0502e"/>'
+            '<path d="M6.2 33.4 h1.4 M9 28.4 h1.4 M14.6 35 h1.4" stroke="#4a4438" stroke-width="0.8"/>'
+            '<path d="M19 37.6 C19 33 23 31 29 31 C35 31 38.6 33.4 39.4 37.6Z" fill="#7a766c" stroke="#3a3630" stroke-width="0.9"/>'
+            '<path d="M28 7 C32.6 8 33.6 13 33.2 19 C33 23 33.6 25.6 35 28 L30 27.6 C29.6 22 30.4 15 27.6 11Z" fill="#6a4214" '
+            + outline + '/>'
+            f'<path d="M22 26.4 C20.6 32 23.4 36 30 36.2 C35 36.4 38.4 34.6 40.4 31.4 L38 30.2 C36.4 32.4 33.4 33 31 32 '
+            f'C29 31 29.4 28.6 30.4 26.4Z" fill="url(#{gid})" {outline}/>'
+            f'<path d="M39.2 31.6 C40 27.6 42.4 25.4 45.6 24.2 C44.8 27.4 45 29.6 46.6 32.6 C44 31.4 41.6 31.4 39.2 31.6Z" '
+            f'fill="url(#{gid})" {outline}/>'
             + scales +
-            f'<path d="M33 8 C37 10 38 16 36 22 L33 21 C34 17 34 12 32 10Z" fill="#7a4e1a" stroke="#2a1a08" stroke-width="0.8"/>'
-            f'<path d="M27 22.6 C26 19 26 15 27.6 12.6 L32.6 12.6 C34 15 34 19 32.6 22.6Z" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
-            f'<circle cx="30" cy="8.4" r="3.6" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
-            '<path d="M26.6 7.6 C27 4.6 30 3.6 32.6 5 C33.6 6 33.6 8 33 9.4 C32 7.4 29.6 6.4 26.6 7.6Z" fill="#7a4e1a"/>'
-            '<path d="M28.4 14 C24 14 19 15 14.6 17.6" fill="none" stroke="#2a1a08" stroke-width="3.2" stroke-linecap="round"/>'
-            '<path d="M28.4 14 C24 14 19 15 14.6 17.6" fill="none" stroke="#c08a40" stroke-width="2" stroke-linecap="round"/>'
-            '<path d="M14.6 17.6 l-2.6 -0.4 M14.6 17.6 l-2.2 1.6 M14.6 17.6 l-1.4 2.4" stroke="#c08a40" stroke-width="1.1" stroke-linecap="round"/>')
+            f'<path d="M22.6 14.6 C21 16 20.8 19 21.8 21 C21 23 21.2 24.8 22 26.8 L30.4 26.8 C30.8 24.6 30.6 22.6 29.8 21 '
+            f'C30.8 19 30.4 16 28.8 14.6Z" fill="url(#{gid})" {outline}/>'
+            '<path d="M22.2 20.4 q1.9 1.6 3.6 0 q1.9 1.6 3.7 0" fill="none" stroke="#5a3410" stroke-width="0.8"/>'
+            '<path d="M22 26.6 q4 1.4 8.4 0" fill="none" stroke="#5a3410" stroke-width="0.7"/>'
+            f'<rect x="24.6" y="11.6" width="2.4" height="3.6" fill="url(#{gid})"/>'
+            f'<ellipse cx="25.8" cy="9.2" rx="3.4" ry="3.8" fill="url(#{gid})" {outline}/>'
+            '<path d="M22.6 8.6 C22.6 5.4 25 4.4 27.4 5 C29.4 5.6 30 7.6 29.6 10.4 C28.6 9 28.4 7.6 27.6 7 '
+            'C26 7.6 24 7.8 22.6 8.6Z" fill="#6a4214"/>'
+            '<circle cx="23.8" cy="9.4" r="0.55" fill="#2a1a08"/>'
+            '<path d="M23.2 16 C20 17 16.4 18.6 13.6 20.4" fill="none" stroke="#2a1a08" stroke-width="3.4" stroke-linecap="round"/>'
+            f'<path d="M23.2 16 C20 17 16.4 18.6 13.6 20.4" fill="none" stroke="#d8a458" stroke-width="2" stroke-linecap="round"/>'
+            '<path d="M13.6 20.4 l-2.6 0.2 M13.6 20.4 l-2.4 1.6 M13.6 20.4 l-1.6 2.6" stroke="#d8a458" stroke-width="1.1" stroke-linecap="round"/>'
+            '<path d="M29 16.4 C31 19 31.6 23 32.4 27.6" fill="none" stroke="#2a1a08" stroke-width="3.2" stroke-linecap="round"/>'
+            '<path d="M29 16.4 C31 19 31.6 23 32.4 27.6" fill="none" stroke="#c08a40" stroke-width="1.8" stroke-linecap="round"/>')
     return _grid(x, y, s, body, f"<defs>{grad}</defs>")
 
 
 def temple_bowl(x, y, s):
-    """A stone offering bowl: a wide grey bowl on a low foot, with a frieze
-    of spotted jaguars chasing one another round the rim."""
-    def jaguar(dx, flip):
-        tr = f"translate({dx} 18)" + (" scale(-1 1)" if flip else "")
-        return (f'<g transform="{tr}">'
-                '<path d="M-6 3 C-4 0 3 -0.6 6 1 C8 0 9.6 0.6 9.4 2.4 C9 3.6 7.6 3.6 6.4 3.4 C4 5 -3 5 -6 4Z" fill="#e0a030" stroke="#3a2a10" stroke-width="0.6"/>'
-                '<path d="M-6 3.4 C-9 3 -10 1 -11 -0.6 M-4 4.4 L-6 7 M-2 4.6 L-1 7 M3 4.4 L2 7 M5 4 L7 6.6" fill="none" stroke="#e0a030" stroke-width="1.2" stroke-linecap="round"/>'
-                '<circle cx="-2" cy="2" r="0.6" fill="#3a2a10"/><circle cx="1" cy="1.4" r="0.6" fill="#3a2a10"/><circle cx="4" cy="2.4" r="0.6" fill="#3a2a10"/>'
-                '<circle cx="0" cy="3.2" r="0.5" fill="#3a2a10"/><circle cx="8" cy="1.8" r="0.5" fill="#3a2a10"/>'
+    """A stone offering bowl on a low foot, a stepped fret carved round
+    its side, and two spotted jaguars stalking one behind the other along
+    its rim."""
+    def jaguar(dx, dy):
+        spots = "".join(f'<circle cx="{px}" cy="{py}" r="0.8" fill="none" stroke="#1a1008" stroke-width="0.6"/>'
+                        for px, py in ((6, 2.6), (9, 1.6), (12, 2.6), (8.4, 4.6), (11.4, 4.8), (14.2, 3.2)))
+        return (f'<g transform="translate({dx} {dy}) scale(0.85)">'
+                '<path d="M16 3 C19 1 21 -1 20.6 -4" fill="none" stroke="#1a1008" stroke-width="2.4" stroke-linecap="round"/>'
+                '<path d="M16 3 C19 1 21 -1 20.6 -4" fill="none" stroke="#e8a83a" stroke-width="1.2" stroke-linecap="round"/>'
+                '<path d="M4 7 L3 10 M7 7.4 L7 10 M13 7.4 L13 10 M16 6.6 L17 10" stroke="#1a1008" stroke-width="2.4" stroke-linecap="round"/>'
+                '<path d="M4 7 L3 10 M7 7.4 L7 10 M13 7.4 L13 10 M16 6.6 L17 10" stroke="#e8a83a" stroke-width="1.2" stroke-linecap="round"/>'
+                '<path d="M3 3.4 C4 0.6 10 0 14 0.6 C17 1 17.6 4 16.6 6.4 C13 8 7 8 4 7.2 C2.6 6 2.4 4.6 3 3.4Z" '
+                'fill="#e8a83a" stroke="#1a1008" stroke-width="0.8"/>'
+                + spots +
+                '<path d="M4.4 2.6 C2 0 -1.6 0 -2.6 2.2 C-3.2 4 -2 5.6 0.2 5.8 C2 5.8 3.6 5 4.4 2.6Z" fill="#e8a83a" stroke="#1a1008" stroke-width="0.8"/>'
+                '<path d="M-1.6 1 L-1.2 -1.2 L0.4 0.4 M1.6 0.8 L2.4 -1 L3.2 1.4" fill="#e8a83a" stroke="#1a1008" stroke-width="0.7" stroke-linejoin="round"/>'
+                '<circle cx="-1" cy="2.6" r="0.5" fill="#1a1008"/><path d="M-2.8 3.6 L-2 4.6" stroke="#1a1008" stroke-width="0.8"/>'
                 '</g>')
-    body = ('<path d="M16 38 L32 38 L34 44 L14 44Z" fill="#7a7670" stroke="#2a2824" stroke-width="1"/>'
-            '<path d="M3 16 C3 30 12 38 24 38 C36 38 45 30 45 16Z" fill="#9a958c" stroke="#2a2824" stroke-width="1"/>'
-            '<ellipse cx="24" cy="16" rx="21" ry="4" fill="#5a5650" stroke="#2a2824" stroke-width="1"/>'
-            '<path d="M5 22 C16 25 32 25 43 22 M7 29 C16 31.6 32 31.6 41 29" fill="none" stroke="#6a665e" stroke-width="1"/>'
-            + jaguar(14, False) + jaguar(34, False) +
-            '<path d="M10 33 l2 -2 l2 2 l2 -2 l2 2 l2 -2 l2 2 l2 -2 l2 2 l2 -2 l2 2 l2 -2 l2 2 l2 -2 l2 2" fill="none" stroke="#6a665e" stroke-width="0.8"/>')
-    return _grid(x, y, s, f'<g transform="translate(0 2)">{body}</g>')
+    fret = "".join(f'<path d="M{fx} 33 V29.4 H{fx + 3} V31.4 H{fx + 1.6}" fill="none" stroke="#4a4640" stroke-width="0.9"/>'
+                   for fx in range(9, 39, 5))
+    body = ('<path d="M16 38 L32 38 L34.6 44 L13.4 44Z" fill="#7a7670" stroke="#2a2824" stroke-width="1"/>'
+            '<path d="M3 22 C3 33 12 39 24 39 C36 39 45 33 45 22Z" fill="#9a958c" stroke="#2a2824" stroke-width="1"/>'
+            '<path d="M6 27 C16 30 32 30 42 27 M8 34 C16 36.4 32 36.4 40 34" fill="none" stroke="#5a5650" stroke-width="1"/>'
+            + fret +
+            '<ellipse cx="24" cy="22" rx="21" ry="4.4" fill="#b8b2a8" stroke="#2a2824" stroke-width="1"/>'
+            '<ellipse cx="24" cy="22.6" rx="17" ry="2.8" fill="#5a5650"/>'
+            + jaguar(4, 12.5) + jaguar(26, 12.5))
+    return _grid(x, y, s, body)
 
 
 def ledger_book(x, y, s):
@@ -3798,33 +3921,299 @@ def ship_bell(x, y, s):
 
 
 def hoplite_shield(x, y, s):
-    """A round, deeply domed Greek shield seen from the front: a broad
-    bronze rim with rivets round a convex red face with a black leaping
-    lion; its light falls from the upper left, so it reads as a dome and
-    not as a flat picture."""
-    dome, rim = new_id("aspis"), new_id("aspisrim")
-    rivets = "".join(f'<circle cx="{24 + 19.3 * math.cos(math.radians(a)):.2f}" '
-                     f'cy="{24 + 19.3 * math.sin(math.radians(a)):.2f}" r="0.9" fill="#fff0b0" stroke="#6a4410" stroke-width="0.4"/>'
-                     for a in range(0, 360, 30))
-    defs = (f'<defs><radialGradient id="{dome}" cx="0.36" cy="0.32" r="0.75">'
-            f'<stop offset="0" stop-color="#e8705a"/><stop offset="0.6" stop-color="#b83424"/>'
-            f'<stop offset="1" stop-color="#6a1a10"/></radialGradient>'
+    """A round Greek hoplite shield turned aside, so its deep bronze bowl
+    shows its depth behind the broad flat rim, leaning on a spear; a black
+    leaping lion is painted on its face."""
+    bowl, rim = new_id("aspis"), new_id("aspisrim")
+    defs = (f'<defs><radialGradient id="{bowl}" cx="0.36" cy="0.3" r="0.8">'
+            f'<stop offset="0" stop-color="#f8dc8a"/><stop offset="0.55" stop-color="#c88a34"/>'
+            f'<stop offset="1" stop-color="#6a3e12"/></radialGradient>'
             f'<linearGradient id="{rim}" x1="0" y1="0" x2="1" y2="1">'
-            f'<stop offset="0" stop-color="#fbe08a"/><stop offset="0.5" stop-color="#c8902a"/>'
+            f'<stop offset="0" stop-color="#fbe6a0"/><stop offset="0.5" stop-color="#c08a34"/>'
             f'<stop offset="1" stop-color="#6a4410"/></linearGradient></defs>')
-    body = (f'<circle cx="24" cy="24" r="22" fill="url(#{rim})" stroke="#3a2408" stroke-width="1.1"/>'
-            f'<circle cx="24" cy="24" r="17" fill="url(#{dome})" stroke="#5a3a0a" stroke-width="1.1"/>'
-            + rivets +
-            '<g fill="#1c1410" stroke="#1c1410" stroke-linecap="round">'
-            '<ellipse cx="25.6" cy="26" rx="7.2" ry="3.6" transform="rotate(-30 25.6 26)"/>'
-            '<circle cx="18.6" cy="20.6" r="4.4"/>'
-            '<path d="M16 20 L12.6 21.2 L13.6 23.2 L16.8 22.8Z"/>'
-            '<path d="M20 24.6 L14.6 27.6 M21.4 26.4 L16.6 30.6 M28.4 29.6 L30 35 M30 28.2 L34 32.6 '
-            'M30.6 24.6 C33.6 22.4 34.4 19.4 36.4 17" fill="none" stroke-width="2"/>'
-            '<circle cx="36.8" cy="16.6" r="1.5"/></g>'
-            '<circle cx="17.4" cy="19.4" r="0.7" fill="#e8705a"/>'
-            '<path d="M12 16 C14 11 19 8.6 24 8.4" fill="none" stroke="#ffd0c0" stroke-width="1.6" stroke-linecap="round" opacity="0.7"/>')
+    lion = ('<g fill="#1c1410" stroke="#1c1410" stroke-linecap="round" stroke-linejoin="round">'
+            '<ellipse cx="26.6" cy="25.6" rx="8" ry="3.4" transform="rotate(-22 26.6 25.6)"/>'
+            f'<polygon points="{star_points(18.6, 21, 5.8, 4.2, points=11)}"/>'
+            '<path d="M14.6 19.4 L10.6 20.6 L11 22.4 L13.4 22.2 L11.2 24 L14.6 24.2Z"/>'
+            '<path d="M20 24.6 L14 24.4 M21 26.4 L15 29 M31.6 27.4 L36.4 33.4 M33 26.2 L38.6 29.4" fill="none" stroke-width="2.2"/>'
+            '<path d="M33.4 23.6 C37 22.6 36.6 17 39.6 15.6" fill="none" stroke-width="1.3"/>'
+            '<ellipse cx="40.2" cy="15.2" rx="1.4" ry="2" transform="rotate(30 40.2 15.2)"/>'
+            '<circle cx="13.6" cy="24.4" r="1.3"/><circle cx="14.6" cy="29.2" r="1.3"/>'
+            '<circle cx="36.8" cy="33.8" r="1.3"/><circle cx="39" cy="29.6" r="1.3"/></g>'
+            '<circle cx="15.8" cy="20.2" r="0.6" fill="#f8dc8a"/>')
+    spear = ('<path d="M40 2.6 L10 46" stroke="#3a2008" stroke-width="2.8" stroke-linecap="round"/>'
+             '<path d="M40 2.6 L10 46" stroke="#b88448" stroke-width="1.4" stroke-linecap="round"/>'
+             '<path d="M44.6 -3.4 C44 0.4 42.4 3.4 40.2 5.6 L38.4 4.4 C39.6 1.6 42 -1.4 44.6 -3.4Z" fill="#d8a848" '
+             'stroke="#4a2a08" stroke-width="0.8" transform="translate(-1.6 3)"/>')
+    body = (spear +
+            '<g transform="translate(22 24) rotate(-10) scale(0.74 0.96) translate(-24 -24)">'
+            '<circle cx="29" cy="24" r="22" fill="#5a3410" stroke="#2a1806" stroke-width="1.2"/>'
+            f'<circle cx="24" cy="24" r="22" fill="url(#{rim})" stroke="#3a2408" stroke-width="1.2"/>'
+            '<circle cx="24" cy="24" r="17.4" fill="#7a4a14"/>'
+            f'<circle cx="22.8" cy="24" r="16.6" fill="url(#{bowl})" stroke="#4a2a08" stroke-width="0.9"/>'
+            '<circle cx="24" cy="24" r="19.8" fill="none" stroke="#8a5a1a" stroke-width="0.6"/>'
+            + lion +
+            '<path d="M10 15 C12 10.4 16.6 7.6 22 7.4" fill="none" stroke="#fff4c8" stroke-width="1.6" stroke-linecap="round" opacity="0.8"/>'
+            '</g>')
     return _grid(x, y, s, body, defs)
+
+
+def stone_axe(x, y, s):
+    """A polished stone axe: a smooth greenstone head, broad and curved at
+    its ground edge, its narrow butt pushed through the swollen end of a
+    pale ash-wood handle."""
+    stone = new_id("axestone")
+    wood, wood_grad = _gradient("ash", "#ecc890", "#a8783e", horizontal=True)
+    defs = (f'<defs>{wood_grad}<radialGradient id="{stone}" cx="0.4" cy="0.3" r="0.8">'
+            f'<stop offset="0" stop-color="#c8d8c8"/><stop offset="0.5" stop-color="#6a8a78"/>'
+            f'<stop offset="1" stop-color="#34483e"/></radialGradient></defs>')
+    body = ('<g transform="rotate(28 24 24)">'
+            f'<path d="M21 12 C20 9 21 6 24 6 C27 6 28 9 27 12 L26.4 45 C26.4 46.4 21.6 46.4 21.6 45Z" fill="url(#{wood})" '
+            'stroke="#4a2a0c" stroke-width="1.1" stroke-linejoin="round"/>'
+            '<path d="M23 20 C23.4 28 22.6 36 23.2 43 M25.2 22 C25 30 25.6 36 25 42" fill="none" stroke="#8a5a24" stroke-width="0.6"/>'
+            f'<path d="M34 9.6 C35.6 10.6 35.6 12.4 34 13.4 L16 17.4 C12 18.6 7 19.6 3.6 18.8 C1.6 15 1.6 7.6 3.6 3.6 '
+            f'C7 2.8 12 4 16 5.2Z" fill="url(#{stone})" stroke="#1e2a24" stroke-width="1.1" stroke-linejoin="round"/>'
+            '<path d="M4.4 4.6 C3 8 3 14 4.4 17.6" fill="none" stroke="#e8f4ec" stroke-width="1.2" stroke-linecap="round"/>'
+            '<path d="M9 7 C14 7.4 20 8.4 26 9.4" fill="none" stroke="#ffffff" stroke-width="1.2" stroke-linecap="round" opacity="0.7"/>'
+            '<path d="M21.2 7.6 C21.2 10 21.4 13 21.6 15 M26.8 8.6 V13.6" stroke="#4a2a0c" stroke-width="0.9"/>'
+            '</g>')
+    return _grid(x, y, s, body, defs)
+
+
+def chain_mail(x, y, s):
+    """A mail shirt with short sleeves, laid out flat: rows of interlinked
+    iron rings, edged with a row of brass rings at neck, sleeves and hem."""
+    clip = new_id("mailclip")
+    gid, grad = _gradient("mail", "#c8ccd4", "#6a6e78", horizontal=True)
+    shirt = ("M17 5 C20 8.4 28 8.4 31 5 L40 8 L46.4 20 L39.4 23 L36.6 17.6 L37 43 C29 45.4 19 45.4 11 43 "
+             "L11.4 17.6 L8.6 23 L1.6 20 L8 8Z")
+    rings = "".join(f'<circle cx="{cx + (1.5 if row % 2 else 0):.1f}" cy="{4 + row * 2.5:.1f}" r="1.45"/>'
+                    for row in range(17) for cx in range(0, 49, 3))
+    defs = f'<defs>{grad}<clipPath id="{clip}"><path d="{shirt}"/></clipPath></defs>'
+    body = (f'<path d="{shirt}" fill="url(#{gid})"/>'
+            f'<g clip-path="url(#{clip})"><g fill="none" stroke="#2e323a" stroke-width="0.75">{rings}</g>'
+            f'<g transform="translate(-0.4 -0.4)" fill="none" stroke="#eef0f4" stroke-width="0.35" opacity="0.7">{rings}</g></g>'
+            f'<path d="{shirt}" fill="none" stroke="#1e2026" stroke-width="1.1" stroke-linejoin="round"/>'
+            '<path d="M17 5 C20 8.4 28 8.4 31 5 M11.2 42.6 C19 45 29 45 36.8 42.6 M2 19.4 L8.6 22.6 M46 19.4 L39.4 22.6" '
+            'fill="none" stroke="#d8a83a" stroke-width="1.8" stroke-linecap="round"/>')
+    return _grid(x, y, s, body, defs)
+
+
+def ship_model(x, y, s):
+    """A shipyard model of a three-masted clipper under full sail on its
+    wooden stand: a dark hull with a gilt stripe, tiers of bellied white
+    sails, jibs at the bow, rigging and a pennant at each masthead."""
+    hull, hull_grad = _gradient("hull", "#6a3a1c", "#2a140a")
+    sail, sail_grad = _gradient("sail", "#fffdf6", "#d8ccb0", horizontal=True)
+    sails = []
+    for mx, top in ((14, 9), (24.6, 5), (34.6, 9)):
+        rows = ((top, 6.4, 5.2), (top + 6, 8, 6.2), (top + 12.6, 9.4, 7.4))
+        for yy, half, h in rows:
+            sails.append(f'<path d="M{mx - half:.1f} {yy:.1f} H{mx + half:.1f} C{mx + half + 1:.1f} {yy + h / 2:.1f} '
+                         f'{mx + half + 1:.1f} {yy + h / 2:.1f} {mx + half:.1f} {yy + h:.1f} H{mx - half:.1f} '
+                         f'C{mx - half + 1:.1f} {yy + h / 2:.1f} {mx - half + 1:.1f} {yy + h / 2:.1f} {mx - half:.1f} {yy:.1f}Z" '
+                         f'fill="url(#{sail})" stroke="#5a4a30" stroke-width="0.7"/>')
+        sails.append(f'<path d="M{mx} {top - 3.4} L{mx - 3.4} {top - 2.2} L{mx} {top - 1.6}Z" fill="#c8342a"/>')
+    masts = "".join(f'<path d="M{mx} {top - 3.6} V31" stroke="#3a2010" stroke-width="1.1"/>'
+                    for mx, top in ((14, 9), (24.6, 5), (34.6, 9)))
+    body = ('<path d="M2.6 28 L14 5.4 M2.6 28 L24.6 1.6 M34.6 5.6 L46 29" stroke="#5a4a30" stroke-width="0.5"/>'
+            + masts + "".join(sails) +
+            '<path d="M3 28.6 L13.2 9.6 V27Z M6.6 29 L13.4 16.6 V28.6Z" fill="#f4eee0" stroke="#5a4a30" stroke-width="0.6"/>'
+            f'<path d="M1 27.6 L44 28.4 C45.6 28.4 46.4 29.4 46 31 L44.6 35 C44 36.6 42 37 40 37 L9.6 37 C6 37 3.6 33 1 27.6Z" '
+            f'fill="url(#{hull})" stroke="#140a04" stroke-width="1" stroke-linejoin="round"/>'
+            '<path d="M3.4 30.6 L45.6 31" stroke="#e8b83a" stroke-width="1.2"/>'
+            '<path d="M6.6 34.4 L44.8 34.2" stroke="#8a5030" stroke-width="0.7"/>'
+            '<path d="M14 37 V41.6 M34 37 V41.6" stroke="#3a1e0a" stroke-width="2.2"/>'
+            '<path d="M11 36.6 Q14 39.4 17 36.6 M31 36.6 Q34 39.4 37 36.6" stroke="#6a3a18" stroke-width="1.4" fill="none"/>'
+            '<rect x="6" y="41.4" width="36" height="4.4" rx="1" fill="#a8642e" stroke="#3a1a08" stroke-width="1"/>'
+            '<path d="M8 43 H40" stroke="#d89a5a" stroke-width="0.8"/>'
+            f'<defs>{hull_grad}{sail_grad}</defs>')
+    return _grid(x, y, s, body)
+
+
+def bone_flute(x, y, s):
+    """A prehistoric flute made from the wing bone of a large bird: a
+    pale, slightly bent hollow shaft, cut open at the blowing end, one
+    knobbly joint end left on, and a row of finger holes."""
+    gid, grad = _gradient("bone", "#fbf4e0", "#c8b48a", horizontal=False)
+    holes = "".join(f'<ellipse cx="{hx}" cy="{hy}" rx="1.9" ry="1.4" fill="#2a1c0c" stroke="#7a6440" stroke-width="0.5" '
+                    f'transform="rotate(-36 {hx} {hy})"/>'
+                    for hx, hy in ((17.4, 28.2), (22, 24.8), (26.6, 21.2), (31, 17.8), (35.2, 14.6)))
+    body = (f'<path d="M9.6 36.4 C18 31 30 22.6 39.6 12.4 L43.6 16.6 C34 26.4 21.4 35.6 12.8 40.6Z" fill="url(#{gid})" '
+            'stroke="#4a3a20" stroke-width="1.1" stroke-linejoin="round"/>'
+            '<ellipse cx="41.6" cy="14.5" rx="3.1" ry="2" transform="rotate(-46 41.6 14.5)" fill="#e8dcc0" stroke="#4a3a20" stroke-width="1"/>'
+            '<ellipse cx="41.6" cy="14.5" rx="1.9" ry="1.1" transform="rotate(-46 41.6 14.5)" fill="#3a2a18"/>'
+            f'<path d="M6.6 35.4 C4 33 5.4 29.4 8.6 30.4 C11 28.6 14.4 31 13.4 34 C15.6 36.6 13.6 40.4 10.6 39.6 '
+            f'C9.6 42 5.4 42 5.4 39 C3 38.4 3.6 35.6 6.6 35.4Z" fill="url(#{gid})" stroke="#4a3a20" stroke-width="1.1"/>'
+            '<path d="M7 33.4 q1.4 -1 2.6 0.4 M8 38 q1.6 0.6 2.6 -0.6" fill="none" stroke="#a8905a" stroke-width="0.7"/>'
+            '<path d="M14 34.6 C22 29.6 31 22 38.6 14.6" fill="none" stroke="#ffffff" stroke-width="0.9" opacity="0.8"/>'
+            + holes)
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def calendar_stone(x, y, s):
+    """The great round calendar stone: a carved face in the middle between
+    four panels, then a ring of the twenty day signs, a ring of pointed
+    rays and a broad outer band, all in grey basalt."""
+    stone = new_id("calstone")
+    defs = (f'<defs><radialGradient id="{stone}" cx="0.4" cy="0.35" r="0.75">'
+            f'<stop offset="0" stop-color="#d8d0c0"/><stop offset="0.7" stop-color="#a89e8c"/>'
+            f'<stop offset="1" stop-color="#6e6656"/></radialGradient></defs>')
+    carve = 'fill="none" stroke="#3a342a" stroke-width="0.8"'
+    def polar(r, a):
+        return 24 + r * math.cos(math.radians(a)), 24 + r * math.sin(math.radians(a))
+    cells = []
+    for i in range(20):
+        a = -90 + i * 18
+        cx, cy = polar(13.2, a)
+        cells.append(f'<rect x="{cx - 1.6:.2f}" y="{cy - 1.6:.2f}" width="3.2" height="3.2" rx="0.4" '
+                     f'transform="rotate({a + 90} {cx:.2f} {cy:.2f})" fill="#c8bca4" stroke="#3a342a" stroke-width="0.6"/>'
+                     f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="0.6" fill="#3a342a"/>')
+    rays = []
+    for i in range(8):
+        a = -90 + i * 45
+        (tx, ty), (lx, ly), (rx, ry) = polar(21, a), polar(16, a - 9), polar(16, a + 9)
+        rays.append(f'<path d="M{lx:.2f} {ly:.2f} L{tx:.2f} {ty:.2f} L{rx:.2f} {ry:.2f}" fill="#c8bca4" stroke="#3a342a" stroke-width="0.7"/>')
+    dots = "".join(f'<circle cx="{polar(19, a)[0]:.2f}" cy="{polar(19, a)[1]:.2f}" r="0.55" fill="#3a342a"/>'
+                   for a in range(-90 + 22, 270, 45))
+    panels = "".join(f'<rect x="{px:.2f}" y="{py:.2f}" width="4.4" height="4.4" rx="0.6" transform="rotate(45 {px + 2.2:.2f} {py + 2.2:.2f})" '
+                     f'fill="#b8ac94" stroke="#3a342a" stroke-width="0.7"/>'
+                     for px, py in ((13.8, 13.8), (29.8, 13.8), (13.8, 29.8), (29.8, 29.8)))
+    body = (f'<circle cx="24" cy="24" r="22.4" fill="url(#{stone})" stroke="#2a2620" stroke-width="1.1"/>'
+            f'<circle cx="24" cy="24" r="21" {carve}/><circle cx="24" cy="24" r="16" {carve}/>'
+            + "".join(rays) + dots +
+            f'<circle cx="24" cy="24" r="15.4" {carve}/><circle cx="24" cy="24" r="11" {carve}/>'
+            + "".join(cells) + panels +
+            '<circle cx="24" cy="24" r="6.6" fill="#c8bca4" stroke="#3a342a" stroke-width="0.9"/>'
+            '<path d="M20.4 22.4 h2.4 M25.2 22.4 h2.4" stroke="#3a342a" stroke-width="1.1" stroke-linecap="round"/>'
+            '<path d="M21.4 26 Q24 27.6 26.6 26" fill="none" stroke="#3a342a" stroke-width="0.9"/>'
+            '<path d="M23 26.8 L24 30 L25 26.8Z" fill="#a84a3a" stroke="#3a342a" stroke-width="0.5"/>'
+            '<circle cx="20" cy="19.6" r="0.8" fill="#3a342a"/><circle cx="28" cy="19.6" r="0.8" fill="#3a342a"/>')
+    return _grid(x, y, s, body, defs)
+
+
+def painted_coffin(x, y, s):
+    """One anthropoid coffin of painted wood standing upright: a gilded
+    face under a striped blue wig, a broad collar of coloured bands, and
+    bands of painted signs down to the feet."""
+    wood, wood_grad = _gradient("coffin", "#f0d890", "#b8903a", horizontal=True)
+    face, face_grad = _gradient("coffinface", "#f8d868", "#c8902a", horizontal=True)
+    case = ("M24 2 C31 2 35 6 35 12 C35 15 34.6 17 34 18 C36.6 21 37 26 36 31 C35.4 36 33 40 32 44 "
+            "C31.6 46 16.4 46 16 44 C15 40 12.6 36 12 31 C11 26 11.4 21 14 18 C13.4 17 13 15 13 12 C13 6 17 2 24 2Z")
+    collar = "".join(f'<path d="M{14.4 + i * 0.4:.1f} {19.6 + i * 2.2:.1f} Q24 {25.4 + i * 2.6:.1f} {33.6 - i * 0.4:.1f} {19.6 + i * 2.2:.1f}" '
+                     f'fill="none" stroke="{c}" stroke-width="2"/>'
+                     for i, c in enumerate(("#2a6ab8", "#c8342a", "#3a9a5a", "#e8b83a")))
+    signs = "".join(f'<rect x="{22.4}" y="{yy}" width="3.2" height="1.8" fill="{c}"/>'
+                    for yy, c in ((33, "#2a6ab8"), (36, "#c8342a"), (39, "#3a9a5a"), (42, "#2a6ab8")))
+    body = (f'<path d="{case}" fill="url(#{wood})" stroke="#3a2408" stroke-width="1.1"/>'
+            '<path d="M15 5.6 C17 3 21 2.6 24 2.6 C27 2.6 31 3 33 5.6 L34.4 18.6 L31 19 L30.6 9 L17.4 9 L17 19 L13.6 18.6Z" '
+            'fill="#2a5aa8" stroke="#102040" stroke-width="0.8"/>'
+            + "".join(f'<path d="M{px} {py0} L{px + dx} {py1}" stroke="#e8c040" stroke-width="0.9"/>'
+                      for px, py0, dx, py1 in ((14.6, 8, -0.4, 18), (16, 7, 0, 18.6), (32, 7, 0, 18.6), (33.4, 8, 0.4, 18))) +
+            '<path d="M18 4.6 Q24 2.6 30 4.6" fill="none" stroke="#e8c040" stroke-width="0.9"/>'
+            f'<path d="M18 9 H30 C30.6 13 29.4 17.6 24 18.6 C18.6 17.6 17.4 13 18 9Z" fill="url(#{face})" stroke="#5a3a08" stroke-width="0.8"/>'
+            '<path d="M19.6 12.4 C20.6 11.6 22 11.6 22.6 12.4 M25.4 12.4 C26 11.6 27.4 11.6 28.4 12.4" fill="none" stroke="#1a1008" stroke-width="0.9"/>'
+            '<path d="M19.4 12.6 H18.4 M28.6 12.6 H29.6" stroke="#1a1008" stroke-width="0.8"/>'
+            '<path d="M24 12.6 V15 M22.6 16.4 H25.4" stroke="#8a5a18" stroke-width="0.7"/>'
+            '<path d="M22.6 18.4 L24 22 L25.4 18.4Z" fill="#2a5aa8" stroke="#102040" stroke-width="0.5"/>'
+            + collar +
+            '<path d="M17 31.6 Q24 33.6 31 31.6" fill="none" stroke="#8a5a18" stroke-width="0.8"/>'
+            '<rect x="21.4" y="32.4" width="5.2" height="12" fill="#f8f0d8" stroke="#8a5a18" stroke-width="0.6"/>'
+            + signs +
+            '<path d="M16.6 34 C17.6 38 18.6 41 19 44 M31.4 34 C30.4 38 29.4 41 29 44" fill="none" stroke="#2a5aa8" stroke-width="1.2"/>')
+    return _grid(x, y, s, body, f"<defs>{wood_grad}{face_grad}</defs>")
+
+
+def frog_mouth_helm(x, y, s):
+    """A frog-mouthed jousting helm in profile: the lower part juts forward
+    under the skull like a frog's lip, leaving only a narrow eye slit
+    between them; a broad flange rests on the shoulders, a bolt plate at
+    its front."""
+    gid, grad = _gradient("stech", "#e8eaee", "#5a606a", horizontal=True)
+    skull, skull_grad = _gradient("stechtop", "#eef0f4", "#7a808a")
+    body = (f'<path d="M3.6 22.4 L29 20.4 L41 22 C42 28 42.4 34 44.4 40 L46.6 44.6 H5 C6.4 42 8.6 40 9.4 37 '
+            f'C10 33 8 27 3.6 22.4Z" fill="url(#{gid})" stroke="#1e2228" stroke-width="1.1" stroke-linejoin="round"/>'
+            f'<path d="M11 20.2 C10.4 10 18 3.4 28 3.4 C37 3.4 42.6 9.4 42.4 18 L41 22 L29 19 Z" fill="url(#{skull})" '
+            'stroke="#1e2228" stroke-width="1.1" stroke-linejoin="round"/>'
+            '<path d="M5.6 21.8 L29 19.8" stroke="#0a0c10" stroke-width="1.8" stroke-linecap="round"/>'
+            '<path d="M14 8 C18 5.4 23 4.6 28 5" fill="none" stroke="#ffffff" stroke-width="1.2" stroke-linecap="round"/>'
+            '<path d="M7 23.6 L28 22.2 M9 27 C12 31 12.6 35 11.4 39" stroke="#ffffff" stroke-width="0.9" fill="none" opacity="0.8"/>'
+            '<path d="M28 4 C32 10 33 15 31 20" fill="none" stroke="#4a505a" stroke-width="0.8"/>'
+            '<path d="M8 41.6 C20 40.4 34 40.4 44.4 41.6" fill="none" stroke="#4a505a" stroke-width="0.9"/>'
+            + "".join(f'<circle cx="{px}" cy="{py}" r="0.8" fill="#2a2e36"/>'
+                      for px, py in ((32, 24.6), (36, 25), (39.4, 26), (30.6, 14.6), (35, 11.4), (38.6, 14.4), (12, 43.4), (40, 43.4)))
+            + '<g fill="#1e2228"><circle cx="34" cy="31" r="0.7"/><circle cx="36.4" cy="31" r="0.7"/><circle cx="35.2" cy="33.2" r="0.7"/></g>'
+            '<rect x="15" y="33.4" width="6.4" height="4.6" rx="0.8" fill="#b8bcc4" stroke="#1e2228" stroke-width="0.9"/>'
+            '<circle cx="18.2" cy="35.7" r="1.1" fill="#4a505a"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}{skull_grad}</defs>")
+
+
+def clay_jug(x, y, s):
+    """A plain, big-bellied clay jug with a pinched spout and a strap
+    handle, a thumb print pressed into the top of the handle."""
+    gid, grad = _gradient("jug", "#d88a58", "#8a4420", horizontal=True)
+    body = ('<path d="M31 10 C40 8 44 13 42 21 C41 26 37 30 34 32" fill="none" stroke="#3a1a08" stroke-width="5.6" stroke-linecap="round"/>'
+            '<path d="M31 10 C40 8 44 13 42 21 C41 26 37 30 34 32" fill="none" stroke="#b8643a" stroke-width="3.4" stroke-linecap="round"/>'
+            '<ellipse cx="37.6" cy="9.8" rx="1.4" ry="1" fill="#8a4420"/>'
+            f'<path d="M15 9 C15 12 17 14 17.6 16 C10 20 6 26 6 33 C6 41 13 46 24 46 C35 46 42 41 42 33 C42 26 38 20 30.4 16 '
+            f'C31 14 33 12 33 9Z" fill="url(#{gid})" stroke="#3a1a08" stroke-width="1.1" stroke-linejoin="round"/>'
+            '<path d="M13.6 5.4 C18 7 30 7 34.4 5.4 L33.6 9.4 C29 10.6 19 10.6 14.4 9.4 C12.6 8.6 11 6.4 9.6 5.6 C11 5 12.4 5 13.6 5.4Z" '
+            'fill="#c87448" stroke="#3a1a08" stroke-width="1" stroke-linejoin="round"/>'
+            '<ellipse cx="24" cy="6.6" rx="9" ry="1.4" fill="#5a2a10"/>'
+            '<path d="M10.6 26 C15 28 33 28 37.6 26" fill="none" stroke="#7a3a18" stroke-width="0.9"/>'
+            '<path d="M10 30 C9 35 11 40 15 42" fill="none" stroke="#f0b088" stroke-width="1.4" stroke-linecap="round" opacity="0.8"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def sea_chest(x, y, s):
+    """A sailor's sea chest, painted sea-green over wood: a sloping front,
+    a lid with cleats, rope loops as handles on both ends, iron hinges
+    and hasp, and a small anchor painted on the front."""
+    paint, paint_grad = _gradient("seachest", "#4a8a8a", "#1f4a50")
+    rope = "".join(f'<path d="{d}" fill="none" stroke="#5a4020" stroke-width="2.8" stroke-linecap="round"/>'
+                   f'<path d="{d}" fill="none" stroke="#e8d8a8" stroke-width="1.6" stroke-linecap="round"/>'
+                   for d in ("M6 24 C1 24 1 33 6 33", "M42 24 C47 24 47 33 42 33"))
+    body = (rope +
+            f'<path d="M7 18 H41 L43 43 H5Z" fill="url(#{paint})" stroke="#0e2428" stroke-width="1.1" stroke-linejoin="round"/>'
+            '<path d="M6.2 28 H41.8 M5.6 36 H42.4" stroke="#163a40" stroke-width="0.8"/>'
+            '<path d="M5 40.6 H43 V43 H5Z" fill="#8a5a2e" stroke="#3a2008" stroke-width="0.9"/>'
+            '<path d="M5.6 11.4 C6 8.6 8 7.6 10 7.6 H38 C40 7.6 42 8.6 42.4 11.4 L42.4 18 H5.6Z" fill="#8a5a2e" '
+            'stroke="#3a2008" stroke-width="1.1" stroke-linejoin="round"/>'
+            '<path d="M7.4 10.6 C8 9.4 9 9 10.4 9 H37.6" fill="none" stroke="#c89a5a" stroke-width="1"/>'
+            '<path d="M5.6 15.4 H42.4" stroke="#3a2008" stroke-width="0.8"/>'
+            '<path d="M12 7.6 V18 M36 7.6 V18" stroke="#3a3a40" stroke-width="2.2"/>'
+            '<path d="M21.6 14.6 H26.4 V23 L24 25 L21.6 23Z" fill="#5a5a62" stroke="#1a1a1e" stroke-width="0.9" stroke-linejoin="round"/>'
+            '<circle cx="24" cy="20" r="1" fill="#1a1a1e"/>'
+            '<g fill="none" stroke="#f0e6c8" stroke-width="1.2" stroke-linecap="round">'
+            '<path d="M24 27.6 V37 M21 30 H27 M19.6 34 C20.4 37 22 38 24 38 C26 38 27.6 37 28.4 34"/>'
+            '<circle cx="24" cy="26.6" r="1.2"/></g>'
+            '<path d="M8 20 C7.6 26 7.4 32 7.2 38" fill="none" stroke="#8ac8c0" stroke-width="1" opacity="0.7"/>')
+    return _grid(x, y, s, body, f"<defs>{paint_grad}</defs>")
+
+
+def clay_idol(x, y, s):
+    """A small prehistoric figure of a woman in fired clay, all round
+    forms: a head wrapped in rows of knobs and no face, thin arms laid over
+    a full breast, a broad belly and hips, short tapering legs."""
+    gid, grad = _gradient("idol", "#e0a070", "#9a5228", horizontal=True)
+    knobs = "".join(f'<circle cx="{24 + dx}" cy="{cy}" r="1.15" fill="#c88050" stroke="#5a2a10" stroke-width="0.5"/>'
+                    for cy, xs in ((4.6, (-2.4, 0, 2.4)), (7, (-3.6, -1.2, 1.2, 3.6)), (9.4, (-3.8, -1.3, 1.3, 3.8)),
+                                   (11.6, (-2.6, 0, 2.6)))
+                    for dx in xs)
+    ink = 'stroke="#4a2208" stroke-width="1.1"'
+    body = (f'<path d="M24 13 C20 13 17 15 15.6 18 C13 21 12.4 25 13 28 C11 31 10.6 35 12.4 38 C14 41 17 42 19 45.4 '
+            f'L22.4 45.4 C22.4 42 23 41 24 41 C25 41 25.6 42 25.6 45.4 L29 45.4 C31 42 34 41 35.6 38 C37.4 35 37 31 35 28 '
+            f'C35.6 25 35 21 32.4 18 C31 15 28 13 24 13Z" fill="url(#{gid})" {ink} stroke-linejoin="round"/>'
+            f'<ellipse cx="24" cy="8.2" rx="5.6" ry="5.6" fill="url(#{gid})" {ink}/>'
+            + knobs +
+            '<path d="M19 22.6 C17 25.4 17 28 19.4 28.6 C21.6 29 23 27 23.4 24.6 M29 22.6 C31 25.4 31 28 28.6 28.6 '
+            'C26.4 29 25 27 24.6 24.6" fill="#c87848" stroke="#4a2208" stroke-width="0.9"/>'
+            '<path d="M16.4 19 C15.6 22 16 24 17.4 25.6 M31.6 19 C32.4 22 32 24 30.6 25.6" fill="none" stroke="#4a2208" stroke-width="0.9"/>'
+            '<path d="M15.6 30.6 C19 34.6 29 34.6 32.4 30.6" fill="none" stroke="#5a2a10" stroke-width="0.9"/>'
+            '<circle cx="24" cy="31.4" r="0.8" fill="#5a2a10"/>'
+            '<path d="M16 36.6 C19 38.6 22 39.4 24 40.6 C26 39.4 29 38.6 32 36.6" fill="none" stroke="#5a2a10" stroke-width="0.8"/>'
+            '<path d="M15 22 C14 26 14 30 14.6 33" fill="none" stroke="#f8c8a0" stroke-width="1.2" stroke-linecap="round" opacity="0.7"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
 
 
 def greek_oil_lamp(x, y, s):
