@@ -175,6 +175,8 @@ SQUARE_DRAWINGS = {
     "humphead_parrotfish": drawings.humphead_parrotfish,
     "marmot": drawings.marmot,
     "addax": drawings.addax,
+    "red_deer": drawings.red_deer,
+    "long_snouted_seahorse": drawings.long_snouted_seahorse,
     "white_stork": drawings.white_stork,
     "toucan": drawings.toucan,
     "snowy_owl": drawings.snowy_owl,

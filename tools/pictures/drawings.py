@@ -1562,17 +1562,30 @@ def timpani(x, y, s):
 
 
 def flute(x, y, s):
-    """A silver concert flute lying across the picture, its keys along the tube."""
-    gid, grad = _gradient("silver", "#ffffff", "#8a9098")
-    keys = "".join(f'<circle cx="{kx}" cy="0" r="2.1" fill="#e8ecf0" stroke="#5a6068" stroke-width="0.7"/>'
-                   for kx in (22, 27, 32, 37, 43, 48))
-    rods = '<path d="M21 2.8 H50" stroke="#6a7078" stroke-width="0.8"/>'
-    body = (f'<g transform="rotate(-40 24 24) translate(-3 24)">'
-            f'<rect x="0" y="-4" width="54" height="8" rx="2.4" fill="url(#{gid})" stroke="#4a5058" stroke-width="0.9"/>'
-            f'<rect x="9" y="-4.8" width="2.6" height="9.6" fill="#c8ccd2" stroke="#4a5058" stroke-width="0.5"/>'
-            f'<rect x="17" y="-4.8" width="2.6" height="9.6" fill="#c8ccd2" stroke="#4a5058" stroke-width="0.5"/>'
-            f'<ellipse cx="5" cy="-1" rx="2" ry="1.4" fill="#3a3a40"/>'
-            f'{rods}{keys}</g>')
+    """A silver concert flute held slantwise, blown from the side: a long
+    thin tube with a crowned head joint, the raised lip plate with its oval
+    mouth hole, and the keys of the body and foot joint as round cups
+    standing on the tube, joined by the long rod that carries them."""
+    gid, grad = _gradient("silver", "#ffffff", "#7e858e")
+    ink = "#3a4048"
+    cups = (21, 26, 31, 38.4, 43.4, 48.4)
+    keys = "".join(f'<ellipse cx="{kx}" cy="-1.6" rx="2.3" ry="2.7" fill="#b4bcc6" stroke="{ink}" stroke-width="0.9"/>'
+                   f'<ellipse cx="{kx}" cy="-1.6" rx="1.2" ry="1.5" fill="#e4e8ee"/>'
+                   f'<circle cx="{kx - 0.7}" cy="-2.6" r="0.6" fill="#ffffff"/>' for kx in cups)
+    posts = "".join(f'<path d="M{px} -4.6 V-2.2" stroke="{ink}" stroke-width="0.9"/>' for px in (18.4, 34.7, 51.4))
+    levers = ('<path d="M33 2.4 C35 4.6 37.6 4.8 39.4 4" fill="none" stroke="#eef2f6" stroke-width="1.8" stroke-linecap="round"/>'
+              f'<path d="M33 2.4 C35 4.6 37.6 4.8 39.4 4" fill="none" stroke="{ink}" stroke-width="0.6" stroke-linecap="round"/>'
+              f'<rect x="53.6" y="1.6" width="4.4" height="2.2" rx="1" fill="#eef2f6" stroke="{ink}" stroke-width="0.7"/>')
+    body = (f'<g transform="translate(24 24) rotate(-34) translate(-30.4 0)">'
+            f'<path d="M18 -4.7 H52" stroke="{ink}" stroke-width="1.3"/>'
+            f'<rect x="1.6" y="-2.2" width="58.4" height="4.4" rx="1.6" fill="url(#{gid})" stroke="{ink}" stroke-width="0.9"/>'
+            f'<path d="M3.4 -0.8 H58.6" stroke="#ffffff" stroke-width="0.8" opacity="0.9"/>'
+            f'<rect x="0" y="-2.8" width="3.2" height="5.6" rx="1.1" fill="#d8dde3" stroke="{ink}" stroke-width="0.8"/>'
+            f'<rect x="15.2" y="-2.7" width="2" height="5.4" fill="#cfd5dc" stroke="{ink}" stroke-width="0.6"/>'
+            f'<rect x="51.6" y="-2.7" width="2" height="5.4" fill="#cfd5dc" stroke="{ink}" stroke-width="0.6"/>'
+            f'<path d="M4 -1.4 C4 -7.4 14 -7.4 14 -1.4 C14 1 4 1 4 -1.4Z" fill="#f4f6f8" stroke="{ink}" stroke-width="0.9"/>'
+            f'<ellipse cx="9" cy="-3.2" rx="2.6" ry="1.4" fill="#1e2228"/>'
+            f'{posts}{keys}{levers}</g>')
     return _grid(x, y, s, body, f"<defs>{grad}</defs>")
 
 
@@ -2123,20 +2136,35 @@ def hart_tongue_fern(x, y, s):
 
 
 def maidenhair_fern(x, y, s):
-    """Maidenhair fern: black wiry stalks carrying small fan-shaped leaflets."""
-    stalks = [(24, 46, 8, 14, -4), (24, 46, 40, 14, 4), (24, 46, 20, 4, -2), (24, 46, 32, 6, 2)]
-    out = []
-    for x0, y0, x1, y1, bend in stalks:
-        mx, my = (x0 + x1) / 2 + bend, (y0 + y1) / 2
-        out.append(f'<path d="M{x0} {y0} Q{mx} {my} {x1} {y1}" fill="none" stroke="#1c1410" stroke-width="1.2"/>')
-        for t in (0.35, 0.5, 0.65, 0.8, 0.95):
-            px = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * mx + t * t * x1
-            py = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * my + t * t * y1
-            for side in (-1, 1):
-                out.append(f'<path d="M0 0 L-3.6 -4.2 Q0 -6.4 3.6 -4.2Z" fill="#8ccf5a" stroke="#3a6a1a" '
-                           f'stroke-width="0.5" transform="translate({px:.2f} {py:.2f}) rotate({side * 70 + (x1 - x0) * 0.8:.0f})"/>')
-        out.append(f'<path d="M0 0 L-4 -4.8 Q0 -7 4 -4.8Z" fill="#8ccf5a" stroke="#3a6a1a" stroke-width="0.5" '
-                   f'transform="translate({x1} {y1}) rotate({(x1 - x0) * 1.5:.0f})"/>')
+    """Maidenhair fern: black, hair-thin wiry stalks rising from a small
+    clump and arching over, with small fan-shaped leaflets hanging from
+    them on short stalks, their scalloped edges down, spaced apart so the
+    fern looks airy and the black stalks show between them."""
+    fronds = (((20.6, 44), (17, 22), (10, 6), (2.6, 17)), ((23.6, 44), (23, 20), (27, 2), (36, 4.6)),
+              ((27, 44), (31, 24), (41, 8), (45.6, 20)), ((19, 44), (14, 37), (8, 27), (4.2, 33.6)),
+              ((29, 44), (34, 38), (40, 30), (43.8, 35)))
+    stalks, leaves = [], []
+    for p0, p1, p2, p3 in fronds:
+        def at(t):
+            return tuple((1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b + 3 * (1 - t) * t * t * c + t ** 3 * d
+                         for a, b, c, d in zip(p0, p1, p2, p3))
+        stalks.append(f"M{p0[0]} {p0[1]} C{p1[0]} {p1[1]} {p2[0]} {p2[1]} {p3[0]} {p3[1]}")
+        outward = 1 if p3[0] > p0[0] else -1
+        count = 5 if p3[1] < 25 else 3
+        for k in range(count):
+            t = 0.34 + 0.66 * k / (count - 1)
+            cx, cy = at(t)
+            ox, oy = 0.35 * outward, 1.0
+            lx, ly = cx + 1.6 * ox, cy + 1.6 * oy
+            turn = math.degrees(math.atan2(oy, ox)) + 90
+            size = 0.85 - 0.15 * k / count
+            stalks.append(f"M{cx:.2f} {cy:.2f} L{lx:.2f} {ly:.2f}")
+            leaves.append(f'<g transform="translate({lx:.2f} {ly:.2f}) rotate({turn:.0f}) scale({size:.2f})">'
+                          '<path d="M0 0.4 L-3.1 -2.9 Q-2.9 -4.7 -1.6 -4.6 Q-0.8 -5.6 0 -4.7 Q0.8 -5.6 1.6 -4.6 Q2.9 -4.7 3.1 -2.9Z" '
+                          'fill="#9cd45c" stroke="#3a6a1a" stroke-width="0.55" stroke-linejoin="round"/>'
+                          '<path d="M0 -0.4 V-3.9 M-0.3 -0.8 L-1.7 -3.6 M0.3 -0.8 L1.7 -3.6" stroke="#6aa83a" stroke-width="0.35"/></g>')
+    out = ([f'<path d="{" ".join(stalks)}" fill="none" stroke="#1a1210" stroke-width="0.7" stroke-linecap="round"/>'] + leaves +
+           ['<path d="M17.6 45.4 C18.6 43.2 29.4 43.2 30.4 45.4Z" fill="#5a4428" stroke="#2a1e10" stroke-width="0.6"/>'])
     return _grid(x, y, s, "".join(out))
 
 
@@ -2711,44 +2739,131 @@ def marmot(x, y, s):
     return _grid(x, y, s, body)
 
 
-def _spiral_horn(x0, y0, cx, cy, x1, y1):
-    """A long horn twisted like a corkscrew, along the curve from (x0, y0)
-    over (cx, cy) to (x1, y1): a pale horn narrowing to its tip, crossed by
-    dark slanting bands where the twist turns."""
+def _spiral_horn(x0, y0, cx, cy, x1, y1, turns=2.5):
+    """A long horn twisted in open spirals, along the curve from (x0, y0)
+    over (cx, cy) to (x1, y1): a pale horn that winds from side to side of
+    the curve `turns` times, narrowing to its tip, with a dark ridge at
+    each bend of the twist."""
     def at(t):
         return ((1 - t) ** 2 * x0 + 2 * (1 - t) * t * cx + t * t * x1,
                 (1 - t) ** 2 * y0 + 2 * (1 - t) * t * cy + t * t * y1)
-    bands = []
-    for i in range(1, 9):
-        t = i / 9.4
+    points, ridges = [], []
+    steps = 60
+    for i in range(steps + 1):
+        t = i / steps
         px, py = at(t)
-        qx, qy = at(t + 0.02)
-        across = math.atan2(qy - py, qx - px) + math.radians(60)
-        half = 1.6 * (1 - t * 0.6)
-        dx, dy = half * math.cos(across), half * math.sin(across)
-        bands.append(f'<path d="M{px - dx:.2f} {py - dy:.2f} L{px + dx:.2f} {py + dy:.2f}" '
-                     f'stroke="#4a3e2c" stroke-width="0.8" stroke-linecap="round"/>')
-    curve = f"M{x0} {y0} Q{cx} {cy} {x1} {y1}"
-    return (f'<path d="{curve}" fill="none" stroke="#3a3024" stroke-width="3.6" stroke-linecap="round"/>'
-            f'<path d="{curve}" fill="none" stroke="#d8ccb0" stroke-width="2.2" stroke-linecap="round"/>'
-            + "".join(bands))
+        qx, qy = at(min(1.0, t + 0.01))
+        rx, ry = at(max(0.0, t - 0.01))
+        across = math.atan2(qy - ry, qx - rx) + math.pi / 2
+        swing = 1.7 * (1 - t * 0.75) * math.sin(2 * math.pi * turns * t)
+        points.append((px + swing * math.cos(across), py + swing * math.sin(across)))
+    for k in range(1, int(turns * 2) + 1):
+        t = (k - 0.5) / (turns * 2)
+        i = round(t * steps)
+        ridges.append(points[i])
+    curve = "M" + " L".join(f"{px:.2f} {py:.2f}" for px, py in points)
+    dots = "".join(f'<circle cx="{px:.2f}" cy="{py:.2f}" r="0.55" fill="#5a4c36"/>' for px, py in ridges)
+    return (f'<path d="{curve}" fill="none" stroke="#2e261c" stroke-width="3.4" stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<path d="{curve}" fill="none" stroke="#e4d8bc" stroke-width="1.9" stroke-linecap="round" stroke-linejoin="round"/>'
+            + dots)
 
 
 def addax(x, y, s):
-    """An addax: a pale, almost white desert antelope with a brown tuft on
-    the forehead and long, twisted spiral horns."""
+    """An addax: a white desert antelope with a brown-grey head crossed by
+    a white blaze, a dark brown tuft on the forehead and long horns twisted
+    in open spirals, two and a half turns each."""
+    face = "#8a7a66"
     body = (_jointed_legs("#ece2cc", "#6a5a40", (13, 17), top=27, bottom=44, width=3, hoof="#3a3024", hind_from=28)
             + _jointed_legs("#ece2cc", "#6a5a40", (33, 37), top=27, bottom=44, width=3, hoof="#3a3024", hind_from=28) +
             '<path d="M40 22 C43 23 44 27 43 30" fill="none" stroke="#6a5a40" stroke-width="1.6" stroke-linecap="round"/>'
             '<path d="M12 22 C14 18 24 17 32 18 C38 18 41 20 41 24 C41 29 37 31 32 31 L16 31 C12 30 11 26 12 22Z" '
-            'fill="#f0e8d6" stroke="#6a5a40" stroke-width="1"/>'
-            '<path d="M12 24 C12 20 13 17 15 15 L17 22Z" fill="#d8ccb0"/>'
-            '<path d="M15 17 C14 13 11 11 8 12 L3 19 C2 21 4 23 6 22 L11 21 C13 21 15 20 15 17Z" fill="#ece2cc" stroke="#6a5a40" stroke-width="1"/>'
-            '<path d="M3 19 C4 21 5 22 6 22" fill="none" stroke="#3a3024" stroke-width="1.2"/>'
-            '<path d="M8 12 C9 10 12 10 13 12 L11 14Z" fill="#7a5a34"/>'
-            + _spiral_horn(10, 13, 16, 6, 27, 1) + _spiral_horn(12.4, 13, 19, 7, 31, 2.4) +
-            '<path d="M12 12 L14.5 9.5 L14.5 13Z" fill="#ece2cc" stroke="#6a5a40" stroke-width="0.7"/>'
-            '<circle cx="8.6" cy="15.4" r="0.9" fill="#111"/>')
+            'fill="#f4eee0" stroke="#6a5a40" stroke-width="1"/>'
+            '<path d="M12 24 C12 20 13 17 15 15 L17 22Z" fill="#ddd2bc"/>'
+            + _spiral_horn(11.6, 13, 16, 4, 29, 1.6) +
+            f'<path d="M15 17 C14 13 11 11 8 12 L3 19 C2 21 4 23 6 22 L11 21 C13 21 15 20 15 17Z" fill="{face}" stroke="#4a3c2a" stroke-width="1"/>'
+            '<path d="M4.2 18.4 L6.4 16 C8.6 15 10.6 16.4 12.4 15 C12 17.4 9.6 18.6 7.4 18.4 L5 21.4 C4 21.4 3.4 20 4.2 18.4Z" fill="#faf6ee"/>'
+            '<path d="M3 19 C4 21 5 22 6 22" fill="none" stroke="#2a2018" stroke-width="1.2"/>'
+            '<path d="M7.4 12.4 C8 9 11 8.6 13 10.4 C12 11 11.4 12.4 11 13.6 C10 12.6 8.6 12.2 7.4 12.4Z" fill="#4a2e18" stroke="#2a1a0c" stroke-width="0.6"/>'
+            + _spiral_horn(9.4, 12.6, 13.4, 3.4, 25.4, 0.6) +
+            '<path d="M12 12.4 L14.6 10 L14.4 13.6Z" fill="#8a7a66" stroke="#4a3c2a" stroke-width="0.7"/>'
+            '<circle cx="8.8" cy="15.2" r="0.95" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def _antler(base, bend, top, tines, colour):
+    """One branched antler: a beam curving from `base` over `bend` to
+    `top`, and tines, each (t, dx, dy), leaving the beam at t of its length
+    and reaching dx, dy further with a slight upward curve."""
+    def at(t):
+        return tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t * t * c for a, b, c in zip(base, bend, top))
+    paths = [f"M{base[0]} {base[1]} Q{bend[0]} {bend[1]} {top[0]} {top[1]}"]
+    for t, dx, dy in tines:
+        px, py = at(t)
+        paths.append(f"M{px:.2f} {py:.2f} q{dx * 0.6:.2f} {dy * 0.2:.2f} {dx:.2f} {dy:.2f}")
+    d = " ".join(paths)
+    return (f'<path d="{d}" fill="none" stroke="#24160a" stroke-width="2.5" stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="1.3" stroke-linecap="round" stroke-linejoin="round"/>')
+
+
+def red_deer(x, y, s):
+    """A red deer stag standing: a red-brown body on long jointed legs, a
+    pale rump patch, a thick neck with a dark shaggy mane on the throat, a
+    raised head and great branched antlers with many tines, a brow, bez and
+    trez tine in front and a crown of three at the top."""
+    coat, rim = "#a85a30", "#3a1e0c"
+    tines = ((0.1, -6, -2), (0.26, -6.4, -3), (0.55, -5.4, -3.4), (0.84, -3.2, -3.2), (0.93, 3, -2))
+    body = (_antler((15.4, 10.2), (13.6, 4.2), (23.4, 1.2), tines, "#9a7a52")
+            + _jointed_legs(coat, rim, (17, 21), top=28, bottom=45, width=3.2, hoof="#1e120a", hind_from=30)
+            + _jointed_legs(coat, rim, (34, 38), top=28, bottom=45, width=3.2, hoof="#1e120a", hind_from=30) +
+            '<path d="M42 22.6 C43.6 23 44 24.6 43.2 25.8" fill="none" stroke="#3a1e0c" stroke-width="1.8" stroke-linecap="round"/>'
+            f'<path d="M15 22 C18 18.6 34 18.6 40 20.6 C43 22.6 43.4 29.6 40.4 32 C32 34 22 34 17 32 C14 30 13.6 25 15 22Z" '
+            f'fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M38.6 21.4 C41.6 21.6 42.8 24 42.4 27.6 C40.4 28 38.6 26 38.6 21.4Z" fill="#f0dcb4"/>'
+            '<path d="M18 31.6 C24 33 32 33 38 31.4" fill="none" stroke="#7a3c1c" stroke-width="1.6"/>'
+            f'<path d="M14.4 27 C10.4 23 8.6 18.6 8.6 14.6 L14.6 12.2 C16 16 19.4 19 23 20.4 C21 23 18 25.6 14.4 27Z" '
+            f'fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M14.4 27 C10.4 23 8.6 19 8.8 15.6 L6.2 17.4 L8.2 19.2 L5.8 21 L8.8 22.2 L7.2 24.4 L10.6 24.8 L9.8 27.2 L13 26.8Z" '
+            'fill="#5a2e14" stroke="#2a1408" stroke-width="0.8" stroke-linejoin="round"/>'
+            f'<path d="M14.6 12.6 C13.4 10.2 10.2 10 8.4 11.4 L3 15 C1.8 16 2.2 18 3.8 17.8 L8.6 17.6 C11.4 17.2 14 15.6 14.6 12.6Z" '
+            f'fill="{coat}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M3 15 C1.8 16 2.2 18 3.8 17.8 L4.8 17.6 C4.2 16.8 4 15.6 4.4 14.2Z" fill="#2a1a10"/>'
+            f'<path d="M13.4 11.4 C15.4 9.6 17.8 9.6 19 10.2 C17.8 11.8 15.8 12.8 14 12.8Z" fill="{coat}" stroke="{rim}" stroke-width="0.8"/>'
+            + _antler((12.2, 10.6), (9.6, 4.4), (19, 0.8), tines, "#c8a474") +
+            '<circle cx="9.6" cy="13.2" r="1" fill="#111"/>')
+    return _grid(x, y, s, body)
+
+
+def long_snouted_seahorse(x, y, s):
+    """A long-snouted seahorse upright in side view: a very long, thin tube
+    of a snout, a small crown, a ringed body dotted with white, ragged skin
+    filaments on the head and along the back, a fan of a back fin and a
+    tail curled under it."""
+    skin, dark, rim = "#b8843a", "#8a5e24", "#3a2410"
+    filaments = "".join(f'<path d="M{ax} {ay} q{bx} {by} {cx} {cy}" fill="none" stroke="{rim}" stroke-width="2" stroke-linecap="round"/>'
+                        f'<path d="M{ax} {ay} q{bx} {by} {cx} {cy}" fill="none" stroke="{skin}" stroke-width="0.9" stroke-linecap="round"/>'
+                        for ax, ay, bx, by, cx, cy in ((23.6, 3.6, -1, -1.6, 0.4, -3.2), (26.4, 4.2, 1.4, -1.2, 2.4, -2.6),
+                                                       (20.4, 5.4, -1.6, -0.8, -2.4, -2.6), (30.4, 10, 2, -0.4, 3.4, -1.8),
+                                                       (31.6, 16.4, 2, 0, 3.6, -1.4), (33.2, 23, 2, 0.4, 3.6, -0.6),
+                                                       (32, 30, 2, 0.8, 3.2, 0.6)))
+    rings = "".join(f'<path d="M{a} {b} Q{(a + c) / 2} {(b + d) / 2 + 1.2} {c} {d}" fill="none" stroke="{dark}" stroke-width="0.7"/>'
+                    for a, b, c, d in ((19, 17, 30.4, 17.4), (17.4, 21, 32, 21.4), (17.4, 25, 32.4, 25.6),
+                                       (19, 29, 31, 29.6), (22.4, 32.6, 29, 33.4), (26, 36.4, 31, 36.2)))
+    dots = "".join(f'<circle cx="{a}" cy="{b}" r="0.9" fill="#fbf8ee"/>'
+                   for a, b in ((22, 7), (25, 9), (27.6, 12.4), (21.4, 19), (26, 19.6), (29.4, 23.4), (21, 23.4),
+                                (24.6, 27.4), (28.4, 31), (29.6, 38.6), (14, 11.4), (9, 12.2)))
+    body = (filaments +
+            '<path d="M31.6 22 C36 20.6 38 24 37.4 27.6 C36 29.6 33.4 29.4 32 28Z" fill="#e0b870" stroke="#3a2410" stroke-width="0.8" opacity="0.95"/>'
+            '<path d="M33 23.4 L36.4 24.6 M32.8 25.6 L36.8 26.8" stroke="#8a5e24" stroke-width="0.5"/>'
+            f'<path d="M26 4.6 C30.4 7 30 12 30.6 16 C31.6 20 33.6 25 30.8 31 C29.6 33.6 30 36 31.8 38.4 '
+            f'C34 41.6 32.6 46 28.4 46 C24.6 46 23.4 42 26 40.6 C27.6 39.8 29 41.4 28 42.6 '
+            f'C28.8 41 27.6 39 26.2 37.4 C24.4 35.4 23 33.6 21.6 32.4 C17 29.6 15.4 24.6 16.6 19.6 '
+            f'C17.4 16.4 19 14.6 18.6 12.8 L9.6 13.6 L5.4 14.4 C3.8 14.6 3.4 12.4 5 12 L9.6 11.2 L18.4 9.8 '
+            f'C18.6 6.4 22 3.6 26 4.6Z" fill="{skin}" stroke="{rim}" stroke-width="1" stroke-linejoin="round"/>'
+            f'<path d="M18.4 9.8 L9.6 11.2 L5 12" fill="none" stroke="#d8a85a" stroke-width="0.8"/>'
+            f'<path d="M21.4 3.8 L22.4 1.8 L23.8 3.4 L25.4 1.6 L26.2 4.2Z" fill="{dark}" stroke="{rim}" stroke-width="0.7" stroke-linejoin="round"/>'
+            + rings + dots +
+            '<circle cx="22.4" cy="9" r="1.5" fill="#f4e0b0" stroke="#3a2410" stroke-width="0.5"/>'
+            '<circle cx="22.2" cy="9" r="0.8" fill="#111"/>')
     return _grid(x, y, s, body)
 
 
@@ -3275,27 +3390,51 @@ def musk_ox(x, y, s):
     return _grid(x, y, s, body)
 
 
+def _tapered_horn(p0, p1, p2, p3, base, fill, rim):
+    """A horn along the cubic curve p0..p3 as one filled shape, `base` wide
+    where it leaves the head and narrowing to a point at p3."""
+    def at(t):
+        return tuple((1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b + 3 * (1 - t) * t * t * c + t ** 3 * d
+                     for a, b, c, d in zip(p0, p1, p2, p3))
+    left, right = [], []
+    steps = 24
+    for i in range(steps + 1):
+        t = i / steps
+        (px, py), (qx, qy) = at(t), at(min(1.0, t + 0.01) if t < 1 else t)
+        if t == 1:
+            (qx, qy), (px, py) = at(1.0), at(0.99)
+            (px, py), (qx, qy) = (qx, qy), (2 * qx - px, 2 * qy - py)
+        angle = math.atan2(qy - py, qx - px) + math.pi / 2
+        half = base / 2 * (1 - t) ** 0.8
+        left.append((px + half * math.cos(angle), py + half * math.sin(angle)))
+        right.append((px - half * math.cos(angle), py - half * math.sin(angle)))
+    outline = left + right[::-1]
+    d = "M" + " L".join(f"{px:.2f} {py:.2f}" for px, py in outline) + "Z"
+    return f'<path d="{d}" fill="{fill}" stroke="{rim}" stroke-width="0.9" stroke-linejoin="round"/>'
+
+
 def golden_takin(x, y, s):
     """A golden takin, a goat-antelope: a bulky golden body on thick,
-    jointed dark legs, a heavy head with a big arched dark muzzle, and
-    horns that rise together from the middle of the crown, sweep out and
-    down beside the head and turn back and up at their tips."""
+    jointed dark legs, a heavy head with a big arched dark Roman nose, and
+    the head turned a little towards us so both horns show: they rise
+    together from the middle of the crown, run out sideways and turn up and
+    back at their tips."""
     coat, rim = "#e8b838", "#5a4010"
-    horn = ("M11.6 9.4 C9 10.6 8.6 14.6 10.8 16.2 C13 17.6 17 16.2 20.6 11.8 "
-            "C17.6 13.8 14.6 14.6 13 13.6 C12 12.8 12.6 11 16 9.8Z")
+    horn, horn_rim = "#4a3e2e", "#1a0e06"
     body = (_jointed_legs("#5a4020", "#2a1e10", (14, 19, 31, 36), top=28, bottom=44, width=4.2, hoof="#1a120a", hind_from=28) +
             f'<path d="M11 21 C11 13 18 9.6 25 11 C32 12.2 40 16 42 22 C43 28 39 33 32 33 L16 33 C12 32 10 27 11 21Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
             '<path d="M16 30 C22 33 30 33 38 30" fill="none" stroke="#c8962a" stroke-width="2"/>'
             '<path d="M18 15 C24 12.6 32 12.6 38 16" fill="none" stroke="#f8dc78" stroke-width="1.6" stroke-linecap="round"/>'
+            + _tapered_horn((13.4, 11.6), (17, 11.4), (21.4, 11.8), (21.6, 6.2), 3.2, horn, horn_rim) +
             f'<path d="M15.4 11 C9.4 10 4.4 13.4 3 19.4 C2 24 2.6 28.4 5.4 29.6 C8.6 30.6 10.8 28 11.8 25 C13.4 21 16.4 16 15.4 11Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
             '<path d="M4.4 17.6 C2.8 21 2.6 25.4 4.2 28.6 C5.4 29.8 7.4 30 8.6 29.4 C7.4 26 7 22 7.8 18.4 C6.8 17.4 5.4 17.2 4.4 17.6Z" fill="#4a3418" stroke="#2a1e10" stroke-width="0.8"/>'
             '<path d="M3.4 26.8 C4.2 28.8 6.2 29.6 7.6 29" fill="none" stroke="#1a120a" stroke-width="1.2"/>'
             '<path d="M4.6 24 C4.4 24.8 5.2 25.2 5.6 24.6" fill="none" stroke="#1a120a" stroke-width="0.8"/>'
-            '<path d="M15 9.4 C17.4 8.4 19.6 8.8 21.4 7.4" fill="none" stroke="#1a0e06" stroke-width="2" stroke-linecap="round"/>'
-            f'<path d="{horn}" fill="#5a4a34" stroke="#1a0e06" stroke-width="0.9" stroke-linejoin="round"/>'
-            '<path d="M10.4 12.6 C10.4 14.6 12 15.6 14 15.2" fill="none" stroke="#8a7858" stroke-width="0.8"/>'
+            + _tapered_horn((11.4, 12.2), (7.4, 12.6), (2.6, 13.4), (2.2, 6.8), 3.6, horn, horn_rim) +
+            f'<ellipse cx="12.2" cy="11.6" rx="3" ry="1.9" fill="{horn}" stroke="{horn_rim}" stroke-width="0.9"/>'
+            '<path d="M9.6 12.4 C7 12.6 5 13 4 12" fill="none" stroke="#8a7858" stroke-width="0.7"/>'
             f'<path d="M16.6 17 C19.6 16.4 20.8 18 20 19.4 C18.6 19.4 17.4 18.6 16.6 17Z" fill="#d8a430" stroke="{rim}" stroke-width="0.8"/>'
-            '<circle cx="11.2" cy="19.2" r="1.5" fill="#f4d88a"/><circle cx="11.2" cy="19.2" r="0.9" fill="#111"/>'
+            '<circle cx="11.2" cy="18.6" r="1.5" fill="#f4d88a"/><circle cx="11.2" cy="18.6" r="0.9" fill="#111"/>'
             '<path d="M41.6 21 C43.6 22 44 24 42.6 25.4" fill="none" stroke="#c8962a" stroke-width="2" stroke-linecap="round"/>')
     return _grid(x, y, s, body)
 
@@ -3487,10 +3626,13 @@ def moth_orchid(x, y, s):
 # --- desert and forest animals ----------------------------------------------------
 
 def fennec_fox(x, y, s):
-    """A fennec fox sitting: a small cream-sand fox with enormous pointed
-    ears, a dark-eyed pointed face and a bushy black-tipped tail."""
-    body = ('<path d="M30 42 C38 44 45 40 45 33 C45 29 42 28 41 31 C41 36 37 39 30 39Z" fill="#e8c890" stroke="#6a4a20" stroke-width="1"/>'
-            '<path d="M43 30 C45 28 47 30 46 33 C44.6 33 43.6 32 43 30Z" fill="#3a2a1a"/>'
+    """A small desert fox sitting: pale buff with a grizzled grey back,
+    enormous pointed ears, a dark-eyed pointed face and a bushy tail with
+    a black tip; the fennec and the kit fox both look so."""
+    body = ('<path d="M30 42 C38 44 45 40 45 33 C45 29 42 28 41 31 C41 36 37 39 30 39Z" fill="#e4cc9c" stroke="#6a4a20" stroke-width="1"/>'
+            '<path d="M41.2 32.4 C40.6 29 41.4 25.6 43.4 25 C45.6 24.6 47 27 46.6 30 C46.4 32.6 45.6 34.6 45 35.4 C45.2 33 43.4 31.6 41.2 32.4Z" '
+            'fill="#1a1410" stroke="#1a1410" stroke-width="0.8" stroke-linejoin="round"/>'
+            '<path d="M20 25.6 C24 24.6 29 26 31.4 29.6" fill="none" stroke="#bcae98" stroke-width="1.6" stroke-linecap="round"/>'
             '<path d="M14 44 C12 36 14 28 20 25 C26 23 32 27 33 34 C34 40 32 44 28 44Z" fill="#ecd09a" stroke="#6a4a20" stroke-width="1"/>'
             '<path d="M17 44 C17 38 19 33 22 31 C24 34 24 40 23 44Z" fill="#faf0dc"/>'
             '<path d="M17 44 V38 M22 44 V38" stroke="#6a4a20" stroke-width="0.9"/>'
@@ -4603,24 +4745,31 @@ def anglerfish(x, y, s):
 
 def two_toed_sloth(x, y, s):
     """A two-toed sloth hanging under a branch by all fours: shaggy tan fur
-    tinged green with algae, two long hooked claws on each front foot, a
-    pale face without the dark eye stripe of its three-toed cousins and a
-    big, dark, piglike nose."""
+    tinged green with algae, a pale face without the dark eye stripe of its
+    three-toed cousins and a big, dark, piglike nose.  Each front foot grips
+    the branch with two long, pale, hooked claws set well apart, so they
+    can be counted even in the list; the hind feet carry three small ones."""
     fur, rim = "#b8946a", "#3a2814"
-    claws = "".join(f'<path d="M{cx} 10.6 C{cx - 1.6} 7 {cx - 0.4} 3.6 {cx + 2.4} 3.8" fill="none" stroke="#2a1e12" '
-                    f'stroke-width="1.5" stroke-linecap="round"/>' for cx in (7.6, 10.4, 16.6, 19.4))
+
+    def claw(cx, thick):
+        d = f"M{cx} 12.4 C{cx - 2} 8.4 {cx - 0.6} 3.4 {cx + 3} 3.6"
+        return (f'<path d="{d}" fill="none" stroke="#1e140a" stroke-width="{thick + 1.3}" stroke-linecap="round"/>'
+                f'<path d="{d}" fill="none" stroke="#efe4c8" stroke-width="{thick}" stroke-linecap="round"/>')
+
+    claws = "".join(claw(cx, 1.7) for cx in (6.2, 9.8, 17.8, 21.4))
     hind = "".join(f'<path d="M{cx} 10 C{cx - 1} 7.4 {cx} 5 {cx + 1.8} 5" fill="none" stroke="#2a1e12" '
                    f'stroke-width="1" stroke-linecap="round"/>' for cx in (34, 35.8, 37.6, 40, 41.8, 43.6))
-    limbs = "".join(f'<path d="M{ax} {ay} L{bx} 10" stroke="{rim}" stroke-width="5.4" stroke-linecap="round"/>'
-                    f'<path d="M{ax} {ay} L{bx} 10" stroke="{fur}" stroke-width="3.8" stroke-linecap="round"/>'
-                    for ax, ay, bx in ((14, 20, 9.4), (20, 19, 18.4), (33, 19, 36), (38, 20, 42)))
+    limbs = "".join(f'<path d="M{ax} {ay} L{bx} {by}" stroke="{rim}" stroke-width="5.4" stroke-linecap="round"/>'
+                    f'<path d="M{ax} {ay} L{bx} {by}" stroke="{fur}" stroke-width="3.8" stroke-linecap="round"/>'
+                    for ax, ay, bx, by in ((14, 20, 8.2, 12.6), (20, 19, 19.6, 12.6), (33, 19, 36, 10), (38, 20, 42, 10)))
     body = ('<path d="M1.6 7.4 C14 5.4 32 5.8 46.4 7" fill="none" stroke="#3a2410" stroke-width="4.6" stroke-linecap="round"/>'
             '<path d="M1.6 7.4 C14 5.4 32 5.8 46.4 7" fill="none" stroke="#8a5a2c" stroke-width="3" stroke-linecap="round"/>'
-            + limbs + claws + hind +
+            + limbs + hind +
             f'<path d="M12 20 C12 14 20 13 28 13.4 C36 13.6 42 16 42 21 C42 26 38 30.6 33 30 L31 31.6 L29 30.2 L26.6 32 '
             f'L24.6 30.4 L22 32 L20.4 30 C15 30 12 26 12 20Z" fill="{fur}" stroke="{rim}" stroke-width="1"/>'
             '<path d="M18 18 C23 16 31 16 37 18.6 M19 24 C25 22.6 31 23 36 25.6" fill="none" stroke="#8a9a5a" stroke-width="1.4" stroke-linecap="round"/>'
             '<path d="M16 27 C20 29 26 29.6 32 28.6" fill="none" stroke="#8a6a44" stroke-width="1"/>'
+            + claws +
             f'<circle cx="10.4" cy="27" r="7" fill="#9a7650" stroke="{rim}" stroke-width="1"/>'
             '<path d="M5 26.4 C5 22.4 8 21 10.6 21 C13.4 21 16 22.6 16 26.4 C16 30.4 13.4 33 10.6 33 C7.6 33 5 30.4 5 26.4Z" fill="#ecdcbc"/>'
             '<circle cx="8.2" cy="25.4" r="1.1" fill="#1a120a"/><circle cx="13" cy="25.4" r="1.1" fill="#1a120a"/>'
