@@ -3420,19 +3420,20 @@ def golden_takin(x, y, s):
     together from the middle of the crown, run out sideways and turn up and
     back at their tips."""
     coat, rim = "#e8b838", "#5a4010"
-    horn, horn_rim = "#4a3e2e", "#1a0e06"
+    horn, horn_rim = "#6a5c48", "#1a0e06"
     body = (_jointed_legs("#5a4020", "#2a1e10", (14, 19, 31, 36), top=28, bottom=44, width=4.2, hoof="#1a120a", hind_from=28) +
             f'<path d="M11 21 C11 13 18 9.6 25 11 C32 12.2 40 16 42 22 C43 28 39 33 32 33 L16 33 C12 32 10 27 11 21Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
             '<path d="M16 30 C22 33 30 33 38 30" fill="none" stroke="#c8962a" stroke-width="2"/>'
             '<path d="M18 15 C24 12.6 32 12.6 38 16" fill="none" stroke="#f8dc78" stroke-width="1.6" stroke-linecap="round"/>'
-            + _tapered_horn((13.4, 11.6), (17, 11.4), (21.4, 11.8), (21.6, 6.2), 3.2, horn, horn_rim) +
+            + _tapered_horn((13.4, 11.6), (17.4, 11.2), (22.4, 11.6), (22.8, 5.2), 3.8, horn, horn_rim) +
+            '<path d="M16.8 11.4 C15.6 16.4 14 21 12.4 26.6" fill="none" stroke="#b07c1c" stroke-width="2.6" stroke-linecap="round"/>' +
             f'<path d="M15.4 11 C9.4 10 4.4 13.4 3 19.4 C2 24 2.6 28.4 5.4 29.6 C8.6 30.6 10.8 28 11.8 25 C13.4 21 16.4 16 15.4 11Z" fill="{coat}" stroke="{rim}" stroke-width="1"/>'
             '<path d="M4.4 17.6 C2.8 21 2.6 25.4 4.2 28.6 C5.4 29.8 7.4 30 8.6 29.4 C7.4 26 7 22 7.8 18.4 C6.8 17.4 5.4 17.2 4.4 17.6Z" fill="#4a3418" stroke="#2a1e10" stroke-width="0.8"/>'
             '<path d="M3.4 26.8 C4.2 28.8 6.2 29.6 7.6 29" fill="none" stroke="#1a120a" stroke-width="1.2"/>'
             '<path d="M4.6 24 C4.4 24.8 5.2 25.2 5.6 24.6" fill="none" stroke="#1a120a" stroke-width="0.8"/>'
-            + _tapered_horn((11.4, 12.2), (7.4, 12.6), (2.6, 13.4), (2.2, 6.8), 3.6, horn, horn_rim) +
+            + _tapered_horn((11.4, 12.2), (7, 12.6), (1.8, 13.4), (2.4, 5.4), 4.2, horn, horn_rim) +
             f'<ellipse cx="12.2" cy="11.6" rx="3" ry="1.9" fill="{horn}" stroke="{horn_rim}" stroke-width="0.9"/>'
-            '<path d="M9.6 12.4 C7 12.6 5 13 4 12" fill="none" stroke="#8a7858" stroke-width="0.7"/>'
+            '<path d="M9.6 11.8 C6.6 11.8 4.2 12 3.4 10.4 M15.4 11 C18 10.6 20.6 10.8 21.6 9" fill="none" stroke="#a8987a" stroke-width="0.8" stroke-linecap="round"/>'
             f'<path d="M16.6 17 C19.6 16.4 20.8 18 20 19.4 C18.6 19.4 17.4 18.6 16.6 17Z" fill="#d8a430" stroke="{rim}" stroke-width="0.8"/>'
             '<circle cx="11.2" cy="18.6" r="1.5" fill="#f4d88a"/><circle cx="11.2" cy="18.6" r="0.9" fill="#111"/>'
             '<path d="M41.6 21 C43.6 22 44 24 42.6 25.4" fill="none" stroke="#c8962a" stroke-width="2" stroke-linecap="round"/>')
