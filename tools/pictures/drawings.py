@@ -2157,7 +2157,7 @@ def maidenhair_fern(x, y, s):
             ox, oy = 0.35 * outward, 1.0
             lx, ly = cx + 1.6 * ox, cy + 1.6 * oy
             turn = math.degrees(math.atan2(oy, ox)) + 90
-            size = 0.85 - 0.15 * k / count
+            size = 1.05 - 0.2 * k / count
             stalks.append(f"M{cx:.2f} {cy:.2f} L{lx:.2f} {ly:.2f}")
             leaves.append(f'<g transform="translate({lx:.2f} {ly:.2f}) rotate({turn:.0f}) scale({size:.2f})">'
                           '<path d="M0 0.4 L-3.1 -2.9 Q-2.9 -4.7 -1.6 -4.6 Q-0.8 -5.6 0 -4.7 Q0.8 -5.6 1.6 -4.6 Q2.9 -4.7 3.1 -2.9Z" '
