@@ -1565,26 +1565,29 @@ def flute(x, y, s):
     """A silver concert flute held slantwise, blown from the side: a long
     thin tube with a crowned head joint, the raised lip plate with its oval
     mouth hole, and the keys of the body and foot joint as round cups
-    standing on the tube, joined by the long rod that carries them."""
-    gid, grad = _gradient("silver", "#ffffff", "#7e858e")
-    ink = "#3a4048"
-    cups = (21, 26, 31, 38.4, 43.4, 48.4)
-    keys = "".join(f'<ellipse cx="{kx}" cy="-1.6" rx="2.3" ry="2.7" fill="#b4bcc6" stroke="{ink}" stroke-width="0.9"/>'
-                   f'<ellipse cx="{kx}" cy="-1.6" rx="1.2" ry="1.5" fill="#e4e8ee"/>'
-                   f'<circle cx="{kx - 0.7}" cy="-2.6" r="0.6" fill="#ffffff"/>' for kx in cups)
-    posts = "".join(f'<path d="M{px} -4.6 V-2.2" stroke="{ink}" stroke-width="0.9"/>' for px in (18.4, 34.7, 51.4))
-    levers = ('<path d="M33 2.4 C35 4.6 37.6 4.8 39.4 4" fill="none" stroke="#eef2f6" stroke-width="1.8" stroke-linecap="round"/>'
-              f'<path d="M33 2.4 C35 4.6 37.6 4.8 39.4 4" fill="none" stroke="{ink}" stroke-width="0.6" stroke-linecap="round"/>'
-              f'<rect x="53.6" y="1.6" width="4.4" height="2.2" rx="1" fill="#eef2f6" stroke="{ink}" stroke-width="0.7"/>')
-    body = (f'<g transform="translate(24 24) rotate(-34) translate(-30.4 0)">'
-            f'<path d="M18 -4.7 H52" stroke="{ink}" stroke-width="1.3"/>'
-            f'<rect x="1.6" y="-2.2" width="58.4" height="4.4" rx="1.6" fill="url(#{gid})" stroke="{ink}" stroke-width="0.9"/>'
-            f'<path d="M3.4 -0.8 H58.6" stroke="#ffffff" stroke-width="0.8" opacity="0.9"/>'
-            f'<rect x="0" y="-2.8" width="3.2" height="5.6" rx="1.1" fill="#d8dde3" stroke="{ink}" stroke-width="0.8"/>'
-            f'<rect x="15.2" y="-2.7" width="2" height="5.4" fill="#cfd5dc" stroke="{ink}" stroke-width="0.6"/>'
-            f'<rect x="51.6" y="-2.7" width="2" height="5.4" fill="#cfd5dc" stroke="{ink}" stroke-width="0.6"/>'
-            f'<path d="M4 -1.4 C4 -7.4 14 -7.4 14 -1.4 C14 1 4 1 4 -1.4Z" fill="#f4f6f8" stroke="{ink}" stroke-width="0.9"/>'
-            f'<ellipse cx="9" cy="-3.2" rx="2.6" ry="1.4" fill="#1e2228"/>'
+    standing on the tube, joined by the long rod that carries them, with
+    the trill levers and the foot joint's roller below."""
+    gid, grad = _gradient("silver", "#ffffff", "#767e88")
+    ink = "#30363e"
+    cups = (20.6, 25.6, 30.6, 38, 43, 48, 55)
+    keys = "".join(f'<ellipse cx="{kx}" cy="-1.8" rx="2.5" ry="2.9" fill="#aab2bc" stroke="{ink}" stroke-width="0.9"/>'
+                   f'<ellipse cx="{kx}" cy="-1.8" rx="1.3" ry="1.6" fill="#e8ecf0"/>'
+                   f'<circle cx="{kx - 0.8}" cy="-2.9" r="0.6" fill="#ffffff"/>' for kx in cups)
+    posts = "".join(f'<path d="M{px} -5 V-2.4" stroke="{ink}" stroke-width="1"/>' for px in (18, 34.3, 51.5))
+    levers = ('<path d="M32.6 2.6 C34.6 5 37.4 5.2 39.4 4.2 M44.6 2.6 C46 4.6 48 4.8 49.6 4" fill="none" stroke="#eef2f6" '
+              'stroke-width="1.9" stroke-linecap="round"/>'
+              f'<path d="M32.6 2.6 C34.6 5 37.4 5.2 39.4 4.2 M44.6 2.6 C46 4.6 48 4.8 49.6 4" fill="none" stroke="{ink}" '
+              'stroke-width="0.6" stroke-linecap="round"/>'
+              f'<rect x="56.6" y="1.8" width="4.4" height="2.4" rx="1.1" fill="#eef2f6" stroke="{ink}" stroke-width="0.7"/>')
+    body = (f'<g transform="translate(24 24) rotate(-34) translate(-31 0)">'
+            f'<path d="M17 -5.1 H58" stroke="{ink}" stroke-width="1.4"/>'
+            f'<rect x="1.6" y="-2.5" width="60" height="5" rx="1.8" fill="url(#{gid})" stroke="{ink}" stroke-width="0.9"/>'
+            f'<path d="M3.4 -0.9 H60.4" stroke="#ffffff" stroke-width="0.9" opacity="0.9"/>'
+            f'<rect x="0" y="-3.1" width="3.4" height="6.2" rx="1.2" fill="#d8dde3" stroke="{ink}" stroke-width="0.8"/>'
+            f'<rect x="15" y="-3" width="2" height="6" fill="#c8ced6" stroke="{ink}" stroke-width="0.6"/>'
+            f'<rect x="51.6" y="-3" width="2" height="6" fill="#c8ced6" stroke="{ink}" stroke-width="0.6"/>'
+            f'<path d="M3.8 -1.6 C3.8 -8 14.2 -8 14.2 -1.6 C14.2 1 3.8 1 3.8 -1.6Z" fill="#f4f6f8" stroke="{ink}" stroke-width="0.9"/>'
+            f'<ellipse cx="9" cy="-3.5" rx="2.7" ry="1.5" fill="#1a1e24"/>'
             f'{posts}{keys}{levers}</g>')
     return _grid(x, y, s, body, f"<defs>{grad}</defs>")
 
