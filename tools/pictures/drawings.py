@@ -3403,11 +3403,9 @@ def _tapered_horn(p0, p1, p2, p3, base, fill, rim):
     steps = 24
     for i in range(steps + 1):
         t = i / steps
-        (px, py), (qx, qy) = at(t), at(min(1.0, t + 0.01) if t < 1 else t)
-        if t == 1:
-            (qx, qy), (px, py) = at(1.0), at(0.99)
-            (px, py), (qx, qy) = (qx, qy), (2 * qx - px, 2 * qy - py)
-        angle = math.atan2(qy - py, qx - px) + math.pi / 2
+        px, py = at(t)
+        (ax, ay), (bx, by) = at(max(0.0, t - 0.01)), at(min(1.0, t + 0.01))
+        angle = math.atan2(by - ay, bx - ax) + math.pi / 2
         half = base / 2 * (1 - t) ** 0.8
         left.append((px + half * math.cos(angle), py + half * math.sin(angle)))
         right.append((px - half * math.cos(angle), py - half * math.sin(angle)))
