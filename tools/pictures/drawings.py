@@ -298,6 +298,17 @@ def _grid(x, y, s, body, defs=""):
     return f'{defs}<g transform="translate({x:.2f} {y:.2f}) scale({s / 48:.4f})">{body}</g>'
 
 
+def _on_quadratic(p0, p1, p2, t):
+    """The point at t (0..1) of the quadratic curve p0, p1, p2."""
+    return tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t * t * c for a, b, c in zip(p0, p1, p2))
+
+
+def _on_cubic(p0, p1, p2, p3, t):
+    """The point at t (0..1) of the cubic curve p0, p1, p2, p3."""
+    return tuple((1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b + 3 * (1 - t) * t * t * c + t ** 3 * d
+                 for a, b, c, d in zip(p0, p1, p2, p3))
+
+
 def _gradient(stem, top, bottom, horizontal=False):
     gid = new_id(stem)
     x2, y2 = ("1", "0") if horizontal else ("0", "1")
@@ -2148,18 +2159,14 @@ def maidenhair_fern(x, y, s):
               ((29, 44), (34, 38), (40, 30), (43.8, 35)))
     stalks, leaves = [], []
     for p0, p1, p2, p3 in fronds:
-        def at(t):
-            return tuple((1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b + 3 * (1 - t) * t * t * c + t ** 3 * d
-                         for a, b, c, d in zip(p0, p1, p2, p3))
         stalks.append(f"M{p0[0]} {p0[1]} C{p1[0]} {p1[1]} {p2[0]} {p2[1]} {p3[0]} {p3[1]}")
-        outward = 1 if p3[0] > p0[0] else -1
+        # The leaflets hang down from the arch, leaning a little outwards.
+        ox, oy = (0.35 if p3[0] > p0[0] else -0.35), 1.0
+        turn = math.degrees(math.atan2(oy, ox)) + 90
         count = 5 if p3[1] < 25 else 3
         for k in range(count):
-            t = 0.34 + 0.66 * k / (count - 1)
-            cx, cy = at(t)
-            ox, oy = 0.35 * outward, 1.0
+            cx, cy = _on_cubic(p0, p1, p2, p3, 0.34 + 0.66 * k / (count - 1))
             lx, ly = cx + 1.6 * ox, cy + 1.6 * oy
-            turn = math.degrees(math.atan2(oy, ox)) + 90
             size = 1.05 - 0.2 * k / count
             stalks.append(f"M{cx:.2f} {cy:.2f} L{lx:.2f} {ly:.2f}")
             leaves.append(f'<g transform="translate({lx:.2f} {ly:.2f}) rotate({turn:.0f}) scale({size:.2f})">'
@@ -2748,8 +2755,7 @@ def _spiral_horn(x0, y0, cx, cy, x1, y1, turns=2.5):
     the curve `turns` times, narrowing to its tip, with a dark ridge at
     each bend of the twist."""
     def at(t):
-        return ((1 - t) ** 2 * x0 + 2 * (1 - t) * t * cx + t * t * x1,
-                (1 - t) ** 2 * y0 + 2 * (1 - t) * t * cy + t * t * y1)
+        return _on_quadratic((x0, y0), (cx, cy), (x1, y1), t)
     points, ridges = [], []
     steps = 60
     for i in range(steps + 1):
@@ -2797,11 +2803,9 @@ def _antler(base, bend, top, tines, colour):
     """One branched antler: a beam curving from `base` over `bend` to
     `top`, and tines, each (t, dx, dy), leaving the beam at t of its length
     and reaching dx, dy further with a slight upward curve."""
-    def at(t):
-        return tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t * t * c for a, b, c in zip(base, bend, top))
     paths = [f"M{base[0]} {base[1]} Q{bend[0]} {bend[1]} {top[0]} {top[1]}"]
     for t, dx, dy in tines:
-        px, py = at(t)
+        px, py = _on_quadratic(base, bend, top, t)
         paths.append(f"M{px:.2f} {py:.2f} q{dx * 0.6:.2f} {dy * 0.2:.2f} {dx:.2f} {dy:.2f}")
     d = " ".join(paths)
     return (f'<path d="{d}" fill="none" stroke="#24160a" stroke-width="2.5" stroke-linecap="round" stroke-linejoin="round"/>'
@@ -3397,8 +3401,7 @@ def _tapered_horn(p0, p1, p2, p3, base, fill, rim):
     """A horn along the cubic curve p0..p3 as one filled shape, `base` wide
     where it leaves the head and narrowing to a point at p3."""
     def at(t):
-        return tuple((1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b + 3 * (1 - t) * t * t * c + t ** 3 * d
-                     for a, b, c, d in zip(p0, p1, p2, p3))
+        return _on_cubic(p0, p1, p2, p3, t)
     left, right = [], []
     steps = 24
     for i in range(steps + 1):
