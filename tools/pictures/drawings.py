@@ -1256,29 +1256,27 @@ def knight_helmet(x, y, s):
 
 
 def crested_helmet(x, y, s):
-    """A bronze helmet beaten from sheet, in side view facing left: a deep
-    rounded bowl with a brow ridge and a cheek guard, the face left open,
-    and rising from its crown a high, pointed comb of the same bronze,
-    edged with embossed bosses."""
-    gid, grad = _gradient("bronze", "#f0b468", "#8a5420", horizontal=True)
-    cid, cgrad = _gradient("comb", "#f4bc70", "#8a5420")
-    bosses = "".join(f'<circle cx="{bx}" cy="{by}" r="0.9" fill="#ffe0a0" stroke="#6a3a10" stroke-width="0.4"/>'
-                     for bx, by in ((16.4, 18.6), (17.8, 14.4), (19.8, 10.4), (22.2, 7), (27.8, 7.4), (30.2, 11),
-                                    (32.2, 15), (34, 19)))
-    body = (f'<path d="M13.6 22.6 C16 19 18 13.6 20.4 9 C21.8 6 23.4 3.6 25 3 C26.6 3.6 28.2 6 29.6 9 C31.6 13.6 34 19 36.6 22.6Z" '
+    """A bronze helmet beaten from one sheet, in side view facing left: a
+    closed bowl with an eye opening, a nose guard and a cheek guard in
+    front and a flared neck guard behind, and rising from its crown a high
+    comb like a fin, swept back and edged with embossed bosses."""
+    gid, grad = _gradient("bronze", "#f2b868", "#8a5420", horizontal=True)
+    cid, cgrad = _gradient("comb", "#ffd488", "#a86a26")
+    bosses = "".join(f'<circle cx="{bx}" cy="{by}" r="0.9" fill="#fff0c0" stroke="#6a3a10" stroke-width="0.4"/>'
+                     for bx, by in ((17.6, 18.6), (19.4, 14.4), (21.6, 10.4), (24.4, 7), (28.4, 4.6)))
+    body = (f'<path d="M15.4 22 C18 17 21 11 25 6.4 C27.6 3.6 30.6 2.2 33.6 2.4 C32 6 31.8 10 33 14 C34 17.6 36 20.4 38.6 23Z" '
             f'fill="url(#{cid})" stroke="#3a2008" stroke-width="1.2" stroke-linejoin="round"/>'
             + bosses +
-            '<path d="M25 5.4 C24 10 23.6 16 23.8 22" fill="none" stroke="#7a4416" stroke-width="0.8"/>'
-            '<path d="M19.6 13 C21 9 22.4 6.4 23.8 5" fill="none" stroke="#fff0c8" stroke-width="1" stroke-linecap="round"/>'
-            f'<path d="M7.6 32 C7.6 24.4 14.6 19.6 25 19.6 C35.4 19.6 42 25 42 33 C42 38 41.6 42 40 44.6 L30.4 44.6 '
-            f'C29 40 26 36.4 22 36 L16 36 L15 45 L8.6 44.6 C7.8 40 7.6 36 7.6 32Z" fill="url(#{gid})" stroke="#3a2008" '
-            f'stroke-width="1.2" stroke-linejoin="round"/>'
-            '<path d="M8 29.2 C16 27 32 26.6 41.6 29.6" fill="none" stroke="#6a3a10" stroke-width="1.1"/>'
-            '<path d="M8 31.2 C16 29 32 28.6 41.6 31.6" fill="none" stroke="#ffd898" stroke-width="0.7"/>'
-            '<path d="M8.4 33.4 L16.4 33.4 L16 36 L22 36 C26 36.4 29 40 30.4 44.6" fill="none" stroke="#3a2008" stroke-width="0.9"/>'
-            '<path d="M8.4 33.6 C8.2 36.4 8.4 39 8.8 41 L13 41 L13.4 36 Z" fill="#2a1a0a" opacity="0.85"/>'
-            '<path d="M33.4 34 C36 35.6 37.6 38.6 38 42" fill="none" stroke="#6a3a10" stroke-width="0.8"/>'
-            '<path d="M12.4 25.6 C15 22.6 19.6 21.4 24 21.2" fill="none" stroke="#ffe6b8" stroke-width="1.3" stroke-linecap="round"/>')
+            '<path d="M31.4 5 C29.6 9 29.4 15 30.6 21.6" fill="none" stroke="#8a5018" stroke-width="0.8"/>'
+            f'<path d="M10.6 31 C10.6 24 16.4 19.6 25 19.6 C34 19.6 40 24.6 40 32 C40 35.6 41 38.4 44 41.4 L36.4 42.6 '
+            f'C34.6 40.6 33.6 38.6 32.4 38.4 C29 38.4 27 41 26.6 45 L15.6 45 L15.4 36.6 L12.6 36.6 L12.6 44.6 L9 44 '
+            f'C8.4 40 8.8 34.6 10.6 31Z" fill="url(#{gid})" stroke="#3a2008" stroke-width="1.2" stroke-linejoin="round"/>'
+            '<path d="M10.8 29.8 C13 29 16 28.8 19.6 29.4 C18.6 31.6 16.6 32.8 14 32.8 L12.6 32.8 L12.6 36.6 L15.4 36.6 '
+            'L15.4 32.8" fill="#1e1208" stroke="#1e1208" stroke-width="0.6" stroke-linejoin="round"/>'
+            '<path d="M20 26.6 C26 25 33 25.6 39.4 28.4" fill="none" stroke="#6a3a10" stroke-width="1"/>'
+            '<path d="M20 28.4 C26 26.8 33 27.4 39.6 30.2" fill="none" stroke="#ffd898" stroke-width="0.7"/>'
+            '<path d="M33 38.4 C35 37 37 34 38 31" fill="none" stroke="#6a3a10" stroke-width="0.8"/>'
+            '<path d="M13.4 26 C15.6 22.8 19.6 21.4 24 21.2" fill="none" stroke="#ffe6b8" stroke-width="1.3" stroke-linecap="round"/>')
     return _grid(x, y, s, body, f"<defs>{grad}{cgrad}</defs>")
 
 
