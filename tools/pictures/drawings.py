@@ -437,7 +437,7 @@ def sounding_lead(x, y, s):
             '<path d="M28.8 21.6 L28.4 42" stroke="#e2e8ec" stroke-width="1.1" stroke-linecap="round"/>'
             '<ellipse cx="29" cy="43.4" rx="7.6" ry="2.5" fill="#4a5054" stroke="#22272a" stroke-width="1"/>'
             '<ellipse cx="29" cy="43.6" rx="5.7" ry="1.6" fill="#c8b678"/>')
-    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+    return _grid(x, y, s, f'<g transform="translate(4.6 0)">{body}</g>', f"<defs>{grad}</defs>")
 
 
 def drinking_horn(x, y, s):
