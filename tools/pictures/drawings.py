@@ -1261,18 +1261,20 @@ def crested_helmet(x, y, s):
     front and a flared neck guard behind, and rising from its crown a high
     comb like a fin, swept back and edged with embossed bosses."""
     gid, grad = _gradient("bronze", "#f2b868", "#8a5420", horizontal=True)
-    cid, cgrad = _gradient("comb", "#ffd488", "#a86a26")
+    cid, cgrad = _gradient("comb", "#d08640", "#5e3210")
     bosses = "".join(f'<circle cx="{bx}" cy="{by}" r="0.9" fill="#fff0c0" stroke="#6a3a10" stroke-width="0.4"/>'
                      for bx, by in ((17.6, 18.6), (19.4, 14.4), (21.6, 10.4), (24.4, 7), (28.4, 4.6)))
     body = (f'<path d="M15.4 22 C18 17 21 11 25 6.4 C27.6 3.6 30.6 2.2 33.6 2.4 C32 6 31.8 10 33 14 C34 17.6 36 20.4 38.6 23Z" '
             f'fill="url(#{cid})" stroke="#3a2008" stroke-width="1.2" stroke-linejoin="round"/>'
             + bosses +
-            '<path d="M31.4 5 C29.6 9 29.4 15 30.6 21.6" fill="none" stroke="#8a5018" stroke-width="0.8"/>'
+            '<path d="M31.4 5 C29.6 9 29.4 15 30.6 21.6" fill="none" stroke="#4a2408" stroke-width="0.8"/>'
+            '<path d="M22.4 9 C20.6 12 19 15.6 17.6 19" fill="none" stroke="#f0b070" stroke-width="0.9" stroke-linecap="round"/>'
             f'<path d="M10.6 31 C10.6 24 16.4 19.6 25 19.6 C34 19.6 40 24.6 40 32 C40 35.6 41 38.4 44 41.4 L36.4 42.6 '
             f'C34.6 40.6 33.6 38.6 32.4 38.4 C29 38.4 27 41 26.6 45 L15.6 45 L15.4 36.6 L12.6 36.6 L12.6 44.6 L9 44 '
             f'C8.4 40 8.8 34.6 10.6 31Z" fill="url(#{gid})" stroke="#3a2008" stroke-width="1.2" stroke-linejoin="round"/>'
             '<path d="M10.8 29.8 C13 29 16 28.8 19.6 29.4 C18.6 31.6 16.6 32.8 14 32.8 L12.6 32.8 L12.6 36.6 L15.4 36.6 '
             'L15.4 32.8" fill="#1e1208" stroke="#1e1208" stroke-width="0.6" stroke-linejoin="round"/>'
+            '<path d="M15 22.4 C22 19.8 31 20 38.4 23.2" fill="none" stroke="#3a2008" stroke-width="1.6" stroke-linecap="round"/>'
             '<path d="M20 26.6 C26 25 33 25.6 39.4 28.4" fill="none" stroke="#6a3a10" stroke-width="1"/>'
             '<path d="M20 28.4 C26 26.8 33 27.4 39.6 30.2" fill="none" stroke="#ffd898" stroke-width="0.7"/>'
             '<path d="M33 38.4 C35 37 37 34 38 31" fill="none" stroke="#6a3a10" stroke-width="0.8"/>'
