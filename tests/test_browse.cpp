@@ -451,8 +451,8 @@ private Q_SLOTS:
                                        << "Hauskatze" << 1;
         QTest::newRow("capitals") << "KATZE"
                                   << "Hauskatze" << 1;
-        QTest::newRow("word at the end") << "Trinkhorn"
-                                         << "Schlichtes Trinkhorn" << 1;
+        QTest::newRow("word at the end") << "Nagel"
+                                         << "Rostiger Nagel" << 1;
         QTest::newRow("word inside another") << "Elefant"
                                              << "Waldelefant" << 1;
         QTest::newRow("umlaut folds") << QString::fromUtf8("ölgemälde")
@@ -500,7 +500,7 @@ private Q_SLOTS:
         Window &w = *m_window;
         Window::type(w.control("SearchBox"), QStringLiteral("a"));
         QTreeWidget *view = w.list("ItemView");
-        QCOMPARE(view->topLevelItemCount(), 222);
+        QCOMPARE(view->topLevelItemCount(), 223);
         const auto &docs = w.main->documents();
         int members = 0;
         for (int row = 0; row < view->topLevelItemCount(); ++row) {

@@ -609,7 +609,7 @@ void TestShippedData::searchMatches_data()
     QTest::addColumn<QString>("search");
     QTest::addColumn<int>("matches");
     QTest::addColumn<QString>("firstName");
-    QTest::newRow("a") << "a" << 222 << "Hauskatze";
+    QTest::newRow("a") << "a" << 223 << "Hauskatze";
     QTest::newRow("Elefant") << "Elefant" << 2 << "Afrikanischer Steppenelefant";
     QTest::newRow("katze in capitals") << "KATZE" << 3 << "Hauskatze";
     QTest::newRow("umlaut folds") << QStringLiteral("ölgemälde") << 1 << QStringLiteral("Ölgemälde „Abend am Hafen“");

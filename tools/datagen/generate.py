@@ -90,7 +90,7 @@ EXPECTED_COUNTS = {
     "items with expedition bonus": 149, "items with one expedition line": 131,
     "items with two expedition lines": 18, "expedition lines": 167,
     "descriptions with a full stop in the first 30 characters": 200,
-    "item names containing a": 222,
+    "item names containing a": 223,
     "picture names": 312,
 }
 

@@ -427,20 +427,50 @@ def lead_weight(x, y, s):
 
 
 def sounding_lead(x, y, s):
-    """A sailor's sounding lead on its line."""
-    body, grad = _lead(True)
-    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+    """A sailor's hand lead: a long, eight-sided lead weight tapering up to
+    the eye its line is spliced into, a cup of tallow in its broad base to
+    bring up the ground, and its line running up to a loose coil, tied at
+    the fathoms with scraps of leather and cloth."""
+    gid, grad = _gradient("lead", "#a2aab0", "#3a4044", horizontal=True)
+    line = "M28 17 C26 14 21 13 16 15"
+    coil = "".join(f'<ellipse cx="11.6" cy="{cy}" rx="9.4" ry="3.6" fill="none" stroke="{c}" stroke-width="{w}"/>'
+                   for cy in (13.4, 10.6, 7.8) for c, w in (("#3a2a14", 2.8), ("#d8bc84", 1.5)))
+    tags = ('<path d="M22.6 13.8 l0.6 2.8" stroke="#b8322a" stroke-width="1.7" stroke-linecap="round"/>'
+            '<path d="M26 15 l2.2 -1.8" stroke="#f4f0e4" stroke-width="1.7" stroke-linecap="round"/>')
+    body = (coil +
+            f'<path d="{line}" fill="none" stroke="#3a2a14" stroke-width="2.8" stroke-linecap="round"/>'
+            f'<path d="{line}" fill="none" stroke="#d8bc84" stroke-width="1.5" stroke-linecap="round"/>'
+            + tags +
+            '<circle cx="29" cy="18.4" r="2.2" fill="none" stroke="#3a4044" stroke-width="1.6"/>'
+            f'<path d="M25.8 20.4 H32.2 L36.6 43 Q29 45.6 21.4 43Z" fill="url(#{gid})" stroke="#22272a" stroke-width="1.2" '
+            'stroke-linejoin="round"/>'
+            '<path d="M27.8 20.4 L26.4 44.2 M30.2 20.4 L31.6 44.2" stroke="#22272a" stroke-width="0.6" opacity="0.6"/>'
+            '<path d="M28.8 21.6 L28.4 42" stroke="#e2e8ec" stroke-width="1.1" stroke-linecap="round"/>'
+            '<ellipse cx="29" cy="43.4" rx="7.6" ry="2.5" fill="#4a5054" stroke="#22272a" stroke-width="1"/>'
+            '<ellipse cx="29" cy="43.6" rx="5.7" ry="1.6" fill="#c8b678"/>')
+    return _grid(x, y, s, f'<g transform="translate(4.6 0)">{body}</g>', f"<defs>{grad}</defs>")
 
 
 def drinking_horn(x, y, s):
-    """A curved drinking horn with a metal rim and tip."""
-    gid, grad = _gradient("dhorn", "#f2dcb0", "#a8743a", horizontal=True)
-    body = (f'<path d="M6 8 Q4 30 20 40 Q32 46 42 40 L38 34 Q30 38 22 32 Q14 24 14 8Z" fill="url(#{gid})" '
-            f'stroke="#5c3712" stroke-width="1.2"/>'
-            f'<ellipse cx="10" cy="8" rx="4.2" ry="1.6" fill="#3a2410"/>'
-            f'<path d="M5.6 8 Q10 5 14.4 8 L14.2 11 Q10 9 5.8 11Z" fill="#d9b45a" stroke="#7a5208" stroke-width="0.8"/>'
-            f'<path d="M38 34 L42 40 L45 37 Z" fill="#d9b45a" stroke="#7a5208" stroke-width="0.8"/>')
-    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+    """A cattle horn made into a drinking horn, mouth up: a broad band of
+    bright metal round its rim, a metal cap with a knob over its tip, and
+    the growth rings of the horn between them."""
+    gid, grad = _gradient("dhorn", "#f4e2b8", "#9a6a34", horizontal=True)
+    mid, mgrad = _gradient("mount", "#ffffff", "#8c98a2")
+    rings = "".join(f'<path d="{d}" fill="none" stroke="#8a5a2a" stroke-width="0.6" opacity="0.7"/>'
+                    for d in ("M8.2 20 Q13 21.4 17.6 19.6", "M10 28 Q15 30.4 20.4 27", "M14.6 34.6 Q19.6 37 24.4 32.8"))
+    body = (f'<path d="M5.6 11 Q5 30 19 39 Q29 45 38.6 40.6 L36 35.4 Q28 38 22.4 32 Q16.6 25 17.8 11Z" fill="url(#{gid})" '
+            f'stroke="#4a2c10" stroke-width="1.2" stroke-linejoin="round"/>'
+            + rings +
+            f'<path d="M5 7.4 Q11.7 4.4 18.4 7.4 L17.9 13.4 Q11.7 10.6 5.5 13.4Z" fill="url(#{mid})" stroke="#39424a" '
+            'stroke-width="1" stroke-linejoin="round"/>'
+            '<ellipse cx="11.7" cy="7.4" rx="6.7" ry="2.1" fill="#3a2410" stroke="#39424a" stroke-width="0.9"/>'
+            '<path d="M6.4 11.2 Q11.7 9 17.2 11.2" fill="none" stroke="#5a6670" stroke-width="0.7"/>'
+            '<path d="M7 9.6 Q8 11 7.2 12.4" fill="none" stroke="#ffffff" stroke-width="0.9" stroke-linecap="round"/>'
+            f'<path d="M35.2 35.8 L38.4 34.2 L42 40.6 L39 42.6Z" fill="url(#{mid})" stroke="#39424a" stroke-width="1" '
+            'stroke-linejoin="round"/>'
+            f'<circle cx="42.4" cy="43.2" r="2" fill="url(#{mid})" stroke="#39424a" stroke-width="1"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}{mgrad}</defs>")
 
 
 def mace(x, y, s):
@@ -565,25 +595,23 @@ def porthole(x, y, s):
 
 
 def rusty_nail(x, y, s):
-    """A hand-forged iron ship's nail lying aslant: a broad hammered head,
-    a long square shank whose two lit faces show its edge, tapering to a
-    sharp point, eaten by orange rust."""
-    body = ('<g transform="rotate(40 24 24)">'
-            '<path d="M-1 17.4 C-1 15.6 0 15 1.6 15 L5.4 15 C7 15 7.6 16 7.6 17.4 L7.6 30.6 C7.6 32 7 33 5.4 33 L1.6 33 '
-            'C0 33 -1 32.4 -1 30.6Z" fill="#5a4034" stroke="#1e120c" stroke-width="1.1"/>'
-            '<path d="M0.4 17 C0.4 16.4 1 16.2 2 16.2 L5.4 16.2 V24 H0.4Z" fill="#8a6a58"/>'
-            '<path d="M7.6 20.4 L38 22.2 L50 24 L38 25.8 L7.6 27.6Z" fill="#4a3026" stroke="#1e120c" stroke-width="1.1" '
-            'stroke-linejoin="round"/>'
-            '<path d="M7.6 20.4 L38 22.2 L50 24 L7.6 24Z" fill="#7a5a4a"/>'
-            '<path d="M7.6 24 L50 24" stroke="#2a1a12" stroke-width="0.5"/>'
-            '<path d="M7.6 20.4 L38 22.2 L50 24 L38 25.8 L7.6 27.6Z" fill="none" stroke="#1e120c" stroke-width="1.1" '
-            'stroke-linejoin="round"/>'
-            '<g fill="#c0602a"><ellipse cx="13" cy="22.6" rx="3" ry="1.4"/><ellipse cx="22" cy="25.2" rx="3.4" ry="1.4"/>'
-            '<ellipse cx="30" cy="23.2" rx="2.4" ry="1"/><ellipse cx="38" cy="24.8" rx="2" ry="0.7"/>'
-            '<ellipse cx="3" cy="28" rx="2.6" ry="2"/><ellipse cx="4" cy="19" rx="1.6" ry="1.4"/></g>'
-            '<g fill="#e8904a"><circle cx="12" cy="22.2" r="0.8"/><circle cx="23" cy="25" r="0.8"/>'
-            '<circle cx="2.4" cy="27.6" r="0.9"/></g>'
-            '<path d="M9 21.4 L38 23" stroke="#b89a88" stroke-width="0.6" opacity="0.8"/>'
+    """A hand-forged iron nail lying aslant: a thin, flat hammered head, a
+    long square shank tapering all the way, its lit and shaded faces
+    showing the edge, bent a little towards the point, brown with rust and
+    pitted darker."""
+    body = ('<g transform="rotate(38 24 24)">'
+            '<path d="M3.6 16.6 L7.6 17.2 L7.6 30.8 L3.6 31.4 C3 27 3 21 3.6 16.6Z" fill="#6a3a22" stroke="#241208" '
+            'stroke-width="1.1" stroke-linejoin="round"/>'
+            '<path d="M4.2 17.6 L6.6 18 L6.6 24 L3.9 24Z" fill="#b8784e"/>'
+            '<path d="M7.6 20.6 L32 22.4 L43.6 26.4 L47.4 29.8 L42.6 28.8 L31.6 25.8 L7.6 27.4Z" fill="#5a2e18" '
+            'stroke="#241208" stroke-width="1.1" stroke-linejoin="round"/>'
+            '<path d="M7.6 20.6 L32 22.4 L43.6 26.4 L47.4 29.8 L43 27.4 L31.8 24.1 L7.6 24Z" fill="#a0603a"/>'
+            '<path d="M7.6 24 L31.8 24.1 L43 27.4 L47.4 29.8" fill="none" stroke="#3a1c0c" stroke-width="0.6"/>'
+            '<path d="M9.4 21.6 L30 23" stroke="#d09a6e" stroke-width="0.7" stroke-linecap="round" opacity="0.8"/>'
+            '<g fill="#4a2412"><ellipse cx="12" cy="22.8" rx="2" ry="0.6"/><ellipse cx="19" cy="25.6" rx="2.4" ry="0.7"/>'
+            '<ellipse cx="25" cy="23" rx="1.6" ry="0.5"/><ellipse cx="36" cy="25.8" rx="1.6" ry="0.45" transform="rotate(18 36 25.8)"/>'
+            '<ellipse cx="5.2" cy="27.6" rx="0.9" ry="1.6"/></g>'
+            '<g fill="#7a3e1e"><ellipse cx="15" cy="25.8" rx="1.6" ry="0.6"/><ellipse cx="27.6" cy="25.2" rx="1.4" ry="0.5"/></g>'
             '</g>')
     return _grid(x, y, s, body)
 
@@ -1239,19 +1267,30 @@ def knight_helmet(x, y, s):
 
 
 def crested_helmet(x, y, s):
-    """A Roman helmet with cheek guards, neck guard and a red crest."""
-    gid, grad = _helmet_dome("#f2e2a0", "#9a7a2a")
-    bristles = "".join(f'<path d="M{10 + i * 3.2:.1f} {12 - 8 * math.sin(i / 9 * math.pi):.1f} l0 -5" '
-                       f'stroke="#8a1410" stroke-width="1" />' for i in range(10))
-    body = (f'<path d="M9 12 Q24 -4 40 12 Q38 8 24 7 Q12 8 9 12Z" fill="#c8342a" stroke="#6e0f0a" stroke-width="1"/>'
-            f'<path d="M8 12 Q24 -7 41 12 L41 16 Q24 2 8 16Z" fill="#e04a3a" stroke="#6e0f0a" stroke-width="1"/>'
-            f'{bristles}'
-            f'<path d="M10 32 Q7 16 16 12 Q24 9 32 12 Q41 16 38 32 L44 36 L40 38 L34 33 Q30 28 24 28 '
-            f'Q18 28 14 33Z" fill="url(#{gid})" stroke="#5a4410" stroke-width="1.2"/>'
-            f'<path d="M14 31 L13 42 Q17 44 20 40 L20 30Z M34 31 L35 42 Q31 44 28 40 L28 30Z" '
-            f'fill="url(#{gid})" stroke="#5a4410" stroke-width="1.1"/>'
-            f'<path d="M11 24 Q24 19 37 24" stroke="#5a4410" stroke-width="1.4" fill="none"/>')
-    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+    """A bronze helmet beaten from one sheet, in side view facing left: a
+    closed bowl with an eye opening, a nose guard and a cheek guard in
+    front and a flared neck guard behind, and rising from its crown a high
+    comb like a fin, swept back and edged with embossed bosses."""
+    gid, grad = _gradient("bronze", "#f2b868", "#8a5420", horizontal=True)
+    cid, cgrad = _gradient("comb", "#d08640", "#5e3210")
+    bosses = "".join(f'<circle cx="{bx}" cy="{by}" r="0.9" fill="#fff0c0" stroke="#6a3a10" stroke-width="0.4"/>'
+                     for bx, by in ((17.6, 18.6), (19.4, 14.4), (21.6, 10.4), (24.4, 7), (28.4, 4.6)))
+    body = (f'<path d="M15.4 22 C18 17 21 11 25 6.4 C27.6 3.6 30.6 2.2 33.6 2.4 C32 6 31.8 10 33 14 C34 17.6 36 20.4 38.6 23Z" '
+            f'fill="url(#{cid})" stroke="#3a2008" stroke-width="1.2" stroke-linejoin="round"/>'
+            + bosses +
+            '<path d="M31.4 5 C29.6 9 29.4 15 30.6 21.6" fill="none" stroke="#4a2408" stroke-width="0.8"/>'
+            '<path d="M22.4 9 C20.6 12 19 15.6 17.6 19" fill="none" stroke="#f0b070" stroke-width="0.9" stroke-linecap="round"/>'
+            f'<path d="M10.6 31 C10.6 24 16.4 19.6 25 19.6 C34 19.6 40 24.6 40 32 C40 35.6 41 38.4 44 41.4 L36.4 42.6 '
+            f'C34.6 40.6 33.6 38.6 32.4 38.4 C29 38.4 27 41 26.6 45 L15.6 45 L15.4 36.6 L12.6 36.6 L12.6 44.6 L9 44 '
+            f'C8.4 40 8.8 34.6 10.6 31Z" fill="url(#{gid})" stroke="#3a2008" stroke-width="1.2" stroke-linejoin="round"/>'
+            '<path d="M10.8 29.8 C13 29 16 28.8 19.6 29.4 C18.6 31.6 16.6 32.8 14 32.8 L12.6 32.8 L12.6 36.6 L15.4 36.6 '
+            'L15.4 32.8" fill="#1e1208" stroke="#1e1208" stroke-width="0.6" stroke-linejoin="round"/>'
+            '<path d="M15 22.4 C22 19.8 31 20 38.4 23.2" fill="none" stroke="#3a2008" stroke-width="1.6" stroke-linecap="round"/>'
+            '<path d="M20 26.6 C26 25 33 25.6 39.4 28.4" fill="none" stroke="#6a3a10" stroke-width="1"/>'
+            '<path d="M20 28.4 C26 26.8 33 27.4 39.6 30.2" fill="none" stroke="#ffd898" stroke-width="0.7"/>'
+            '<path d="M33 38.4 C35 37 37 34 38 31" fill="none" stroke="#6a3a10" stroke-width="0.8"/>'
+            '<path d="M13.4 26 C15.6 22.8 19.6 21.4 24 21.2" fill="none" stroke="#ffe6b8" stroke-width="1.3" stroke-linecap="round"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}{cgrad}</defs>")
 
 
 def lacquer_box(x, y, s):
@@ -1687,15 +1726,21 @@ def scepter(x, y, s):
 
 
 def snow_goggles(x, y, s):
-    """Snow goggles carved from bone: a long, gently curved band with a notch
-    for the nose and two long, narrow slits, tied on with sinew cords."""
-    gid, grad = _gradient("bone", "#fbf4e0", "#c8b890")
-    body = ('<path d="M6 24 C3 24 2 26 1 28 M42 24 C45 24 46 26 47 28" stroke="#7a4a2a" stroke-width="1.6" fill="none" stroke-linecap="round"/>'
-            f'<path d="M5 19 Q24 13 43 19 L43 28 Q34 30 28 28.6 Q26 26 24 26 Q22 26 20 28.6 Q14 30 5 28Z" fill="url(#{gid})" '
-            'stroke="#6a5a3a" stroke-width="1.2"/>'
-            '<path d="M9 22.4 L20 21.6 M28 21.6 L39 22.4" stroke="#1c1410" stroke-width="1.3" stroke-linecap="round"/>'
-            '<path d="M7 26 h2 M11 27 h2 M35 27 h2 M39 26 h2" stroke="#a89870" stroke-width="0.7"/>'
-            '<circle cx="6" cy="24" r="1" fill="#7a4a2a"/><circle cx="42" cy="24" r="1" fill="#7a4a2a"/>')
+    """Snow goggles carved from bone, seen from the front: one curved shield
+    over both eyes with a notch for the nose, a carved hollow round each of
+    the two narrow slits, and the sinew cord that ties it on running round
+    behind the head."""
+    gid, grad = _gradient("bone", "#fbf4e0", "#c8b48a")
+    body = ('<path d="M4.6 22.6 C4 10 44 10 43.4 22.6" fill="none" stroke="#3a2414" stroke-width="2.6" stroke-linecap="round"/>'
+            '<path d="M4.6 22.6 C4 10 44 10 43.4 22.6" fill="none" stroke="#9a6a3e" stroke-width="1.3" stroke-linecap="round"/>'
+            f'<path d="M2.6 21.6 Q24 14.6 45.4 21.6 L44.6 29.6 Q38 35.4 29.8 32.4 Q27.4 28.2 24 28.2 Q20.6 28.2 18.2 32.4 '
+            f'Q10 35.4 3.4 29.6Z" fill="url(#{gid})" stroke="#5a4a2e" stroke-width="1.2" stroke-linejoin="round"/>'
+            '<ellipse cx="14" cy="25.2" rx="7.6" ry="3.6" fill="#d8c8a0"/>'
+            '<ellipse cx="34" cy="25.2" rx="7.6" ry="3.6" fill="#d8c8a0"/>'
+            '<path d="M8.4 25.2 Q14 24 19.6 25.2 M28.4 25.2 Q34 24 39.6 25.2" stroke="#120c08" stroke-width="2" '
+            'stroke-linecap="round" fill="none"/>'
+            '<path d="M6 20.4 Q24 15.6 42 20.4" fill="none" stroke="#fffaf0" stroke-width="1" stroke-linecap="round"/>'
+            '<circle cx="3.8" cy="24.4" r="1.1" fill="#6a4a2a"/><circle cx="44.2" cy="24.4" r="1.1" fill="#6a4a2a"/>')
     return _grid(x, y, s, body, f"<defs>{grad}</defs>")
 
 
@@ -3776,21 +3821,25 @@ def book_of_hours(x, y, s):
 
 def ivory_bear(x, y, s):
     """A small ivory carving of a bear asleep, seen from the side: lying
-    stretched out with its head resting on its forepaws, round ears, eyes
-    closed, its fur shown by fine incised lines, on a dark wooden stand."""
-    gid, grad = _gradient("ivory", "#fbf4e0", "#d8c8a0")
-    body = ('<path d="M4 40 H44 L46 45 H2Z" fill="#5a3a1e" stroke="#1a0e04" stroke-width="1"/>'
-            f'<path d="M12 30 C12 22 20 17 30 17 C38 17 44 22 44 30 C44 35 42 38 38 38 H14 C10 38 8 36 8 34Z" '
-            f'fill="url(#{gid})" stroke="#6a5a3a" stroke-width="1"/>'
-            f'<path d="M14 27 C10 25 5 26 3 30 C2 33 3 36 6 37 C9 38 13 36 15 33Z" fill="url(#{gid})" stroke="#6a5a3a" stroke-width="1"/>'
-            '<ellipse cx="3.4" cy="33.4" rx="1.4" ry="1.1" fill="#3a2a14"/>'
-            f'<circle cx="12" cy="26" r="2.6" fill="url(#{gid})" stroke="#6a5a3a" stroke-width="0.9"/>'
-            '<circle cx="12" cy="26" r="1.1" fill="#c8b488"/>'
-            '<path d="M6.6 30.6 Q8.4 31.6 10 30.4" fill="none" stroke="#3a2a14" stroke-width="0.9"/>'
-            f'<path d="M4 38 C6 36 12 36 16 38Z M30 38 C32 35.6 38 35.6 41 38Z" fill="url(#{gid})" stroke="#6a5a3a" stroke-width="0.9"/>'
-            '<path d="M18 22 C24 19 32 19 38 22 M16 27 C22 24 32 24 40 27 M17 32 C24 30 32 30 41 32" fill="none" stroke="#b8a478" stroke-width="0.7"/>'
-            '<path d="M22 20 L21 23 M28 19 L27.4 22 M34 19.6 L33.6 22.6 M25 25 L24.4 28 M31 25 L30.6 28 M37 26 L36.6 29" stroke="#b8a478" stroke-width="0.6"/>'
-            '<path d="M16 21 C20 18.6 26 18 30 18.4" fill="none" stroke="#fffaf0" stroke-width="1.2" stroke-linecap="round"/>')
+    flat with its heavy head stretched out on its forepaws, a long muzzle,
+    small round ears, eyes closed, the hump of its shoulders and its broad
+    rump, on a dark wooden stand."""
+    gid, grad = _gradient("ivory", "#fdf8e8", "#d4c29a")
+    ivory = f'fill="url(#{gid})" stroke="#6a5a3a" stroke-width="1"'
+    body = ('<path d="M3 39.4 H45 L46.6 44.6 H1.4Z" fill="#5a3a1e" stroke="#1a0e04" stroke-width="1"/>'
+            f'<path d="M14 27 C15 20.4 20 17.6 25 18.6 C29 16.6 35 16.6 39.6 19.6 C44 22.4 45.6 28 44.6 33 '
+            f'C44 36.6 42 39.4 38.4 39.4 H15 C12.6 39.4 12 36 13 33Z" {ivory}/>'
+            f'<path d="M16.4 25.4 C13 23.4 9 24 6.6 26.4 L2.6 30.4 C1.4 31.8 1.8 33.6 3.4 34.2 L8 35.4 '
+            f'C11.4 36.2 15 35 17.4 32Z" {ivory}/>'
+            f'<path d="M13 25.4 C12.2 22.6 13.6 21.4 15.2 22.2 C16 22.8 15.8 24.4 15 25.4Z" {ivory}/>'
+            '<ellipse cx="2.8" cy="32" rx="1.3" ry="1.1" fill="#3a2a14"/>'
+            '<path d="M7.4 28.6 Q9 29.8 10.8 28.8" fill="none" stroke="#3a2a14" stroke-width="0.9" stroke-linecap="round"/>'
+            '<path d="M3.4 34.2 Q6 33.6 8.6 34.4" fill="none" stroke="#8a7650" stroke-width="0.7"/>'
+            f'<path d="M3 39.4 C3 36.4 6 35.2 10 35.4 C14 35.6 17 37 17 39.4Z" {ivory}/>'
+            '<path d="M6 39.4 V37.6 M8.6 39.4 V37.4 M11.2 39.4 V37.6" stroke="#8a7650" stroke-width="0.6"/>'
+            f'<path d="M33 39.4 C33 36 36.4 34.6 40 35.2 C43 35.8 44.4 37.6 44 39.4Z" {ivory}/>'
+            '<path d="M22 24 C26 22 30 22.6 33 24.6 M20 30 C25 28.6 32 29 38 31.4" fill="none" stroke="#c0ac80" stroke-width="0.7"/>'
+            '<path d="M21 21.4 C24 19.4 28.6 18.4 33 18.8" fill="none" stroke="#ffffff" stroke-width="1.3" stroke-linecap="round"/>')
     return _grid(x, y, s, body, f"<defs>{grad}</defs>")
 
 
@@ -3895,20 +3944,29 @@ def ledger_book(x, y, s):
 
 def sower_statue(x, y, s):
     """A bronze statue of a sower on a stone base: a farmer striding out, a
-    seed bag slung at his side, one arm swung wide scattering seed."""
+    seed bag slung at his side, his arm swung wide and the seed leaving his
+    hand in a loose fan of single grains."""
     gid, grad = _gradient("sower", "#c8903e", "#5a3a14", horizontal=True)
-    body = ('<path d="M8 40 H40 L42 46 H6Z" fill="#9a9488" stroke="#3a3630" stroke-width="1"/>'
-            f'<path d="M20 22 L14 39 L18 40 L23 28 L27 40 L31 39 L26 22Z" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
-            f'<path d="M19 12 C18 16 18 20 20 23 L27 23 C28 19 28 15 27 12 C25 10 21 10 19 12Z" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
-            f'<circle cx="23" cy="7" r="3.4" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
-            '<path d="M19 5.4 C20 3 26 3 27 5.4 L29 6 L17 6Z" fill="#6a4418" stroke="#2a1a08" stroke-width="0.8"/>'
-            f'<path d="M26 14 C32 12 37 10 41 6" fill="none" stroke="#2a1a08" stroke-width="3.2" stroke-linecap="round"/>'
-            f'<path d="M26 14 C32 12 37 10 41 6" fill="none" stroke="#b8803a" stroke-width="2" stroke-linecap="round"/>'
-            '<path d="M20 14 C17 18 16 21 17 24" fill="none" stroke="#2a1a08" stroke-width="3.2" stroke-linecap="round"/>'
-            '<path d="M20 14 C17 18 16 21 17 24" fill="none" stroke="#b8803a" stroke-width="2" stroke-linecap="round"/>'
-            f'<path d="M15 20 C12 22 12 27 15 28 C18 28 19 24 18 21Z" fill="url(#{gid})" stroke="#2a1a08" stroke-width="0.9"/>'
-            + "".join(f'<circle cx="{cx}" cy="{cy}" r="0.9" fill="#e8d070" stroke="#5a4a10" stroke-width="0.3"/>' for cx, cy in
-                      ((43, 9), (45, 12), (41, 13), (44, 16), (40, 17), (46, 19), (42, 21))))
+    grains = []
+    for ray, (angle, count) in enumerate(((-26, 3), (4, 3), (34, 3))):
+        for k in range(count):
+            r = 4 + k * 4.6 + (ray % 2) * 2
+            a = math.radians(angle + k * 5)
+            gx, gy = 31.4 + r * math.cos(a), 13 + r * math.sin(a)
+            grains.append(f'<ellipse cx="{gx:.2f}" cy="{gy:.2f}" rx="1.25" ry="0.8" '
+                          f'transform="rotate({angle + k * 5} {gx:.2f} {gy:.2f})" fill="#f0d878"/>')
+    body = ('<path d="M3 40 H35 L37 46 H1Z" fill="#9a9488" stroke="#3a3630" stroke-width="1"/>'
+            f'<path d="M14 22 L6 39 L10.4 40 L17 28 L21 40 L25.4 39 L20 22Z" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
+            f'<path d="M13 12 C12 16 12 20 14 23 L21 23 C22 19 22 15 21 12 C19 10 15 10 13 12Z" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
+            f'<circle cx="17" cy="7" r="3.4" fill="url(#{gid})" stroke="#2a1a08" stroke-width="1"/>'
+            '<path d="M13 5.4 C14 3 20 3 21 5.4 L23 6 L11 6Z" fill="#6a4418" stroke="#2a1a08" stroke-width="0.8"/>'
+            '<path d="M20 14 C24 14.4 28 14 31 13" fill="none" stroke="#2a1a08" stroke-width="3.2" stroke-linecap="round"/>'
+            '<path d="M20 14 C24 14.4 28 14 31 13" fill="none" stroke="#b8803a" stroke-width="2" stroke-linecap="round"/>'
+            '<circle cx="31.6" cy="12.8" r="1.5" fill="#b8803a" stroke="#2a1a08" stroke-width="0.8"/>'
+            '<path d="M14 14 C11 18 10 21 11 24" fill="none" stroke="#2a1a08" stroke-width="3.2" stroke-linecap="round"/>'
+            '<path d="M14 14 C11 18 10 21 11 24" fill="none" stroke="#b8803a" stroke-width="2" stroke-linecap="round"/>'
+            f'<path d="M9 20 C6 22 6 27 9 28 C12 28 13 24 12 21Z" fill="url(#{gid})" stroke="#2a1a08" stroke-width="0.9"/>'
+            + "".join(grains))
     return _grid(x, y, s, body, f"<defs>{grad}</defs>")
 
 
@@ -3937,20 +3995,105 @@ def harbour_evening_painting(x, y, s):
 
 def map_reader_painting(x, y, s):
     """An oil painting in a gilt frame: a young woman with her hair pinned up
-    bending over a sea chart spread on a table, a candle beside it."""
+    leaning over a sea chart spread on a table, one finger on it; the chart
+    shows a blue sea, a coast and a compass rose whose rhumb lines run
+    across it."""
+    rhumbs = "".join(f'<path d="M24 20 L{24 + 14 * math.cos(math.radians(a)):.2f} {20 + 14 * math.sin(math.radians(a)):.2f}" '
+                     f'stroke="#5a4a3a" stroke-width="0.35"/>' for a in range(0, 360, 30))
     inner = ('<rect width="34" height="28" fill="#4a3a2a"/>'
-             '<rect x="22" width="12" height="16" fill="#6a5a44"/>'
-             '<path d="M0 20 L34 18 L34 28 L0 28Z" fill="#5a3418"/>'
-             '<path d="M8 17.6 L30 16 L32 22 L6 24Z" fill="#e8d8a8" stroke="#8a6a3a" stroke-width="0.5"/>'
-             '<path d="M12 19 C16 18 18 21 22 19 C24 18 26 19 28 18.6 M14 21.6 L18 20 L24 21" fill="none" stroke="#4a6a9a" stroke-width="0.6"/>'
-             '<path d="M5 28 C4 22 6 16 12 14 C16 13 20 15 20 18 L16 20 C12 21 10 24 10 28Z" fill="#2a5a7a"/>'
-             '<path d="M12 14 C11 10 13 6 17 6 C20 6 22 9 21 12 C20 15 17 16 14 15.6Z" fill="#f0c8a8"/>'
-             '<path d="M12 14 C10 9 12 4 17 4 C20 4 22 6 22 8 C19 7 16 8 14.6 11 C14 12.6 13.6 14 12 14Z" fill="#6a3a1a"/>'
-             '<circle cx="13" cy="5" r="2.4" fill="#6a3a1a"/>'
-             '<path d="M19 16 L23 19" stroke="#f0c8a8" stroke-width="1.4" stroke-linecap="round"/>'
-             '<rect x="29" y="11" width="1.6" height="5" fill="#f4f0e0"/><path d="M29.8 8.6 C30.8 9.6 30.8 10.6 29.8 11 C28.8 10.6 28.8 9.6 29.8 8.6Z" fill="#ffd860"/>'
-             '<circle cx="29.8" cy="10" r="3.4" fill="#ffd860" opacity="0.25"/>')
+             '<rect x="20" width="14" height="8" fill="#6a5a44"/>'
+             '<svg x="0" y="0" width="34" height="28" viewBox="0 0 34 28">'
+             '<path d="M11 10 L33 9 L34 28 L9 28Z" fill="#7ab0d0" stroke="#3a2a1a" stroke-width="0.6"/>'
+             '<path d="M11 10 L19 9.6 C18 13 21 15 19 18 C17 21 20 24 18 28 L9 28Z" fill="#ecdcae"/>'
+             '<path d="M19 9.6 C18 13 21 15 19 18 C17 21 20 24 18 28" fill="none" stroke="#6a5030" stroke-width="0.6"/>'
+             + rhumbs +
+             '</svg>'
+             '<path d="M11 10 L33 9 L34 28 L9 28Z" fill="none" stroke="#3a2a1a" stroke-width="0.6"/>'
+             '<path d="M24 15.6 L25 19 L28.4 20 L25 21 L24 24.4 L23 21 L19.6 20 L23 19Z" fill="#c8342a" stroke="#f4f0e0" '
+             'stroke-width="0.4"/>'
+             '<circle cx="24" cy="20" r="0.8" fill="#f4f0e0"/>'
+             '<path d="M0 28 C0 20 3 15 8 13.4 C11 12.6 13 13.6 14 15 L12 17.4 C9 18.4 8 22 8 28Z" fill="#2a5a3a"/>'
+             '<path d="M6.4 12.6 C5.6 9.6 7.4 6 10.8 6.2 C13.6 6.4 15 9 14.4 11.6 C13.8 14 11.4 15 9 14.4Z" fill="#f0c8a8"/>'
+             '<path d="M6.4 12.6 C4.6 8 6.6 3.6 11 3.8 C13.6 4 15 5.6 15 7.4 C12.4 6.6 10.4 7.6 9.4 10 C8.8 11.4 8 12.6 6.4 12.6Z" '
+             'fill="#6a3a1a"/>'
+             '<circle cx="7.4" cy="4.4" r="2.2" fill="#6a3a1a"/>'
+             '<path d="M12.6 16 L17 19" stroke="#f0c8a8" stroke-width="1.5" stroke-linecap="round"/>')
     return _grid(x, y, s, _gilt_frame(inner))
+
+
+def dented_pocket_watch(x, y, s):
+    """A gold pocket watch with its hunter lid swung open to the left: a
+    white dial with hour marks and hands, the bow and crown on top, and on
+    the outside of the lid the deep round dent a bullet struck, cracked at
+    its edge."""
+    gid, grad = _gradient("watch", "#fbe08a", "#a87418", horizontal=True)
+    ticks = "".join(f'<path d="M{30 + 9.4 * math.cos(math.radians(a)):.2f} {29 + 9.4 * math.sin(math.radians(a)):.2f} '
+                    f'L{30 + 8 * math.cos(math.radians(a)):.2f} {29 + 8 * math.sin(math.radians(a)):.2f}" '
+                    f'stroke="#2a2a2a" stroke-width="{1.1 if a % 90 == 0 else 0.6}"/>' for a in range(0, 360, 30))
+    body = (f'<ellipse cx="10.4" cy="29" rx="6.4" ry="12.6" fill="url(#{gid})" stroke="#5a3a08" stroke-width="1.2"/>'
+            '<path d="M16 26 L19 26 M16 32 L19 32" stroke="#5a3a08" stroke-width="1.6"/>'
+            '<ellipse cx="9.6" cy="27.4" rx="3.6" ry="5.4" fill="#8a5a10"/>'
+            '<ellipse cx="9.2" cy="27" rx="2.6" ry="4.2" fill="#5a3608"/>'
+            '<path d="M12 23 C12.8 25 12.8 29 12 31.6" fill="none" stroke="#ffe8a0" stroke-width="1" stroke-linecap="round"/>'
+            '<path d="M11.4 24.4 C12.6 26 12.6 28.6 11.2 30.4" fill="none" stroke="#f4d070" stroke-width="0.9" stroke-linecap="round"/>'
+            '<ellipse cx="8.8" cy="26.8" rx="1.2" ry="1.8" fill="#3a4044"/>'
+            '<path d="M6.4 23 L5 20.4 M12.4 31.4 L13.8 34.2 M6 31 L4.8 33" stroke="#3a2406" stroke-width="0.7" '
+            'stroke-linecap="round"/>'
+            f'<circle cx="30" cy="29" r="13.4" fill="url(#{gid})" stroke="#5a3a08" stroke-width="1.2"/>'
+            '<circle cx="30" cy="29" r="10.6" fill="#fbf8ee" stroke="#7a5208" stroke-width="0.9"/>'
+            + ticks +
+            '<path d="M30 29 L30 21.6 M30 29 L35.4 31.6" stroke="#1a1a1a" stroke-width="1.2" stroke-linecap="round"/>'
+            '<circle cx="30" cy="29" r="1" fill="#1a1a1a"/>'
+            '<rect x="27.6" y="12.4" width="4.8" height="3.8" rx="0.8" fill="#d8a830" stroke="#5a3a08" stroke-width="1"/>'
+            '<circle cx="30" cy="8.6" r="3.6" fill="none" stroke="#5a3a08" stroke-width="2.6"/>'
+            '<circle cx="30" cy="8.6" r="3.6" fill="none" stroke="#e8c050" stroke-width="1.2"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def gold_mask(x, y, s):
+    """A beaten gold mask: a broad, calm face with arched brows, a long
+    straight nose, ear spools at the sides, eyes inlaid in white shell with
+    dark pupils, and the lips parted a little over a dark mouth."""
+    gid, grad = _gradient("goldmask", "#fce48a", "#b07818", horizontal=True)
+    body = ('<circle cx="7.4" cy="24" r="3.6" fill="#d8a830" stroke="#5a3a08" stroke-width="1"/>'
+            '<circle cx="40.6" cy="24" r="3.6" fill="#d8a830" stroke="#5a3a08" stroke-width="1"/>'
+            '<circle cx="7.4" cy="24" r="1.4" fill="#2fa08a"/><circle cx="40.6" cy="24" r="1.4" fill="#2fa08a"/>'
+            f'<path d="M24 3.6 C34 3.6 38.6 10 38.6 20 C38.6 32 33 44 24 44 C15 44 9.4 32 9.4 20 C9.4 10 14 3.6 24 3.6Z" '
+            f'fill="url(#{gid})" stroke="#5a3a08" stroke-width="1.2"/>'
+            '<path d="M13 16.6 Q18 13 22.4 16.2 M25.6 16.2 Q30 13 35 16.6" fill="none" stroke="#7a5208" stroke-width="1.2" '
+            'stroke-linecap="round"/>'
+            '<path d="M13.4 20.6 Q17.6 17.6 22 20.6 Q17.6 23.2 13.4 20.6Z M26 20.6 Q30.4 17.6 34.6 20.6 Q30.4 23.2 26 20.6Z" '
+            'fill="#fbfaf2" stroke="#5a3a08" stroke-width="0.9"/>'
+            '<circle cx="17.7" cy="20.6" r="1.4" fill="#1a1a22"/><circle cx="30.3" cy="20.6" r="1.4" fill="#1a1a22"/>'
+            '<path d="M24 17.4 V29 Q22 30.4 21 30 M24 29 Q26 30.4 27 30" fill="none" stroke="#7a5208" stroke-width="1" '
+            'stroke-linecap="round"/>'
+            '<path d="M18.4 35 Q24 32.4 29.6 35 Q24 39.4 18.4 35Z" fill="#c8501e" stroke="#5a3a08" stroke-width="0.9"/>'
+            '<path d="M19.8 35.1 Q24 34 28.2 35.1 Q24 37 19.8 35.1Z" fill="#2a1008"/>'
+            '<path d="M14 9.4 C17 6.4 20 5.6 23 5.4" fill="none" stroke="#fff4c0" stroke-width="1.2" stroke-linecap="round"/>')
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
+
+
+def bone_comb(x, y, s):
+    """A comb carved from one piece of bone: an arched back with a frieze of
+    small reindeer walking in a row, and a row of fine teeth below it."""
+    gid, grad = _gradient("bonecomb", "#fbf4e0", "#d2c096")
+    def reindeer(dx):
+        return (f'<g transform="translate({dx} 0)" fill="#7a5230">'
+                '<path d="M0 22 L0.6 18.6 C1 17.4 2 17 3.6 17 L6.2 17 L7.2 15.6 L8.4 15.8 L8 17.6 L7.4 19 L6.6 19 '
+                'L6.2 22 L5.2 22 L5 19.4 L2 19.4 L1.4 22Z"/>'
+                '<path d="M7.4 15.6 L6.6 13 M6.6 13 L5.6 12.4 M6.6 13 L7.6 11.8 M8 15.6 L9 13.2 M9 13.2 L10 12.6" '
+                'stroke="#7a5230" stroke-width="0.7" fill="none" stroke-linecap="round"/>'
+                '</g>')
+    teeth = "".join(f'<path d="M{tx} 26 V{40 - abs(tx - 24) * 0.12:.1f}" stroke="#6a5a3a" stroke-width="0.9"/>'
+                    for tx in [6.4 + i * 2.2 for i in range(17)])
+    body = (f'<path d="M3 26 C3 16 12 10.4 24 10.4 C36 10.4 45 16 45 26 L45 38 C45 40 44 41 42 41 L6 41 C4 41 3 40 3 38Z" '
+            f'fill="url(#{gid})" stroke="#5a4a2e" stroke-width="1.2" stroke-linejoin="round"/>'
+            '<path d="M5 26 H43" stroke="#8a7a5a" stroke-width="0.9"/>'
+            '<path d="M7 23.4 C9 17 15 13.4 24 13 C33 13.4 39 17 41 23.4" fill="none" stroke="#b8a47a" stroke-width="0.6"/>'
+            + reindeer(8.6) + reindeer(17.6) + reindeer(26.6) +
+            '<path d="M6.6 18 C10 13.6 16 12 22 11.8" fill="none" stroke="#fffaf0" stroke-width="1" stroke-linecap="round"/>'
+            + teeth)
+    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
 
 
 def bellows_camera(x, y, s):
