@@ -49,7 +49,6 @@ SQUARE_DRAWINGS = {
     "hammock": drawings.hammock,
     "harpoon": drawings.harpoon,
     "laurel_wreath": drawings.laurel_wreath,
-    "lead_weight": drawings.lead_weight,
     "sounding_lead": drawings.sounding_lead,
     "drinking_horn": drawings.drinking_horn,
     "mace": drawings.mace,

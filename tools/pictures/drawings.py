@@ -408,24 +408,6 @@ def laurel_wreath(x, y, s):
     return _grid(x, y, s, body)
 
 
-def _lead(with_rope):
-    gid, grad = _gradient("lead", "#8f979c", "#3f4548", horizontal=True)
-    body = (f'<path d="M18 16 H30 L35 42 Q24 46 13 42Z" fill="url(#{gid})" stroke="#262a2c" stroke-width="1.2"/>'
-            f'<ellipse cx="24" cy="16" rx="6" ry="1.8" fill="#a9b1b5"/>'
-            f'<path d="M21 13 A3 3 0 1 1 27 13" stroke="#5a6064" stroke-width="2" fill="none"/>')
-    if with_rope:
-        body += ('<path d="M24 10 C24 4 32 2 38 6 C44 10 40 18 34 14 C30 11 36 6 42 9" stroke="#d9c08a" '
-                 'stroke-width="1.8" fill="none"/>'
-                 '<path d="M16 30 H32 M15 36 H33" stroke="#262a2c" stroke-width="0.8" opacity="0.6"/>')
-    return body, grad
-
-
-def lead_weight(x, y, s):
-    """A bell-shaped lead weight with a lifting ring."""
-    body, grad = _lead(False)
-    return _grid(x, y, s, body, f"<defs>{grad}</defs>")
-
-
 def sounding_lead(x, y, s):
     """A sailor's hand lead: a long, eight-sided lead weight tapering up to
     the eye its line is spliced into, a cup of tallow in its broad base to
