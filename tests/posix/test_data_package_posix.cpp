@@ -1,0 +1,420 @@
+// The unpacking where only a POSIX system can try it: links, second names and
+// pipes in the data's place, a stale twin of a name in another case, a file
+// size limit, read-only folders and a full small file system. The cases every
+// system has are in ../test_data_package.cpp.
+#include "app/Main.h"
+#include "data/DocumentStore.h"
+#include "platform/DataPackage.h"
+#include "platform/EmbeddedPackage.h"
+#include "platform/UserMessages.h"
+#include "platform/ZipArchive.h"
+
+#include "support/FolderAccess.h"
+#include "support/Folders.h"
+
+#include "ZipWriter.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <functional>
+#include <optional>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using velmora::UserMessages::Message;
+
+namespace {
+
+using testing::AssetsXmls;
+using testing::DataFiles;
+const QByteArray PreviousCopy = "previous copy of the item assets\n";
+// A kept earlier start's data stay loadable: a comment at the end is still XML.
+const QByteArray PreviousStartMark = "\n<!-- previous start -->\n";
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode = QIODevice::WriteOnly)
+{
+    QFile file(path);
+    return file.open(mode) && file.write(bytes) == bytes.size();
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+// Writes into path until the file system has no room left.
+bool fillUp(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return true; // not even a name is left
+    const QByteArray block(4096, 'x');
+    while (file.write(block) == block.size() && file.flush()) {
+    }
+    return file.error() != QFileDevice::NoError;
+}
+
+// A tmpfs of a few megabytes mounted on a folder for the time of a test
+// case, where the system lets this account mount one.
+class SmallFileSystem
+{
+public:
+    SmallFileSystem(const QString &folder, int bytes)
+        : m_folder(folder)
+    {
+        m_mounted = QProcess::execute(QStringLiteral("mount"),
+                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                       QStringLiteral("size=%1").arg(bytes), QStringLiteral("tmpfs"), folder})
+                    == 0;
+    }
+    ~SmallFileSystem()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_folder});
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
+
+// New content that deflate shrinks well, large enough to span several blocks.
+std::string newCopy()
+{
+    std::string text;
+    for (int i = 0; i < 4000; ++i)
+        text += "<Asset><GUID>" + std::to_string(100000 + i) + "</GUID></Asset>\n";
+    return text;
+}
+
+QString saveArchive(const QString &path, const std::string &archive)
+{
+    return writeAll(path, QByteArray::fromStdString(archive)) ? path : QString();
+}
+
+// A file size limit makes every write beyond it fail, for root as well: the way
+// to fail a write in the middle of a file, as a full disk does.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        const rlimit limited{bytes, m_saved.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_previousSignal);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_previousSignal)(int) = nullptr;
+};
+
+} // namespace
+
+class TestDataPackagePosix : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_messages.clear();
+        velmora::UserMessages::setHandler([this](const Message &message) { m_messages.append(message); });
+    }
+    void cleanup() { velmora::UserMessages::setHandler({}); }
+
+    // The window asks for "german.xml"; the package holds "German.xml". A
+    // stale "german.xml" left in the folder must not hide the fresh table.
+    void startFindsTheTextTableUnderItsLowerCaseName_data()
+    {
+        QTest::addColumn<bool>("staleLowerCaseCopy");
+        QTest::newRow("fresh folder") << false;
+        QTest::newRow("stale german.xml left beside it") << true;
+    }
+    void startFindsTheTextTableUnderItsLowerCaseName()
+    {
+        QFETCH(bool, staleLowerCaseCopy);
+        QTemporaryDir dir;
+        const QString xmls = dir.filePath(QStringLiteral("XMLS"));
+        if (staleLowerCaseCopy) {
+            QVERIFY(QDir().mkpath(xmls));
+            QVERIFY(writeAll(xmls + QStringLiteral("/german.xml"),
+                             "<TextExport><Texts><Text><GUID>191057</GUID><Text>Alte Katze</Text></Text></Texts>"
+                             "</TextExport>"));
+        }
+        velmora::Startup startup(velmora::StartOptions{dir.path(), true, false});
+        velmora::TMain main;
+        QCOMPARE(main.FormCreate(startup), std::nullopt);
+        QVERIFY(m_messages.isEmpty());
+        const QStringList unpacked = entriesOf(xmls);
+        QVERIFY(unpacked.contains(QStringLiteral("German.xml")));
+        QVERIFY(!unpacked.contains(QStringLiteral("german.xml")));
+        QCOMPARE(main.documents().textLookup(QStringLiteral("191057")), QStringLiteral("Hauskatze"));
+    }
+
+    // The package itself is written whole; the data file breaks off in the middle.
+    void failedWriteKeepsPreviousCopy()
+    {
+        QTemporaryDir base;
+        const QString program = base.filePath(QStringLiteral("program"));
+        const QString item = program + QStringLiteral("/XMLS/CultureItems.xml");
+        QVERIFY(QDir().mkpath(program + QStringLiteral("/XMLS")));
+        QVERIFY(writeAll(item, PreviousCopy));
+        const std::string fresh = newCopy();
+        const std::string archive = zipwriter::write({{"XMLS/", "", true}, {"XMLS/CultureItems.xml", fresh, true}});
+        const QString source = saveArchive(base.filePath(QStringLiteral("crafted.zip")), archive);
+        QVERIFY(!source.isEmpty());
+        const rlim_t limit = 64 * 1024;
+        QVERIFY(archive.size() < limit && fresh.size() > 2 * limit);
+
+        bool unpacked = true;
+        {
+            const FileSizeLimit limited(limit);
+            unpacked = velmora::unpackData(program, source);
+        }
+        QVERIFY(!unpacked);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(leadingTypes({"EWriteError"}), QStringList{"EWriteError"});
+        QVERIFY(readAll(item) == PreviousCopy);
+        QCOMPARE(entriesOf(program + QStringLiteral("/XMLS")), QStringList{QStringLiteral("CultureItems.xml")});
+        QCOMPARE(entriesOf(program), QStringList{QStringLiteral("XMLS")});
+    }
+
+    // The package is unpacked from the program's memory: whatever stands
+    // where a copy of it once lay (from an older version, or put there) is
+    // neither read, written nor deleted, and the start says nothing about it.
+    void leftoverPackageNameIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("leftover");
+        QTest::newRow("a link to a file of the user's") << "link";
+    }
+    void leftoverPackageNameIsLeftAlone()
+    {
+        QFETCH(QString, leftover);
+        QTemporaryDir base;
+        const QString program = base.filePath(QStringLiteral("program"));
+        const QString users = base.filePath(QStringLiteral("letter.txt"));
+        const QString zip = program + QStringLiteral("/data.zip");
+        QVERIFY(QDir().mkpath(program) && writeAll(users, "Liebe Oma,\n"));
+        if (leftover == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(zip + QStringLiteral("/kept")));
+        else if (leftover == QLatin1String("link"))
+            QVERIFY(QFile::link(users, zip));
+        else
+            QVERIFY(writeAll(zip, "not an archive"));
+        const QStringList before = entriesOf(program);
+
+        velmora::Startup startup(velmora::StartOptions{program, true, false});
+        velmora::TMain main;
+        QCOMPARE(main.FormCreate(startup), std::nullopt);
+        QVERIFY(m_messages.isEmpty());
+        QVERIFY(main.documents().itemListRoot());
+        QCOMPARE(entriesOf(program), sorted(before + QStringList{QStringLiteral("XMLS")}));
+        QCOMPARE(readAll(users), QByteArray("Liebe Oma,\n"));
+        QCOMPARE(QFileInfo(zip).isSymLink(), leftover == QLatin1String("link"));
+    }
+
+    // Whatever stands where a data file or XMLS belongs is replaced by the
+    // program's own, and nothing it points to is written: not the user's file
+    // behind a link or a second name, not a folder outside.
+    void hostileFolderStateIsReplaced_data()
+    {
+        QTest::addColumn<QString>("place");     // below the program's folder
+        QTest::addColumn<QString>("thing");     // what stands there
+        QTest::addColumn<QStringList>("aside"); // what was set aside, below the program's folder
+        const QString file = QStringLiteral("XMLS/German.xml");
+        const QString xmls = QStringLiteral("XMLS");
+        QTest::newRow("data file linked to a file of the user's") << file << "link to file" << QStringList();
+        QTest::newRow("data file as a second name of a file of the user's") << file << "hard link" << QStringList();
+        QTest::newRow("data file linked to a folder outside") << file << "link to folder" << QStringList();
+        QTest::newRow("data file linked to nowhere") << file << "dangling link" << QStringList();
+        QTest::newRow("data file as a named pipe") << file << "pipe" << QStringList();
+        QTest::newRow("XMLS linked to a folder outside") << xmls << "link to folder" << QStringList();
+        QTest::newRow("XMLS linked to a folder outside with the packaged files")
+            << xmls << "link to data" << QStringList();
+        QTest::newRow("XMLS linked to a file of the user's") << xmls << "link to file" << QStringList();
+    }
+    void hostileFolderStateIsReplaced()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, thing);
+        QFETCH(QStringList, aside);
+        QTemporaryDir base;
+        const QString program = base.filePath(QStringLiteral("program"));
+        const QString outside = base.filePath(QStringLiteral("outside"));
+        const QString users = outside + QStringLiteral("/letter.txt");
+        const QByteArray letter = "Liebe Oma,\n";
+        QVERIFY(QDir().mkpath(program + QStringLiteral("/XMLS")) && QDir().mkpath(outside));
+        QVERIFY(writeAll(users, letter));
+        const QString target = program + QLatin1Char('/') + place;
+        if (place == QLatin1String("XMLS"))
+            QVERIFY(QDir(target).removeRecursively());
+        if (thing == QLatin1String("link to file")) {
+            QVERIFY(QFile::link(users, target));
+        } else if (thing == QLatin1String("hard link")) {
+            QCOMPARE(::link(QFile::encodeName(users).constData(), QFile::encodeName(target).constData()), 0);
+        } else if (thing == QLatin1String("link to folder")) {
+            QVERIFY(QFile::link(outside, target));
+        } else if (thing == QLatin1String("link to data")) {
+            QVERIFY(velmora::unpackData(outside));
+            QVERIFY(QFile::link(outside + QStringLiteral("/XMLS"), target));
+        } else if (thing == QLatin1String("dangling link")) {
+            QVERIFY(QFile::link(outside + QStringLiteral("/made-by-a-follower.xml"), target));
+        } else if (thing == QLatin1String("empty folder")) {
+            QVERIFY(QDir().mkpath(target));
+        } else if (thing == QLatin1String("full folder")) {
+            QVERIFY(QDir().mkpath(target) && writeAll(target + QStringLiteral("/kept.txt"), letter));
+        } else if (thing == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        } else {
+            QVERIFY(writeAll(target, letter));
+        }
+        const QStringList outsideBefore = testing::contentsOf(outside);
+
+        velmora::FileContents unpacked;
+        const bool done = velmora::unpackData(program, QString(), &unpacked);
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.value(0).text));
+        QVERIFY(done);
+        QCOMPARE(testing::contentsOf(outside), outsideBefore);
+        QCOMPARE(readAll(users), letter);
+        const QString folder = program + QStringLiteral("/XMLS");
+        QVERIFY(QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink());
+        for (const QString &file : DataFiles) {
+            const QString path = folder + QLatin1Char('/') + file;
+            struct stat info
+            {
+            };
+            QCOMPARE(::lstat(QFile::encodeName(path).constData(), &info), 0);
+            QVERIFY2(S_ISREG(info.st_mode) && info.st_nlink == 1, qPrintable(file));
+            QVERIFY2(readAll(path) == readAll(AssetsXmls + QLatin1Char('/') + file), qPrintable(file));
+            QVERIFY2(unpacked.value(QDir::cleanPath(path)) == readAll(path), qPrintable(file));
+        }
+        QStringList expected = DataFiles;
+        expected.prepend(QStringLiteral("XMLS"));
+        for (qsizetype i = 1; i < expected.size(); ++i)
+            expected[i].prepend(QStringLiteral("XMLS/"));
+        QStringList found = testing::contentsOf(program);
+        for (const QString &setAside : aside) {
+            QVERIFY2(found.removeAll(setAside) == 1, qPrintable(found.join(QLatin1Char(' '))));
+            QCOMPARE(readAll(program + QLatin1Char('/') + setAside), letter);
+            const QString folderSetAside = setAside.section(QLatin1Char('/'), 0, -2);
+            found.removeAll(folderSetAside);
+        }
+        QCOMPARE(found, sorted(expected));
+    }
+
+    // Where the data on disk already equal the package there is nothing to
+    // write, so neither a read-only folder nor a full one has anything to
+    // report; only a file that really needs writing is named, with the reason.
+    void unwritableFolderWithGoodDataIsQuiet_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("reason"); // the reason the box gives for the stale file
+        QTest::newRow("read-only folder") << "read-only"
+                                          << "Zugriff verweigert";
+        QTest::newRow("full file system") << "full"
+                                          << "kein Speicherplatz mehr auf dem Datenträger";
+    }
+    void unwritableFolderWithGoodDataIsQuiet()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, reason);
+        QTemporaryDir base;
+        const QString program = base.filePath(QStringLiteral("program"));
+        QVERIFY(QDir().mkpath(program));
+        std::optional<SmallFileSystem> small;
+        if (folder == QLatin1String("full")) {
+            small.emplace(program, 2 * 1024 * 1024);
+            if (!small->mounted())
+                QSKIP("a small tmpfs cannot be mounted here, so a full folder cannot be tested");
+        }
+        QVERIFY(velmora::unpackData(program));
+        const QString xmls = program + QStringLiteral("/XMLS");
+        const QStringList packaged = testing::contentsOf(program);
+        std::optional<testing::LockedFolders> locked;
+        if (folder == QLatin1String("full")) {
+            QVERIFY(fillUp(program + QStringLiteral("/filler")));
+        } else {
+            locked.emplace(QStringList{program, xmls});
+            if (!locked->hold())
+                QSKIP("this account may write into read-only folders here, so they cannot be tested");
+        }
+
+        velmora::FileContents unpacked;
+        const bool done = velmora::unpackData(program, QString(), &unpacked);
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.value(0).text));
+        QVERIFY(done);
+        QCOMPARE(unpacked.size(), DataFiles.size());
+
+        // A stale file that must be written: one box, naming it and why.
+        locked.reset();
+        const QString stale = xmls + QStringLiteral("/CultureItemSets.xml");
+        QVERIFY(writeAll(stale, PreviousStartMark));
+        if (folder == QLatin1String("full"))
+            QVERIFY(fillUp(program + QStringLiteral("/filler-2")));
+        else
+            locked.emplace(QStringList{program, xmls});
+        unpacked.clear();
+        QVERIFY(!velmora::unpackData(program, QString(), &unpacked));
+        QCOMPARE(m_messages.size(), 1);
+        const QString text = m_messages.first().text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(stale)) && text.contains(reason), qPrintable(text));
+        QCOMPARE(readAll(stale), PreviousStartMark);
+        QVERIFY(!unpacked.contains(QDir::cleanPath(stale)));
+        // No half-written file is left beside it.
+        QStringList after = testing::contentsOf(program);
+        after.removeAll(QStringLiteral("filler"));
+        after.removeAll(QStringLiteral("filler-2"));
+        QCOMPARE(after, packaged);
+    }
+
+private:
+    // Each box's text where it starts with the type name expected for it and the
+    // description follows at once (no blank); the whole text where not, so that a
+    // failed comparison shows what the box said.
+    QStringList leadingTypes(const QStringList &expected) const
+    {
+        QStringList found;
+        for (qsizetype i = 0; i < m_messages.size(); ++i) {
+            const QString &text = m_messages.at(i).text;
+            const QString type = expected.value(i);
+            const bool named =
+                !type.isEmpty() && text.startsWith(type) && text.size() > type.size() && text.at(type.size()).isUpper();
+            found.append(named ? type : text);
+        }
+        return found;
+    }
+
+    QList<Message> m_messages;
+};
+
+QTEST_MAIN(TestDataPackagePosix)
+#include "test_data_package_posix.moc"
