@@ -153,7 +153,7 @@ private Q_SLOTS:
     }
     void cleanup() { velmora::UserMessages::setHandler({}); }
 
-    // Part 1.2: type "RT_RCDATA" as a name, not the numeric standard type;
+    // The type "RT_RCDATA" as a name, not the numeric standard type;
     // name "ZIP"; German. Its bytes are the packed data.zip, read in place.
     void packageIsFoundByItsTypeName()
     {
@@ -291,7 +291,7 @@ private Q_SLOTS:
         QCOMPARE(registered(L"PrgPath"), QDir::toNativeSeparators(QDir::cleanPath(dir.path()) + QLatin1Char('/')));
     }
 
-    // Part 1.3: four string values under the current user's key, made when missing.
+    // Four string values under the current user's key, made when missing.
     void registrationWritesTheFourValues()
     {
         ::RegDeleteKeyExW(HKEY_CURRENT_USER, RegistrationKey, KEY_WOW64_64KEY, 0);

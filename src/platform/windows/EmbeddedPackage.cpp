@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-// Found by its type's name "RT_RCDATA" and its name "ZIP" (Part 1.2), in the
+// Found by its type's name "RT_RCDATA" and its name "ZIP", in the
 // program file itself. A loaded resource lies in the mapped program file for
 // the life of the process, so its bytes are read where they are.
 std::optional<QByteArray> embeddedPackage()

@@ -6,7 +6,7 @@ namespace velmora {
 
 namespace {
 
-// Part 1.3's key below the current user's root.
+// Where the program records itself, below the current user's root.
 constexpr wchar_t Key[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\VelmoraItemSets";
 
 } // namespace
