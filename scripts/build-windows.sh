@@ -288,8 +288,8 @@ setup_file=$windows_build/VelmoraItemSets-$program_version-setup.exe
 mingw=x86_64-w64-mingw32
 
 program_exe() {
-    local exe=$windows_build/VelmoraItemSets.exe
-    [ -f "$exe" ] || { echo "No $exe: the program stage builds it." >&2; exit 1; }
+    local exe=$windows_build/src/app/VelmoraItemSets.exe
+    [ -f "$exe" ] || { echo "No $exe (run: bash scripts/build-windows.sh program)" >&2; exit 1; }
     echo "$exe"
 }
 
@@ -339,11 +339,11 @@ runtime_dlls() {
 }
 
 # The licence texts of the program and of everything it carries, each under a
-# name that says whose it is. Qt and MinGW's runtime bring the texts Debian
-# ships with their packages; their copyright files name the licences, whose
-# full texts are in common-licenses.
+# name that says whose it is. Qt's and the shipped MinGW DLLs' are the
+# copyright files Debian ships with their packages; these name the licences,
+# whose full texts come from common-licenses.
 copy_licences() {
-    local to=$1 file pugixml
+    local to=$1 dlls=$2 file package
     mkdir -p "$to"
     cp "$repo/LICENSE" "$to/VelmoraItemSets-LICENSE.txt"
     cp "$repo/assets/pictures/ATTRIBUTION.md" "$to/Bilder-ATTRIBUTION.txt"
@@ -352,11 +352,15 @@ copy_licences() {
         cp "$file" "$to/Schrift-$(basename "$file")"
     done
     # pugixml is linked into the program.
-    pugixml=$(debian_source pugixml)
-    cp "$pugixml/LICENSE.md" "$to/pugixml-LICENSE.txt"
+    cp "$(debian_source pugixml)/LICENSE.md" "$to/pugixml-LICENSE.txt"
+    # Qt is built here from Debian's qt6-base, whose copyright its binary
+    # packages carry.
     cp /usr/share/doc/libqt6core6/copyright "$to/Qt-copyright.txt"
-    cp /usr/share/doc/gcc-mingw-w64-base/copyright "$to/MinGW-GCC-Laufzeit-copyright.txt"
-    cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$to/MinGW-w64-copyright.txt"
+    while IFS= read -r file; do
+        case $file in /usr/*) ;; *) continue ;; esac
+        package=$(dpkg-query -S "$file" | cut -d: -f1)
+        cp "/usr/share/doc/$package/copyright" "$to/$package-copyright.txt"
+    done <"$dlls"
     cp /usr/share/common-licenses/LGPL-3 "$to/LGPL-3.txt"
     cp /usr/share/common-licenses/GPL-3 "$to/GPL-3.txt"
 }
@@ -375,11 +379,13 @@ assemble_payload() {
         mkdir -p "$payload/$(dirname "$plugin")"
         "$mingw-strip" --strip-debug -o "$payload/$plugin" "$qt/plugins/$plugin"
     done
-    runtime_dlls "$exe" "${plugins[@]/#/$qt/plugins/}" | sort -u | while IFS= read -r dll; do
+    runtime_dlls "$exe" "${plugins[@]/#/$qt/plugins/}" | sort -u >"$payload.dlls"
+    while IFS= read -r dll; do
         "$mingw-strip" --strip-debug -o "$payload/$(basename "$dll")" "$dll"
-    done
+    done <"$payload.dlls"
     cp /usr/share/qt6/translations/qtbase_de.qm "$payload/translations/"
-    copy_licences "$payload/licences"
+    copy_licences "$payload/licences" "$payload.dlls"
+    rm "$payload.dlls"
 }
 
 # A zip that is the same, byte for byte, for the same payload: sorted entries,

@@ -195,14 +195,24 @@ close_program() {
     [ "$(cat "$status")" = 0 ] || fail "$what: exit code $(cat "$status") on closing, not 0"
 }
 
+# What the portable folder must hold besides the DLLs, which the program's
+# start proves: the plugin Qt cannot show a window without, Qt's German texts,
+# and the licences of the program, the pictures, the font, Qt and the runtime.
+zip_entries=(VelmoraItemSets.exe platforms/qwindows.dll translations/qtbase_de.qm licences/VelmoraItemSets-LICENSE.txt
+             licences/Bilder-ATTRIBUTION.txt licences/Schrift-LICENSE-Apache-2.0.txt licences/Qt-copyright.txt
+             licences/LGPL-3.txt licences/gcc-mingw-w64-x86-64-posix-runtime-copyright.txt)
+
+# Unpacked into a folder whose name has spaces, as "Program Files" has.
 check_zip() {
-    local folder=$WINEPREFIX/drive_c/Portable top exe program_dir
+    local folder="$WINEPREFIX/drive_c/Meine Programme" top entry exe program_dir
+    top=$(basename "$zip" .zip)
+    for entry in "${zip_entries[@]}"; do
+        unzip -Z1 "$zip" | grep -qxF "$top/$entry" || fail "the zip holds no $top/$entry"
+    done
     mkdir -p "$folder"
     unzip -q "$zip" -d "$folder"
-    top=$(basename "$zip" .zip)
     exe=$folder/$top/VelmoraItemSets.exe
-    [ -f "$exe" ] || fail "the zip holds no $top/VelmoraItemSets.exe"
-    program_dir="C:\\Portable\\$top\\"
+    program_dir="C:\\Meine Programme\\$top\\"
 
     start_program "$exe" "$work/first.status"
     expect_main_window "zip"
