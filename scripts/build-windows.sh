@@ -373,8 +373,8 @@ assemble_payload() {
     qt=$(qt_prefix)
     rm -rf "$payload"
     mkdir -p "$payload/translations"
-    cp "$exe" "$payload/"
-    # The DLLs' debugging sections only make the download larger.
+    # Debugging sections only make the download larger.
+    "$mingw-strip" --strip-debug -o "$payload/VelmoraItemSets.exe" "$exe"
     for plugin in "${plugins[@]}"; do
         mkdir -p "$payload/$(dirname "$plugin")"
         "$mingw-strip" --strip-debug -o "$payload/$plugin" "$qt/plugins/$plugin"
@@ -437,10 +437,11 @@ make_installer() {
     mv "$outfile.part" "$outfile"
 }
 
-# The installer carries the same folder as the zip.
+# The installer carries the same folder as the zip, made again first when the
+# program is newer.
 stage_installer() {
     local payload=$windows_build/payload/VelmoraItemSets-$program_version-win64
-    cmp -s "$(program_exe)" "$payload/VelmoraItemSets.exe" || stage_zip
+    [ "$zip_file" -nt "$(program_exe)" ] || stage_zip
     make_installer "$payload" "$setup_file"
     log "$setup_file: $(stat -c %s "$setup_file") bytes"
 }
