@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Builds what the Windows viewer is made from, on a Debian machine: the MinGW
-# cross tool chain, pugixml and LZ4 for Windows, and Qt for Windows from
-# Debian's own qt6-base source.
+# Builds the Windows viewer on a Debian machine: the MinGW cross tool chain,
+# pugixml for Windows, Qt for Windows from Debian's own qt6-base source, then
+# the program itself and its tests, which run under Wine.
 #
 #   bash scripts/build-windows.sh [stage...]
 #
 # Stages, run in this order when none is named:
 #   deps       installs the missing Debian packages
-#   libs       builds pugixml and LZ4 for Windows from their Debian sources
+#   libs       builds pugixml for Windows from its Debian source
 #   qt-source  fetches Debian's qt6-base source
 #   qt         configures, builds and installs Qt for Windows
+#   program    builds the build-time tools for this machine (build-windows/host),
+#              then the program and its test suites for Windows (build-windows)
+#   test       runs the Windows test suites under Wine, in a Wine prefix of
+#              their own (build-windows/wine)
 #   zip        the portable folder, packed as build-windows/VelmoraItemSets-<version>-win64.zip
 #   installer  the NSIS installer around the same folder,
 #              build-windows/VelmoraItemSets-<version>-setup.exe
@@ -212,26 +216,24 @@ cross_build() {
     rm -rf "$build"
 }
 
-# pugixml is linked into the program, as on Linux; LZ4 is a DLL beside it.
+# pugixml is linked into the program, as on Linux. (zlib comes from Debian's
+# libz-mingw-w64-dev.)
 pugixml_options=(-DBUILD_SHARED_LIBS=OFF -DPUGIXML_BUILD_TESTS=OFF)
-lz4_options=(-DBUILD_SHARED_LIBS=ON -DBUILD_STATIC_LIBS=OFF -DLZ4_BUILD_CLI=OFF -DLZ4_BUILD_LEGACY_LZ4C=OFF)
 
 libs_prefix() {
-    echo "$cache/mingw-libs-$(short_hash "$(cat "$toolchain")" "${pugixml_options[@]}" "${lz4_options[@]}")"
+    echo "$cache/mingw-libs-$(short_hash "$(cat "$toolchain")" "${pugixml_options[@]}")"
 }
 
 stage_libs() {
     local prefix
     prefix=$(libs_prefix)
     if [ -e "$prefix/.complete" ]; then
-        log "pugixml and LZ4 for Windows: reusing $prefix"
+        log "pugixml for Windows: reusing $prefix"
         return 0
     fi
     rm -rf "$prefix"
     log "building pugixml for Windows into $prefix"
     cross_build "$(debian_source pugixml)" "$prefix" "${pugixml_options[@]}"
-    log "building LZ4 for Windows into $prefix"
-    cross_build "$(debian_source lz4)/build/cmake" "$prefix" "${lz4_options[@]}"
     touch "$prefix/.complete"
 }
 
@@ -275,13 +277,76 @@ stage_qt() {
     log "Qt for Windows: $prefix"
 }
 
+# The cross build and what it needs from this machine.
+windows_build=$repo/build-windows
+host_build=$windows_build/host
+
+require_built() {
+    local prefix=$1 stage=$2
+    [ -e "$prefix/.complete" ] ||
+        { echo "Not built yet: $prefix (run: bash scripts/build-windows.sh $stage)" >&2; exit 1; }
+}
+
+# packdata and preparepictures run during the build, so they are built for
+# this machine first and handed to the cross build (VELMORA_HOST_TOOLS).
+build_host_tools() {
+    log "building the build-time tools for this machine in $host_build"
+    cmake -S "$repo" -B "$host_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DVELMORA_BENCHMARKS=OFF >"$host_build.log" 2>&1 || { tail -n 30 "$host_build.log" >&2; exit 1; }
+    cmake --build "$host_build" -j"$jobs" --target packdata preparepictures >>"$host_build.log" 2>&1 ||
+        { tail -n 30 "$host_build.log" >&2; exit 1; }
+    mkdir -p "$host_build/bin"
+    cp "$host_build/tools/packdata/packdata" "$host_build/tools/preparepictures/preparepictures" "$host_build/bin/"
+}
+
+stage_program() {
+    local qt libs
+    qt=$(qt_prefix)
+    libs=$(libs_prefix)
+    require_built "$qt" qt
+    require_built "$libs" libs
+    mkdir -p "$windows_build"
+    build_host_tools
+    log "building the program and its tests for Windows in $windows_build"
+    cmake -S "$repo" -B "$windows_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -Dpugixml_DIR="$libs/lib/cmake/pugixml" \
+        -DVELMORA_HOST_TOOLS="$host_build/bin" -DVELMORA_WARNINGS_AS_ERRORS=ON \
+        >"$windows_build/configure.log" 2>&1 || { tail -n 30 "$windows_build/configure.log" >&2; exit 1; }
+    if ! cmake --build "$windows_build" -j"$jobs" >"$windows_build/build.log" 2>&1; then
+        grep -E '(error|warning):' "$windows_build/build.log" >&2 || tail -n 30 "$windows_build/build.log" >&2
+        exit 1
+    fi
+    log "the program: $windows_build/src/app/VelmoraItemSets.exe"
+}
+
+# A Wine prefix of the build's own, made once (about 40 s).
+wine_prefix() {
+    local prefix=$windows_build/wine
+    if [ ! -e "$prefix/.complete" ]; then
+        log "making the Wine prefix $prefix"
+        rm -rf "$prefix"
+        WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot --init >/dev/null 2>&1
+        WINEPREFIX=$prefix wineserver --wait
+        touch "$prefix/.complete"
+    fi
+    echo "$prefix"
+}
+
+stage_test() {
+    [ -e "$windows_build/build.ninja" ] || { echo "Not built yet (run: bash scripts/build-windows.sh program)" >&2; exit 1; }
+    local prefix
+    prefix=$(wine_prefix)
+    log "running the Windows test suites under Wine"
+    WINEPREFIX=$prefix WINEDEBUG=-all ctest --test-dir "$windows_build" --output-on-failure -j"${VELMORA_TEST_JOBS:-4}"
+    WINEPREFIX=$prefix wineserver -k || true
+}
+
 # --- What is shipped: the portable folder, the zip and the installer ---
 
 # The delivery's own tools: zip packs the portable folder; the end-to-end
 # checks find and press windows with xdotool and measure them with xwininfo.
 packages+=(zip unzip xdotool x11-utils)
 
-windows_build=$repo/build-windows
 program_version=$(sed -n 's/^project(VelmoraItemSets VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
 zip_file=$windows_build/VelmoraItemSets-$program_version-win64.zip
 setup_file=$windows_build/VelmoraItemSets-$program_version-setup.exe
@@ -458,7 +523,7 @@ stage_end_to_end() {
 main() {
     local stages=("$@")
     toolchain=$(cached_toolchain)
-    [ ${#stages[@]} -eq 0 ] && stages=(deps libs qt-source qt zip installer end-to-end)
+    [ ${#stages[@]} -eq 0 ] && stages=(deps libs qt-source qt program test zip installer end-to-end)
     local stage start
     for stage in "${stages[@]}"; do
         start=$(date +%s)
@@ -467,6 +532,8 @@ main() {
             libs) stage_libs ;;
             qt-source) stage_qt_source ;;
             qt) stage_qt ;;
+            program) stage_program ;;
+            test) stage_test ;;
             zip) stage_zip ;;
             installer) stage_installer ;;
             end-to-end) stage_end_to_end ;;

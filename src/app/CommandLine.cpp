@@ -1,12 +1,11 @@
 #include "app/CommandLine.h"
 
+#include "platform/Console.h"
 #include "platform/VersionInfo.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTranslator>
-
-#include <cstdio>
 
 namespace velmora::CommandLine {
 
@@ -142,10 +141,9 @@ struct Options
     bool parsed = false;
 };
 
-void print(std::FILE *stream, const QString &text)
+void print(ConsoleStream stream, const QString &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+    writeToConsole(stream, text);
 }
 
 } // namespace
@@ -164,20 +162,21 @@ std::optional<int> handle(const QCoreApplication &app)
 
     std::optional<int> exitCode;
     if (!options.parsed) {
-        print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") + parser.errorText()
-                          + QStringLiteral("\n„%1 --help“ zeigt die möglichen Optionen.\n")
-                                .arg(QCoreApplication::applicationName()));
+        print(ConsoleStream::Error, QCoreApplication::applicationName() + QStringLiteral(": ") + parser.errorText()
+                                        + QStringLiteral("\n„%1 --help“ zeigt die möglichen Optionen.\n")
+                                              .arg(QCoreApplication::applicationName()));
         exitCode = 1;
     } else if (parser.isSet(options.help)) {
-        print(stdout, parser.helpText());
+        print(ConsoleStream::Output, parser.helpText());
         exitCode = 0;
     } else if (parser.isSet(options.version)) {
-        print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') + versionText() + QLatin1Char('\n'));
+        print(ConsoleStream::Output,
+              QCoreApplication::applicationName() + QLatin1Char(' ') + versionText() + QLatin1Char('\n'));
         exitCode = 0;
     } else if (!parser.positionalArguments().isEmpty()) {
-        print(stderr, QCoreApplication::applicationName()
-                          + QStringLiteral(": Das Programm erwartet keine Argumente, erhalten: %1\n")
-                                .arg(parser.positionalArguments().join(QLatin1Char(' '))));
+        print(ConsoleStream::Error, QCoreApplication::applicationName()
+                                        + QStringLiteral(": Das Programm erwartet keine Argumente, erhalten: %1\n")
+                                              .arg(parser.positionalArguments().join(QLatin1Char(' '))));
         exitCode = 1;
     }
     QCoreApplication::removeTranslator(&texts);

@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/Fonts.h"
 #include "app/ToolkitTexts.h"
+#include "app/fonts/FontFamilies.h"
 #include "browse/Browser.h"
 #include "common/DrawingSuspender.h"
 #include "common/Look.h"
@@ -142,7 +143,7 @@ TMain::~TMain()
 // whole tree being visited again.
 void TMain::applyWindowLook()
 {
-    QFont windowFont(QStringLiteral("Open Sans"));
+    QFont windowFont(windowFontFamilies());
     windowFont.setPixelSize(13);
     setFont(windowFont);
     QPalette palette = this->palette();
@@ -172,7 +173,7 @@ void TMain::applyLook()
     // from the form and a size afterwards: a list that already has rows
     // measures them again at every font change, and with the form's font
     // alone it would load a font the window never draws.
-    QFont listFont(QStringLiteral("Open Sans Semibold"));
+    QFont listFont(listFontFamilies());
     listFont.setBold(true);
     listFont.setPixelSize(15);
     for (QWidget *list :

@@ -30,7 +30,7 @@ std::unique_ptr<StartedData> runSteps(const StartOptions &options, const QString
     // holds. The files it has just written or checked are loaded from its bytes.
     FileContents unpacked;
     if (options.unpackData)
-        unpackData(data->dataDir, QString::fromUtf16(PackageResource), &unpacked);
+        unpackData(data->dataDir, {}, &unpacked);
     // A second instance ends after it has unpacked, without loading or showing anything.
     data->secondInstance = options.guardInstance && !checkInstanceAndRegister(data->programDir);
     if (!data->secondInstance) {

@@ -33,15 +33,6 @@ QString userDataFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }
 
-bool isInstalledCopy(const QString &programDir)
-{
-    const QDir bin(programDir);
-    if (bin.dirName() != QLatin1String("bin"))
-        return false;
-    return QFileInfo::exists(bin.filePath(QStringLiteral("../share/applications/"))
-                             + QString::fromUtf16(DesktopEntryName));
-}
-
 bool canUnpackInto(const QString &folder)
 {
     if (!isNamedFolder(folder) || !canCreateFileIn(folder))

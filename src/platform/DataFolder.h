@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-// The name of the desktop entry, which the install puts into
+// The name of the desktop entry, which the Linux install puts into
 // <prefix>/share/applications beside <prefix>/bin.
 inline constexpr char16_t DesktopEntryName[] = u"io.github.velmora.ItemSets.desktop";
 
@@ -15,15 +15,17 @@ inline constexpr char16_t DesktopEntryName[] = u"io.github.velmora.ItemSets.desk
 // go to userFolder, the user's own data folder, without a word to the user:
 // when the program's folder cannot be written (a copy installed for everyone)
 // or cannot be named (empty, the root, or a name that is not valid UTF-8),
-// and always for a copy installed under a prefix (its desktop entry lies in
-// ../share/applications), so that even root writes nothing into bin/.
+// and always for an installed copy (see isInstalledCopy), so that even root
+// or an administrator writes nothing beside the installed program.
 // userFolder empty: userDataFolder().
 QString dataFolder(const QString &programDir, const QString &userFolder = {});
 
 // The user's data folder for the program: <data home>/Quillfern/VelmoraItemSets.
 QString userDataFolder();
 
-// True when the program in programDir is a copy installed under a prefix.
+// True when the program in programDir is an installed copy: on Linux one
+// installed under a prefix (its desktop entry lies in ../share/applications),
+// on Windows one the installer put down (its uninstaller lies beside it).
 bool isInstalledCopy(const QString &programDir);
 
 // True when folder can be named and files can be made in it and in its XMLS

@@ -1,5 +1,6 @@
 #include "platform/DataPackage.h"
 
+#include "platform/EmbeddedPackage.h"
 #include "platform/PlainFolder.h"
 #include "platform/UserMessages.h"
 #include "platform/ZipArchive.h"
@@ -86,17 +87,22 @@ QStringList entrySteps(const QByteArray &name)
     return steps;
 }
 
-// The bytes of the package as the program carries it.
+// The bytes of the package: the program's own, or an archive file.
 std::optional<QByteArray> readPackage(const QString &source, std::optional<Failure> &failure)
 {
-    QFile file(source);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (file.error() == QFileDevice::NoError)
-        return bytes;
-    failure = Failure{ErrorType::ResourceNotFound,
-                      QStringLiteral("Das Datenpaket %1 kann nicht gelesen werden.").arg(quoted(source))};
+    if (source.isEmpty()) {
+        if (std::optional<QByteArray> bytes = embeddedPackage())
+            return bytes;
+    } else {
+        QFile file(source);
+        QByteArray bytes;
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return bytes;
+    }
+    failure = Failure{ErrorType::ResourceNotFound, QStringLiteral("Das Datenpaket %1 kann nicht gelesen werden.")
+                                                       .arg(quoted(source.isEmpty() ? embeddedPackageName() : source))};
     return std::nullopt;
 }
 

@@ -5,7 +5,8 @@
 namespace velmora {
 
 // The single-instance mark: an exclusive lock (an flock on Linux; see
-// takeMarkLock) on a file named after the mark in the user's runtime folder.
+// takeMarkLock) on a file named after the mark in the user's runtime folder;
+// on Windows the named mutex called after the mark.
 // The system frees the lock when the process ends, however it ends; a lock
 // file left behind is only a name, and the next start locks it afresh. Two
 // starts at the same moment: exactly one gets it.

@@ -1,11 +1,11 @@
 #include "platform/PlainFolder.h"
 
 #include "platform/PlainFolderNames.h"
+#include "platform/SystemErrors.h"
 
 #include <QRandomGenerator>
 
 #include <algorithm>
-#include <cerrno>
 
 namespace velmora {
 
@@ -13,30 +13,29 @@ namespace {
 
 struct ErrorText
 {
-    int number;
+    SystemError error;
     const char *text;
 };
 constexpr ErrorText ErrorTexts[] = {
-    {ENOSPC, "kein Speicherplatz mehr auf dem Datenträger"},
-    {EDQUOT, "Speicherkontingent erschöpft"},
-    {EFBIG, "die Datei wäre zu groß"},
-    {EACCES, "Zugriff verweigert"},
-    {EPERM, "Vorgang nicht erlaubt"},
-    {EROFS, "der Datenträger ist schreibgeschützt"},
-    {ENOENT, "Datei oder Ordner nicht vorhanden"},
-    {ENOTDIR, "ein Teil des Pfades ist kein Ordner"},
-    {EISDIR, "an dieser Stelle steht ein Ordner"},
-    {ENOTEMPTY, "der Ordner ist nicht leer"},
-    {EEXIST, "der Name ist schon vergeben"},
-    {ELOOP, "zu viele Verknüpfungen"},
-    {ENAMETOOLONG, "der Name ist zu lang"},
-    {EMFILE, "zu viele offene Dateien"},
-    {ENFILE, "zu viele offene Dateien im System"},
-    {ENOMEM, "nicht genug Arbeitsspeicher"},
-    {EIO, "Ein-/Ausgabefehler des Datenträgers"},
-    {EBUSY, "die Datei ist in Gebrauch"},
-    {ETXTBSY, "die Datei ist in Gebrauch"},
-    {EXDEV, "die Datei liegt auf einem anderen Datenträger"},
+    {SystemError::NoSpace, "kein Speicherplatz mehr auf dem Datenträger"},
+    {SystemError::QuotaExceeded, "Speicherkontingent erschöpft"},
+    {SystemError::FileTooLarge, "die Datei wäre zu groß"},
+    {SystemError::AccessDenied, "Zugriff verweigert"},
+    {SystemError::NotPermitted, "Vorgang nicht erlaubt"},
+    {SystemError::ReadOnlyMedium, "der Datenträger ist schreibgeschützt"},
+    {SystemError::NotFound, "Datei oder Ordner nicht vorhanden"},
+    {SystemError::NotAFolder, "ein Teil des Pfades ist kein Ordner"},
+    {SystemError::IsAFolder, "an dieser Stelle steht ein Ordner"},
+    {SystemError::FolderNotEmpty, "der Ordner ist nicht leer"},
+    {SystemError::NameTaken, "der Name ist schon vergeben"},
+    {SystemError::TooManyLinks, "zu viele Verknüpfungen"},
+    {SystemError::NameTooLong, "der Name ist zu lang"},
+    {SystemError::TooManyOpenFiles, "zu viele offene Dateien"},
+    {SystemError::TooManyOpenFilesInSystem, "zu viele offene Dateien im System"},
+    {SystemError::NoMemory, "nicht genug Arbeitsspeicher"},
+    {SystemError::InputOutput, "Ein-/Ausgabefehler des Datenträgers"},
+    {SystemError::InUse, "die Datei ist in Gebrauch"},
+    {SystemError::OtherMedium, "die Datei liegt auf einem anderen Datenträger"},
 };
 
 } // namespace
@@ -56,8 +55,9 @@ QByteArray setAsideName(const QByteArray &name, int attempt)
 
 QString systemErrorText(int number)
 {
+    const SystemError error = systemErrorOf(number);
     const auto *row = std::find_if(std::begin(ErrorTexts), std::end(ErrorTexts),
-                                   [number](const ErrorText &text) { return text.number == number; });
+                                   [error](const ErrorText &text) { return text.error == error; });
     if (row != std::end(ErrorTexts))
         return QString::fromUtf8(row->text);
     return QStringLiteral("Systemfehler %1").arg(number);

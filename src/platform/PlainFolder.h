@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace velmora {
@@ -50,13 +51,17 @@ public:
     void removeCaseTwins(const QString &name) const;
 
 private:
-    explicit PlainFolder(int descriptor);
-    std::optional<Error> clearPlace(const QByteArray &name) const;
+    PlainFolder(std::intptr_t handle, QString path);
+    std::optional<Error> clearPlace(const QString &name) const;
 
-    int m_descriptor = -1;
+    // The system's handle of the open folder (a descriptor on POSIX systems,
+    // a HANDLE on Windows), or -1, and the path it was opened by.
+    std::intptr_t m_handle = -1;
+    QString m_path;
 };
 
-// The reason for a system error number, in German.
+// The reason for a system error number (errno on POSIX systems, a system
+// error code on Windows), in German.
 QString systemErrorText(int number);
 
 } // namespace velmora

@@ -1,15 +1,13 @@
 #include "platform/Registration.h"
 
 #include "platform/InstanceGuard.h"
+#include "platform/RegistrationStore.h"
 #include "platform/UserMessages.h"
 #include "platform/VersionInfo.h"
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QLocale>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 namespace velmora {
 
@@ -30,104 +28,31 @@ QString startDate()
     return QLocale().toString(QDate::currentDate(), format);
 }
 
-struct Value
-{
-    const char *name;
-    QString text;
-};
-
-bool isHexDigit(QChar c)
-{
-    return c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-           || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
-}
-
-// A value as an INI reader (QSettings among them) reads it back: quoted where
-// a separator, a comment sign or spaces at its ends would change it, with
-// backslash, quote and control characters escaped. After a "\x" escape a hex
-// digit is escaped too, or the reader would take it into the number.
-QString iniValue(const QString &text)
-{
-    QString value;
-    bool afterHex = false;
-    for (const QChar c : text) {
-        const bool hex = c.unicode() < 0x20 || (afterHex && isHexDigit(c));
-        if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
-            value += QLatin1Char('\\') + QString(c);
-        else if (c == QLatin1Char('\n'))
-            value += QLatin1String("\\n");
-        else if (c == QLatin1Char('\t'))
-            value += QLatin1String("\\t");
-        else if (hex)
-            value += QStringLiteral("\\x%1").arg(c.unicode(), 0, 16);
-        else
-            value += c;
-        afterHex = hex;
-    }
-    const bool quote = value.contains(QLatin1Char(';')) || value.contains(QLatin1Char(','))
-                       || value.contains(QLatin1Char('=')) || value != value.trimmed();
-    if (value.startsWith(QLatin1Char('@')))
-        value.prepend(QLatin1Char('@'));
-    return quote ? QLatin1Char('"') + value + QLatin1Char('"') : value;
-}
-
-QByteArray registrationText(const QString &programDir)
+QList<RegistrationValue> registrationValues(const QString &programDir)
 {
     // A folder that cannot be named is recorded as none, not as the root.
     QString folder = QDir::cleanPath(programDir);
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    const Value values[] = {
+    return {
         {"PrgPath", QDir::toNativeSeparators(folder)},
         {"DPVer", versionText()},
         {"Company", Company},
         {"TimeStamp", startDate()},
     };
-    QString text = QStringLiteral("[VelmoraItemSets]\n");
-    for (const Value &value : values)
-        text += QLatin1String(value.name) + QLatin1Char('=') + iniValue(value.text) + QLatin1Char('\n');
-    return text.toUtf8();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Written whole under a temporary name and renamed into place, without the
-// lock file a settings object would wait for: the file has one writer, the
-// first instance, and a lock left by a crash, by another host sharing the
-// home folder or a directory in its place must not hold up a start.
-bool writeRegistration(const QString &path, const QByteArray &text)
-{
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
 }
 
 } // namespace
 
-QString registrationFilePath()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath(QStringLiteral("Quillfern/VelmoraItemSets.conf"));
-}
-
 bool registerProgram(const QString &programDir)
 {
-    const QString path = registrationFilePath();
-    const QByteArray text = registrationText(programDir);
-    // A start on the day of the last one finds every value as it would write
-    // it: the file is left alone instead of being rewritten and flushed.
-    if (readAll(path) == text || writeRegistration(path, text))
+    if (storeRegistration(registrationValues(programDir)))
         return true;
     // The start goes on: this box is a warning, not a start error.
     UserMessages::show(UserMessages::Icon::Warning, QStringLiteral("Registrierung"),
                        QStringLiteral("Die Registrierung konnte nicht in %1 geschrieben werden. "
                                       "Das Programm startet trotzdem.")
-                           .arg(QDir::toNativeSeparators(path)));
+                           .arg(registrationPlace()));
     return false;
 }
 

@@ -13,15 +13,10 @@ inline constexpr char16_t InstanceMarkName[] = u"VelmoraIItemSets";
 // exit code 0. Otherwise writes the registration values and gives true.
 bool checkInstanceAndRegister(const QString &programDir);
 
-// The settings file in the user's configuration folder that takes the
-// registration values: <config>/Quillfern/VelmoraItemSets.conf.
-QString registrationFilePath();
-
-// Writes "PrgPath", "DPVer", "Company" and "TimeStamp", in this order, into the
-// group "VelmoraItemSets" of the settings file, without a lock file; a file
-// that already holds them unchanged is left alone. A failure is reported in a
+// Writes "PrgPath", "DPVer", "Company" and "TimeStamp", in this order, where
+// the system keeps them (see storeRegistration). A failure is reported in a
 // box; nothing reads the values, so start-up goes on either way. Gives true
-// when the file holds them.
+// when they are stored.
 bool registerProgram(const QString &programDir);
 
 } // namespace velmora

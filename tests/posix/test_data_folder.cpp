@@ -3,6 +3,7 @@
 #include "data/DocumentStore.h"
 #include "platform/DataFolder.h"
 #include "platform/Registration.h"
+#include "platform/RegistrationStore.h"
 #include "platform/UserMessages.h"
 #include "support/FolderAccess.h"
 #include "support/IsolatedSession.h"
@@ -149,7 +150,7 @@ private Q_SLOTS:
                      (QStringList{QStringLiteral("README.md"), QStringLiteral("XMLS")}));
         }
         // The registration names the program's folder wherever the data went.
-        QSettings registration(velmora::registrationFilePath(), QSettings::IniFormat);
+        QSettings registration(velmora::registrationPlace(), QSettings::IniFormat);
         QCOMPARE(registration.value(QStringLiteral("VelmoraItemSets/PrgPath")).toString(),
                  QDir::toNativeSeparators(program + QLatin1Char('/')));
     }
@@ -215,7 +216,7 @@ private Q_SLOTS:
         QCOMPARE(velmora::dataFolder(folder, user), user);
         QVERIFY(velmora::registerProgram(folder));
         QVERIFY(m_session.messages.isEmpty());
-        QSettings registration(velmora::registrationFilePath(), QSettings::IniFormat);
+        QSettings registration(velmora::registrationPlace(), QSettings::IniFormat);
         QCOMPARE(registration.value(QStringLiteral("VelmoraItemSets/PrgPath")).toString(), registered);
         QDir(user).removeRecursively();
         QDir(base.filePath(QStringLiteral("home"))).removeRecursively();

@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "data/DocumentStore.h"
 #include "platform/DataPackage.h"
+#include "platform/EmbeddedPackage.h"
 #include "platform/UserMessages.h"
 #include "platform/ZipArchive.h"
 
@@ -189,9 +190,9 @@ private Q_SLOTS:
 
     void packageHoldsTheDataFilesInOrder()
     {
-        QFile resource(QString::fromUtf16(velmora::PackageResource));
-        QVERIFY2(resource.open(QIODevice::ReadOnly), "the package must be built into the program");
-        const QByteArray bytes = resource.readAll();
+        const std::optional<QByteArray> package = velmora::embeddedPackage();
+        QVERIFY2(package, "the package must be built into the program");
+        const QByteArray bytes = *package;
         // No archive comment: the end record closes the archive.
         QVERIFY(bytes.size() > 22);
         QCOMPARE(bytes.mid(bytes.size() - 22, 4), QByteArray("PK\x05\x06"));
@@ -290,7 +291,7 @@ private Q_SLOTS:
 
         // Written or found unchanged, every file's bytes come back for loading.
         velmora::FileContents unpacked;
-        QVERIFY(velmora::unpackData(dir.path(), QString::fromUtf16(velmora::PackageResource), &unpacked));
+        QVERIFY(velmora::unpackData(dir.path(), QString(), &unpacked));
         QVERIFY(m_messages.isEmpty());
         QVERIFY(readAll(path) == packaged);
         QCOMPARE(QFileInfo(path).lastModified() != old, written);
@@ -521,7 +522,7 @@ private Q_SLOTS:
         QFETCH(QStringList, types);
         QTemporaryDir base;
         QString program = base.filePath(QStringLiteral("program"));
-        QString source = QString::fromUtf16(velmora::PackageResource);
+        QString source = QString();
         if (setup == QLatin1String("package missing")) {
             QVERIFY(QDir().mkpath(program));
             source = base.filePath(QStringLiteral("missing.zip"));
@@ -631,7 +632,7 @@ private Q_SLOTS:
         const QStringList outsideBefore = testing::contentsOf(outside);
 
         velmora::FileContents unpacked;
-        const bool done = velmora::unpackData(program, QString::fromUtf16(velmora::PackageResource), &unpacked);
+        const bool done = velmora::unpackData(program, QString(), &unpacked);
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.value(0).text));
         QVERIFY(done);
         QCOMPARE(testing::contentsOf(outside), outsideBefore);
@@ -700,7 +701,7 @@ private Q_SLOTS:
         }
 
         velmora::FileContents unpacked;
-        const bool done = velmora::unpackData(program, QString::fromUtf16(velmora::PackageResource), &unpacked);
+        const bool done = velmora::unpackData(program, QString(), &unpacked);
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.value(0).text));
         QVERIFY(done);
         QCOMPARE(unpacked.size(), DataFiles.size());
@@ -714,7 +715,7 @@ private Q_SLOTS:
         else
             locked.emplace(QStringList{program, xmls});
         unpacked.clear();
-        QVERIFY(!velmora::unpackData(program, QString::fromUtf16(velmora::PackageResource), &unpacked));
+        QVERIFY(!velmora::unpackData(program, QString(), &unpacked));
         QCOMPARE(m_messages.size(), 1);
         const QString text = m_messages.first().text;
         QVERIFY2(text.contains(QDir::toNativeSeparators(stale)) && text.contains(reason), qPrintable(text));

@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "platform/InstanceGuard.h"
 #include "platform/Registration.h"
+#include "platform/RegistrationStore.h"
 #include "platform/UserMessages.h"
 #include "support/IsolatedSession.h"
 
@@ -79,7 +80,7 @@ QString registeredIn(const QString &file, const QString &key)
 
 QString registered(const QString &key)
 {
-    return registeredIn(velmora::registrationFilePath(), key);
+    return registeredIn(velmora::registrationPlace(), key);
 }
 
 // A plain file where the settings folder should be: writing the registration fails.
@@ -192,14 +193,14 @@ private Q_SLOTS:
         QTemporaryDir dir;
         {
             // Every accepted start rewrites what an earlier start left.
-            QSettings stale(velmora::registrationFilePath(), QSettings::IniFormat);
+            QSettings stale(velmora::registrationPlace(), QSettings::IniFormat);
             stale.setValue(QStringLiteral("VelmoraItemSets/") + key, QStringLiteral("from an earlier start"));
         }
         const QString dayBefore = today();
         QVERIFY(velmora::checkInstanceAndRegister(dir.path()));
         const QString dayAfter = today();
         QVERIFY(m_session.messages.isEmpty());
-        QVERIFY(velmora::registrationFilePath().startsWith(m_session.config.path() + QLatin1Char('/')));
+        QVERIFY(velmora::registrationPlace().startsWith(m_session.config.path() + QLatin1Char('/')));
 
         const QString value = registered(key);
         if (expected == QLatin1String("%TODAY%")) {
@@ -215,7 +216,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QVERIFY(velmora::checkInstanceAndRegister(dir.path()));
-        const QString path = velmora::registrationFilePath();
+        const QString path = velmora::registrationPlace();
         const QDateTime earlier(QDate(2020, 1, 2), QTime(3, 4, 5));
         const auto setModified = [&path](const QDateTime &time) {
             QFile file(path);
@@ -246,7 +247,7 @@ private Q_SLOTS:
     void registrationNeverWaits()
     {
         QFETCH(QString, state);
-        const QString path = velmora::registrationFilePath();
+        const QString path = velmora::registrationPlace();
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QFile::remove(path);
         const QString lock = path + QStringLiteral(".lock");

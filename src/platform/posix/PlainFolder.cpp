@@ -80,23 +80,26 @@ bool setAside(int folder, const QByteArray &name)
 
 } // namespace
 
-PlainFolder::PlainFolder(int descriptor)
-    : m_descriptor(descriptor)
+PlainFolder::PlainFolder(std::intptr_t handle, QString path)
+    : m_handle(handle)
+    , m_path(std::move(path))
 {}
 
 PlainFolder::PlainFolder(PlainFolder &&other) noexcept
-    : m_descriptor(std::exchange(other.m_descriptor, -1))
+    : m_handle(std::exchange(other.m_handle, -1))
+    , m_path(std::move(other.m_path))
 {}
 
 PlainFolder &PlainFolder::operator=(PlainFolder &&other) noexcept
 {
-    std::swap(m_descriptor, other.m_descriptor);
+    std::swap(m_handle, other.m_handle);
+    std::swap(m_path, other.m_path);
     return *this;
 }
 
 PlainFolder::~PlainFolder()
 {
-    closeQuietly(m_descriptor);
+    closeQuietly(int(m_handle));
 }
 
 std::optional<PlainFolder> PlainFolder::open(const QString &path, Error &error)
@@ -115,26 +118,27 @@ std::optional<PlainFolder> PlainFolder::open(const QString &path, Error &error)
         error = {Error::Step::OpenFolder, errno};
         return std::nullopt;
     }
-    return PlainFolder(descriptor);
+    return PlainFolder(descriptor, path);
 }
 
-std::optional<PlainFolder::Error> PlainFolder::clearPlace(const QByteArray &name) const
+std::optional<PlainFolder::Error> PlainFolder::clearPlace(const QString &folderName) const
 {
+    const QByteArray name = QFile::encodeName(folderName);
     struct stat info
     {
     };
-    if (::fstatat(m_descriptor, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+    if (::fstatat(int(m_handle), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? std::nullopt : std::optional<Error>(Error{Error::Step::ClearPlace, errno});
     // A link holds nothing: the place it takes is simply cleared. An empty
     // directory is removed the same way.
     if (S_ISLNK(info.st_mode)) {
-        if (::unlinkat(m_descriptor, name.constData(), 0) == 0 || errno == ENOENT)
+        if (::unlinkat(int(m_handle), name.constData(), 0) == 0 || errno == ENOENT)
             return std::nullopt;
         return Error{Error::Step::ClearPlace, errno};
     }
-    if (S_ISDIR(info.st_mode) && ::unlinkat(m_descriptor, name.constData(), AT_REMOVEDIR) == 0)
+    if (S_ISDIR(info.st_mode) && ::unlinkat(int(m_handle), name.constData(), AT_REMOVEDIR) == 0)
         return std::nullopt;
-    if (setAside(m_descriptor, name))
+    if (setAside(int(m_handle), name))
         return std::nullopt;
     return Error{Error::Step::ClearPlace, errno};
 }
@@ -143,11 +147,11 @@ std::optional<PlainFolder> PlainFolder::subfolder(const QString &name, Error &er
 {
     const QByteArray encoded = QFile::encodeName(name);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const int descriptor = retried([&] { return ::openat(m_descriptor, encoded.constData(), FolderFlags); });
+        const int descriptor = retried([&] { return ::openat(int(m_handle), encoded.constData(), FolderFlags); });
         if (descriptor >= 0)
-            return PlainFolder(descriptor);
+            return PlainFolder(descriptor, m_path + QLatin1Char('/') + name);
         if (errno == ELOOP || errno == ENOTDIR) {
-            if (const std::optional<Error> cleared = clearPlace(encoded)) {
+            if (const std::optional<Error> cleared = clearPlace(name)) {
                 error = *cleared;
                 return std::nullopt;
             }
@@ -156,7 +160,7 @@ std::optional<PlainFolder> PlainFolder::subfolder(const QString &name, Error &er
             return std::nullopt;
         }
         // Another start may make it at the same moment: then it is there.
-        if (::mkdirat(m_descriptor, encoded.constData(), 0755) != 0 && errno != EEXIST) {
+        if (::mkdirat(int(m_handle), encoded.constData(), 0755) != 0 && errno != EEXIST) {
             error = {Error::Step::MakeFolder, errno};
             return std::nullopt;
         }
@@ -169,7 +173,7 @@ bool PlainFolder::holdsExactly(const QString &name, const QByteArray &bytes) con
 {
     // Without blocking: a named pipe put in the file's place would wait for a writer.
     const int descriptor = retried([&] {
-        return ::openat(m_descriptor, QFile::encodeName(name).constData(),
+        return ::openat(int(m_handle), QFile::encodeName(name).constData(),
                         O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     });
     if (descriptor < 0)
@@ -195,8 +199,8 @@ bool PlainFolder::holdsExactly(const QString &name, const QByteArray &bytes) con
 std::optional<PlainFolder::Error> PlainFolder::replaceFile(const QString &name, const QByteArray &bytes) const
 {
     const QByteArray encoded = QFile::encodeName(name);
-    if (isDirectory(m_descriptor, encoded)) {
-        if (const std::optional<Error> cleared = clearPlace(encoded))
+    if (isDirectory(int(m_handle), encoded)) {
+        if (const std::optional<Error> cleared = clearPlace(name))
             return cleared;
     }
     QByteArray temporary;
@@ -204,7 +208,7 @@ std::optional<PlainFolder::Error> PlainFolder::replaceFile(const QString &name, 
     while (descriptor < 0) {
         temporary = freshName(encoded);
         descriptor = retried([&] {
-            return ::openat(m_descriptor, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+            return ::openat(int(m_handle), temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                             0644);
         });
         if (descriptor < 0 && errno != EEXIST)
@@ -216,12 +220,12 @@ std::optional<PlainFolder::Error> PlainFolder::replaceFile(const QString &name, 
     const bool closed = ::close(descriptor) == 0;
     if (!written || !closed) {
         const int number = written ? errno : writeError;
-        ::unlinkat(m_descriptor, temporary.constData(), 0);
+        ::unlinkat(int(m_handle), temporary.constData(), 0);
         return Error{Error::Step::WriteFile, number};
     }
-    if (::renameat(m_descriptor, temporary.constData(), m_descriptor, encoded.constData()) != 0) {
+    if (::renameat(int(m_handle), temporary.constData(), int(m_handle), encoded.constData()) != 0) {
         const int number = errno;
-        ::unlinkat(m_descriptor, temporary.constData(), 0);
+        ::unlinkat(int(m_handle), temporary.constData(), 0);
         return Error{Error::Step::ReplaceFile, number};
     }
     return std::nullopt;
@@ -229,7 +233,7 @@ std::optional<PlainFolder::Error> PlainFolder::replaceFile(const QString &name, 
 
 void PlainFolder::removeCaseTwins(const QString &name) const
 {
-    const int listing = ::dup(m_descriptor);
+    const int listing = ::dup(int(m_handle));
     DIR *entries = listing < 0 ? nullptr : ::fdopendir(listing);
     if (!entries) {
         closeQuietly(listing);
@@ -240,8 +244,8 @@ void PlainFolder::removeCaseTwins(const QString &name) const
     while (const dirent *entry = ::readdir(entries)) {
         const QByteArray other(entry->d_name);
         if (other != encoded && QFile::decodeName(other).compare(name, Qt::CaseInsensitive) == 0
-            && !isDirectory(m_descriptor, other))
-            ::unlinkat(m_descriptor, other.constData(), 0);
+            && !isDirectory(int(m_handle), other))
+            ::unlinkat(int(m_handle), other.constData(), 0);
     }
     ::closedir(entries);
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+namespace velmora {
+
+// The families the window's fonts ask for, the one wanted first. Every list
+// ends with a cut of the Open Sans the program carries (see registerFonts), so
+// a machine without the others draws it; on Windows the system's Segoe UI
+// comes first.
+
+// The window's text, the panels and the boxes.
+QStringList windowFontFamilies();
+// The lists and the search box, semibold.
+QStringList listFontFamilies();
+
+} // namespace velmora
