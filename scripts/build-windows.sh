@@ -332,9 +332,19 @@ wine_prefix() {
     echo "$prefix"
 }
 
+# The suites run with a German locale (tests/CMakeLists.txt), and Wine takes
+# both the Windows user's locale and the character set of file names from it:
+# without it, a name with an umlaut cannot be made.
+ensure_german_locale() {
+    locale -a 2>/dev/null | grep -qix 'de_DE.utf8' && return 0
+    log "making the locale de_DE.UTF-8"
+    as_root localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
+}
+
 stage_test() {
     [ -e "$windows_build/build.ninja" ] || { echo "Not built yet (run: bash scripts/build-windows.sh program)" >&2; exit 1; }
     local prefix
+    ensure_german_locale
     prefix=$(wine_prefix)
     log "running the Windows test suites under Wine"
     WINEPREFIX=$prefix WINEDEBUG=-all ctest --test-dir "$windows_build" --output-on-failure -j"${VELMORA_TEST_JOBS:-4}"

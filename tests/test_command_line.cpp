@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,7 +73,9 @@ private Q_SLOTS:
         const QString runtime = base.filePath(QStringLiteral("run"));
         for (const QString &folder : {program, home, runtime})
             QVERIFY(QDir().mkpath(folder));
-        const QString executable = program + QStringLiteral("/VelmoraItemSets");
+        // Its own name, with the ending the system gives programs (".exe" on Windows).
+        const QString fileName = QFileInfo(QStringLiteral(VELMORA_EXECUTABLE)).fileName();
+        const QString executable = program + QLatin1Char('/') + fileName;
         QVERIFY(QFile::copy(QStringLiteral(VELMORA_EXECUTABLE), executable));
         QVERIFY(QFile::setPermissions(executable, QFile::permissions(executable) | QFileDevice::ExeOwner));
 
@@ -101,7 +104,8 @@ private Q_SLOTS:
         if (out.startsWith(QLatin1Char('='))) {
             QCOMPARE(stdOut, out.mid(1));
         } else {
-            out.replace(QStringLiteral("%PROGRAM%"), executable);
+            // As the program was started: in the system's own spelling.
+            out.replace(QStringLiteral("%PROGRAM%"), QDir::toNativeSeparators(executable));
             for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
                 QVERIFY2(stdOut.contains(line + QLatin1Char('\n')), qPrintable(stdOut));
         }
@@ -112,7 +116,7 @@ private Q_SLOTS:
         else
             QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
 
-        QCOMPARE(contentsOf(program), QStringList{QStringLiteral("VelmoraItemSets")});
+        QCOMPARE(contentsOf(program), QStringList{fileName});
         QCOMPARE(contentsOf(home), QStringList());
         QCOMPARE(contentsOf(runtime), QStringList());
     }

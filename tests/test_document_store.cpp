@@ -208,8 +208,10 @@ private Q_SLOTS:
     void textTableFoundWithoutCase()
     {
         // The fixture stores "German.xml"; the store asks for "german.xml".
-        QVERIFY(QFile::exists(StoreFixture + QStringLiteral("/German.xml")));
-        QVERIFY(!QFile::exists(StoreFixture + QStringLiteral("/german.xml")));
+        // (Listed, not asked for: where names do not tell case apart, both are found.)
+        const QStringList stored = QDir(StoreFixture).entryList(QDir::Files);
+        QVERIFY(stored.contains(QStringLiteral("German.xml")));
+        QVERIFY(!stored.contains(QStringLiteral("german.xml")));
         QVERIFY(m_store.textRoot());
         QCOMPARE(QString::fromUtf8(m_store.textRoot().name()), QStringLiteral("TextExport"));
     }

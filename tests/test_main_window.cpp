@@ -336,7 +336,9 @@ private Q_SLOTS:
         QVERIFY(!main.isVisible());
         if (!content.isEmpty())
             QVERIFY2(messages.first().text.contains(QStringLiteral("Zeile 1")), qPrintable(messages.first().text));
-        QVERIFY2(messages.first().text.endsWith(QStringLiteral("Ordner: ") + dir.path() + QStringLiteral("/XMLS/")),
+        // The folder as the system spells it.
+        QVERIFY2(messages.first().text.endsWith(QStringLiteral("Ordner: ")
+                                                + QDir::toNativeSeparators(dir.path() + QStringLiteral("/XMLS/"))),
                  qPrintable(messages.first().text));
     }
 

@@ -156,10 +156,12 @@ void TMain::applyWindowLook()
 // the search box lays out its (still empty) text with the application's font
 // while it is made, and a start loads no font the window never draws. Every
 // other window of the program, the message boxes, the About box and the
-// tooltips, is drawn in it too, as the window is.
+// tooltips, is drawn in it too, as the window is. (Set for the widgets too:
+// that also drops the fonts a system's theme gives single classes, as
+// Windows does for the message boxes' text.)
 void TMain::buildForms()
 {
-    QGuiApplication::setFont(font());
+    QApplication::setFont(font());
     ui->setupUi(this);
 }
 

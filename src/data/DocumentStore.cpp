@@ -32,6 +32,37 @@ QString findFile(const QString &dir, const QString &name)
     return match == entries.end() ? QString() : QDir(dir).filePath(*match);
 }
 
+// The path under which the start already holds a file's bytes, or none: the
+// name on disk may differ in case from the one asked for, and a file system
+// that does not tell case apart (Windows) finds the file under either.
+QString knownPath(const FileContents &known, const QString &dir, const QString &name)
+{
+    const QString folder = QDir::cleanPath(dir);
+    const QString exact = QDir::cleanPath(QDir(dir).filePath(name));
+    if (known.contains(exact))
+        return exact;
+    for (auto key = known.keyBegin(); key != known.keyEnd(); ++key) {
+        const QFileInfo info(*key);
+        if (info.fileName().compare(name, Qt::CaseInsensitive) == 0 && QDir::cleanPath(info.path()) == folder)
+            return *key;
+    }
+    return {};
+}
+
+// The name a file found at path has on disk, as a message names it: where
+// names do not tell case apart, the path may spell it otherwise.
+QString nameOnDisk(const QString &path)
+{
+    const QFileInfo info(path);
+    const QStringList entries = info.dir().entryList(QDir::Files, QDir::Name);
+    if (entries.contains(info.fileName()))
+        return info.fileName();
+    const auto match = std::find_if(entries.begin(), entries.end(), [&info](const QString &entry) {
+        return entry.compare(info.fileName(), Qt::CaseInsensitive) == 0;
+    });
+    return match == entries.end() ? info.fileName() : *match;
+}
+
 // Line and column of a byte offset, both from 1; the column counts
 // characters, as an editor shows it, not the bytes of their UTF-8.
 void lineAndColumn(const QString &path, qint64 offset, int &line, int &column)
@@ -130,7 +161,9 @@ std::optional<DocumentStore::LoadError> DocumentStore::load(const QString &xmlDi
 {
     for (int doc = 0; doc < DocumentCount; ++doc) {
         const QString name = utf8(FileNames[doc]);
-        const QString path = findFile(xmlDir, name);
+        QString path = knownPath(known, xmlDir, name);
+        if (path.isEmpty())
+            path = findFile(xmlDir, name);
         if (path.isEmpty())
             return LoadError{name, QStringLiteral("Die Datei wurde nicht gefunden."), -1, 0, 0};
         m_sources[doc] = known.take(QDir::cleanPath(path));
@@ -140,7 +173,7 @@ std::optional<DocumentStore::LoadError> DocumentStore::load(const QString &xmlDi
                 : m_docs[doc].load_buffer_inplace(m_sources[doc].data(), size_t(m_sources[doc].size()), ParseOptions);
         if (!result || !m_docs[doc].document_element()) {
             const pugi::xml_parse_status status = result ? pugi::status_no_document_element : result.status;
-            LoadError error{QFileInfo(path).fileName(), parseFaultText(status), result.offset, 0, 0};
+            LoadError error{nameOnDisk(path), parseFaultText(status), result.offset, 0, 0};
             lineAndColumn(path, result.offset, error.line, error.column);
             return error;
         }

@@ -16,9 +16,15 @@ shift 2
 
 export WINEDEBUG=${WINEDEBUG:--all}
 # The DLLs the program needs are found beside Qt's and MinGW's, where the
-# build took them from; the plugins in Qt's folder.
+# build took them from.
 export WINEPATH="$windows_dll_path"
+# Wine keeps the host's QT_* variables from Windows programs (they would
+# belong to the host's Qt); it passes WINEQT_* on as QT_*. So the test's own
+# settings (the offscreen platform, a scale factor) are handed on that way.
 export QT_PLUGIN_PATH="$windows_plugin_path"
+while IFS='=' read -r name _; do
+    [[ $name == QT_* ]] && export "WINE$name=${!name}"
+done < <(env)
 
 result_dir=$(mktemp -d)
 trap 'rm -rf "$result_dir"' EXIT

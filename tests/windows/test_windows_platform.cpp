@@ -2,6 +2,8 @@
 // package found as a resource by its type's name, the version block, the named
 // mutex of the single instance, the registration in the registry and the
 // unpacking through the Windows PlainFolder.
+#include "app/CommandLine.h"
+#include "platform/DataFolder.h"
 #include "platform/DataPackage.h"
 #include "platform/EmbeddedPackage.h"
 #include "platform/InstanceGuard.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +40,8 @@ namespace {
 
 using testing::AssetsXmls;
 using testing::DataFiles;
+
+constexpr int StartBound = 60000;
 
 const wchar_t RegistrationKey[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\VelmoraItemSets";
 
@@ -206,6 +211,64 @@ private Q_SLOTS:
         QVERIFY(mutexExists(other));
     }
 
+    // Real processes of the program, each in a folder of this test; boxes go
+    // to a message log instead of the screen. (Before any case that takes the
+    // real mark in this process, which then holds it to its end.) The system closes the mutex
+    // however the first ends, and the next start is the first again.
+    void secondProcessIsRefusedWhileTheFirstRuns()
+    {
+        QTemporaryDir base;
+        const QString program = base.filePath(QStringLiteral("program"));
+        const QString log = base.filePath(QStringLiteral("messages.log"));
+        QVERIFY(QDir().mkpath(program));
+        const QString executable = program + QStringLiteral("/VelmoraItemSets.exe");
+        QVERIFY(QFile::copy(QStringLiteral(VELMORA_EXECUTABLE), executable));
+        ::RegDeleteKeyExW(HKEY_CURRENT_USER, RegistrationKey, KEY_WOW64_64KEY, 0);
+        const QString registeredFolder = QDir::toNativeSeparators(program + QLatin1Char('/'));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("VIEWER_MESSAGE_LOG"), log);
+        const auto start = [&](QProcess &process) {
+            process.setProcessEnvironment(environment);
+            process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            process.start(executable, {});
+            return process.waitForStarted(StartBound);
+        };
+        const QString refusal = QStringLiteral("Programmstartfehler\tDas Programm <Velmora ItemSets> läuft bereits!");
+
+        // Registration happens only after the mutex let a start through.
+        QProcess first;
+        QVERIFY(start(first));
+        QTRY_VERIFY_WITH_TIMEOUT(registered(L"PrgPath") == registeredFolder || first.state() == QProcess::NotRunning,
+                                 StartBound);
+        QVERIFY2(first.state() == QProcess::Running, readAll(log).constData());
+        QVERIFY(mutexExists(QString::fromUtf16(velmora::InstanceMarkName)));
+        for (const QString &file : DataFiles)
+            QVERIFY(readAll(program + QStringLiteral("/XMLS/") + file)
+                    == readAll(AssetsXmls + QLatin1Char('/') + file));
+
+        QProcess second;
+        QVERIFY(start(second));
+        QVERIFY(second.waitForFinished(StartBound));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(readAll(log)), refusal + QLatin1Char('\n'));
+        QCOMPARE(first.state(), QProcess::Running);
+
+        first.kill();
+        QVERIFY(first.waitForFinished(StartBound));
+        ::RegDeleteKeyExW(HKEY_CURRENT_USER, RegistrationKey, KEY_WOW64_64KEY, 0);
+        QProcess third;
+        QVERIFY(start(third));
+        QTRY_VERIFY_WITH_TIMEOUT(registered(L"PrgPath") == registeredFolder || third.state() == QProcess::NotRunning,
+                                 StartBound);
+        QCOMPARE(third.state(), QProcess::Running);
+        QCOMPARE(QString::fromUtf8(readAll(log)), refusal + QLatin1Char('\n'));
+        third.kill();
+        QVERIFY(third.waitForFinished(StartBound));
+    }
+
     // The real mark: a second start sees the "Programmstartfehler" box and
     // ends (the caller's exit code is 0) without registering.
     void secondStartIsRefused()
@@ -362,6 +425,36 @@ private Q_SLOTS:
             if (QFileInfo(dir.filePath(setAside)).isFile())
                 QCOMPARE(readAll(dir.filePath(setAside)), letter);
         }
+    }
+
+    // A portable copy unpacks beside itself; an installed one (its
+    // uninstaller lies beside it) or one whose folder cannot be written
+    // unpacks into the user's folder, %LOCALAPPDATA%\Quillfern\VelmoraItemSets.
+    void installedCopyUnpacksIntoTheUsersFolder()
+    {
+        QTemporaryDir base;
+        const QString portable = base.filePath(QStringLiteral("portable"));
+        const QString installed = base.filePath(QStringLiteral("installed"));
+        const QString user = base.filePath(QStringLiteral("user"));
+        QVERIFY(QDir().mkpath(portable) && QDir().mkpath(installed));
+        QVERIFY(writeAll(installed + QStringLiteral("/Deinstallieren.exe"), "MZ"));
+        QVERIFY(!velmora::isInstalledCopy(portable));
+        QVERIFY(velmora::isInstalledCopy(installed));
+        QCOMPARE(velmora::dataFolder(portable, user), portable);
+        QCOMPARE(velmora::dataFolder(installed, user), user);
+
+        // The user's folder is the system's folder for the user's local data.
+        velmora::CommandLine::setApplicationNames();
+        const QString local = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
+        QVERIFY(!local.isEmpty());
+        QCOMPARE(velmora::userDataFolder().toLower(), (local + QStringLiteral("/Quillfern/VelmoraItemSets")).toLower());
+    }
+
+    // A folder with umlauts is written as it is: the values are UTF-16.
+    void registeredFolderKeepsItsLetters()
+    {
+        QVERIFY(velmora::registerProgram(QStringLiteral("C:/Spiele/Größe „Ä“")));
+        QCOMPARE(registered(L"PrgPath"), QStringLiteral("C:\\Spiele\\Größe „Ä“\\"));
     }
 
     // The reasons in a box are German on Windows too.
