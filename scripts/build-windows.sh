@@ -464,11 +464,10 @@ assemble_payload() {
 }
 
 # A zip that is the same, byte for byte, for the same payload: sorted entries,
-# the time of the last commit on every entry, no extra attributes.
+# the release time (SOURCE_DATE_EPOCH) on every entry, no extra attributes.
 reproducible_zip() {
-    local parent=$1 folder=$2 outfile=$3 stamp
-    stamp=$(git -C "$repo" log -1 --format=%ct 2>/dev/null || echo 315532800)
-    find "$parent/$folder" -exec touch -h -d "@$stamp" {} +
+    local parent=$1 folder=$2 outfile=$3
+    find "$parent/$folder" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
     find "$parent/$folder" -type d -exec chmod 755 {} + -o -type f -exec chmod 644 {} +
     rm -f "$outfile"
     (cd "$parent" && find "$folder" | LC_ALL=C sort | TZ=UTC zip -X -D -q -9 "$outfile.part" -@)
@@ -477,6 +476,11 @@ reproducible_zip() {
 
 stage_zip() {
     local folder=VelmoraItemSets-$program_version-win64
+    # The time of the last commit stands for the release, in the zip's entries
+    # and in the PE headers that strip writes anew, so that the same program
+    # gives the same zip. (1980 is the earliest time a zip can hold.)
+    SOURCE_DATE_EPOCH=$(git -C "$repo" log -1 --format=%ct 2>/dev/null || echo 315532800)
+    export SOURCE_DATE_EPOCH
     assemble_payload "$windows_build/payload/$folder"
     reproducible_zip "$windows_build/payload" "$folder" "$zip_file"
     log "$zip_file: $(stat -c %s "$zip_file") bytes, $(find "$windows_build/payload/$folder" -type f | wc -l) files"
