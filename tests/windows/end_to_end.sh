@@ -4,10 +4,11 @@
 #
 #   bash tests/windows/end_to_end.sh ZIP SETUP WORK_FOLDER
 #
-# The zip's program, unpacked into a folder of its own:
+# The zip's program, unpacked into a folder with spaces and umlauts in its name:
 #   - its 1521 x 774 window appears;
 #   - the five data files appear beside it, byte-equal to the shipped ones;
-#   - the registry holds "PrgPath", "DPVer", "Company" and "TimeStamp";
+#   - reg query shows "PrgPath", "DPVer", "Company" and "TimeStamp", each
+#     with the value it should have;
 #   - a second start shows the "Programmstartfehler" box and, after OK, ends
 #     with exit code 0 while the first keeps running.
 # The installer:
@@ -146,11 +147,16 @@ expect_data_files() {
     step "the five data files in $folder/XMLS are byte-equal to the shipped ones"
 }
 
-# One value of a registry key, or nothing when the key or the value is missing.
+# One string value of a registry key, or nothing when the key or the value is
+# missing. Read from an export, which is UTF-16 whatever the console's code
+# page, so that a path with umlauts compares as it is.
 registry_value() {
-    local key=$1 name=$2
-    timeout "$exit_bound" "$wine" reg query "$key" /v "$name" 2>/dev/null | tr -d '\r' |
-        awk -v name="$name" '$1 == name && $2 ~ /^REG_/ { sub(/^[[:space:]]*[^[:space:]]+[[:space:]]+[^[:space:]]+    /, ""); print; exit }'
+    local key=$1 name=$2 export=$WINEPREFIX/drive_c/registry-value.reg
+    rm -f "$export"
+    timeout "$exit_bound" "$wine" reg export "$key" 'C:\registry-value.reg' /y >/dev/null 2>&1 || return 0
+    iconv -f UTF-16 -t UTF-8 "$export" | tr -d '\r' |
+        awk -v prefix="\"$name\"=\"" 'index($0, prefix) == 1 { print substr($0, length(prefix) + 1, length($0) - length(prefix) - 1); exit }' |
+        sed -e 's/\\\(.\)/\1/g'
 }
 
 expect_value() {
@@ -160,12 +166,20 @@ expect_value() {
 }
 
 expect_registration() {
-    local program_dir=$1
+    local program_dir=$1 start_day=$2 name listed stamp
+    listed=$(run_wine reg query "$registration_key")
+    for name in PrgPath DPVer Company TimeStamp; do
+        awk -v name="$name" '$1 == name && $2 == "REG_SZ" { found = 1 } END { exit !found }' <<<"$listed" ||
+            fail "reg query shows no string value \"$name\": $listed"
+    done
     expect_value "$registration_key" PrgPath "$program_dir"
     expect_value "$registration_key" DPVer 7.0.0.0
     expect_value "$registration_key" Company Quillfern
-    expect_value "$registration_key" TimeStamp "$(date +%d.%m.%Y)"
-    step "registration: PrgPath $program_dir, DPVer 7.0.0.0, Company Quillfern, TimeStamp $(date +%d.%m.%Y)"
+    # The date of the start: the day it began, or today when midnight came between.
+    stamp=$(registry_value "$registration_key" TimeStamp)
+    [ "$stamp" = "$start_day" ] || [ "$stamp" = "$(date +%d.%m.%Y)" ] ||
+        fail "$registration_key \"TimeStamp\" is \"$stamp\", not the date of the start, $start_day"
+    step "registration: PrgPath $program_dir, DPVer 7.0.0.0, Company Quillfern, TimeStamp $stamp"
 }
 
 # A second start while the first runs: the box, OK, exit code 0, and the first
@@ -202,9 +216,10 @@ zip_entries=(VelmoraItemSets.exe platforms/qwindows.dll translations/qtbase_de.q
              licences/Bilder-ATTRIBUTION.txt licences/Schrift-LICENSE-Apache-2.0.txt licences/Qt-copyright.txt
              licences/LGPL-3.txt licences/gcc-mingw-w64-x86-64-posix-runtime-copyright.txt)
 
-# Unpacked into a folder whose name has spaces, as "Program Files" has.
+# Unpacked into a folder whose name has spaces and umlauts, as a German
+# user's folders have.
 check_zip() {
-    local folder="$WINEPREFIX/drive_c/Meine Programme" top entry exe program_dir
+    local folder="$WINEPREFIX/drive_c/Spiele für Jürgen" top entry exe program_dir start_day
     top=$(basename "$zip" .zip)
     for entry in "${zip_entries[@]}"; do
         unzip -Z1 "$zip" | grep -qxF "$top/$entry" || fail "the zip holds no $top/$entry"
@@ -212,19 +227,20 @@ check_zip() {
     mkdir -p "$folder"
     unzip -q "$zip" -d "$folder"
     exe=$folder/$top/VelmoraItemSets.exe
-    program_dir="C:\\Meine Programme\\$top\\"
+    program_dir="C:\\Spiele für Jürgen\\$top\\"
 
+    start_day=$(date +%d.%m.%Y)
     start_program "$exe" "$work/first.status"
     expect_main_window "zip"
     wait_for "$start_bound" test -d "$folder/$top/XMLS" || fail "zip: no XMLS folder beside the program"
     expect_data_files "$folder/$top"
-    expect_registration "$program_dir"
+    expect_registration "$program_dir" "$start_day"
     expect_second_start_refused "$exe"
     close_program "zip" "$work/first.status"
 }
 
 check_installer() {
-    local installed user_folder exe shortcut
+    local installed user_folder exe shortcut start_day
     timeout "$prefix_bound" "$wine" "$setup" /S >>"$work/program.log" 2>&1 ||
         fail "the silent installer failed or did not finish within $prefix_bound s"
     timeout "$exit_bound" wineserver -w || true
@@ -242,12 +258,13 @@ check_installer() {
     step "installer: program, uninstaller, Start-menu entry and \"Apps & Features\" entry are there"
 
     user_folder=$(unix_path "$(run_wine cmd /c echo '%LOCALAPPDATA%')\\Quillfern\\VelmoraItemSets")
+    start_day=$(date +%d.%m.%Y)
     start_program "$exe" "$work/installed.status"
     expect_main_window "installed"
     wait_for "$start_bound" test -d "$user_folder/XMLS" || fail "installed: no XMLS folder in $user_folder"
     expect_data_files "$user_folder"
     [ ! -e "$installed/XMLS" ] || fail "installed: data were unpacked into Program Files"
-    expect_registration 'C:\Program Files\Quillfern\VelmoraItemSets\'
+    expect_registration 'C:\Program Files\Quillfern\VelmoraItemSets\' "$start_day"
     close_program "installed" "$work/installed.status"
 
     # The uninstaller copies itself away and runs from there, so its end shows
