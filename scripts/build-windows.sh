@@ -32,7 +32,7 @@ qt_version=6.4.2
 
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
           mingw-w64-x86-64-dev libz-mingw-w64-dev wine wine64 nsis xvfb dpkg-dev cmake ninja-build perl
-          qt6-base-dev qt6-base-dev-tools qt6-translations-l10n)
+          qt6-base-dev qt6-base-dev-tools qt6-translations-l10n locales)
 
 # What Qt is configured with. Qt's own generators come from the host's Qt of
 # the same version. Everything the viewer never uses is left out: it saves
@@ -335,10 +335,15 @@ wine_prefix() {
 # The suites run with a German locale (tests/CMakeLists.txt), and Wine takes
 # both the Windows user's locale and the character set of file names from it:
 # without it, a name with an umlaut cannot be made.
+# Named in /etc/locale.gen, so that a later locale-gen keeps it.
 ensure_german_locale() {
+    if ! grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+        log "adding de_DE.UTF-8 to /etc/locale.gen"
+        echo 'de_DE.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+    fi
     locale -a 2>/dev/null | grep -qix 'de_DE.utf8' && return 0
     log "making the locale de_DE.UTF-8"
-    as_root localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
+    as_root locale-gen >/dev/null
 }
 
 stage_test() {

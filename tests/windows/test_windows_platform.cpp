@@ -27,6 +27,7 @@
 #include <QTest>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <windows.h>
@@ -457,6 +458,43 @@ private Q_SLOTS:
         QCOMPARE(registered(L"PrgPath"), QStringLiteral("C:\\Spiele\\Größe „Ä“\\"));
     }
 
+    // A second name or a link where a data file belongs is replaced, and the
+    // file behind it is left as it was. (Links need a right or the developer
+    // mode on Windows; where they cannot be made, that row is skipped.)
+    void secondNameOrLinkIsReplaced_data()
+    {
+        QTest::addColumn<QString>("thing");
+        QTest::newRow("a second name of a file of the user's") << "hard link";
+        QTest::newRow("a symbolic link to a file of the user's") << "symbolic link";
+    }
+    void secondNameOrLinkIsReplaced()
+    {
+        QFETCH(QString, thing);
+        const QByteArray letter = "Liebe Oma,\n";
+        QTemporaryDir dir;
+        const QString users = dir.filePath(QStringLiteral("letter.txt"));
+        const QString program = dir.filePath(QStringLiteral("program"));
+        const QString target = program + QStringLiteral("/XMLS/German.xml");
+        QVERIFY(QDir().mkpath(program + QStringLiteral("/XMLS")) && writeAll(users, letter));
+        const std::wstring from = QDir::toNativeSeparators(target).toStdWString();
+        const std::wstring to = QDir::toNativeSeparators(users).toStdWString();
+        if (thing == QLatin1String("hard link")) {
+            QVERIFY(::CreateHardLinkW(from.c_str(), to.c_str(), nullptr));
+        } else if (!::CreateSymbolicLinkW(from.c_str(), to.c_str(), SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)) {
+            QSKIP("symbolic links cannot be made here");
+        }
+
+        QVERIFY(velmora::unpackData(program));
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.value(0).text));
+        QCOMPARE(readAll(users), letter);
+        QVERIFY(readAll(target) == readAll(AssetsXmls + QStringLiteral("/German.xml")));
+        const QFileInfo info(target);
+        QVERIFY(info.isFile() && !info.isSymLink());
+        QCOMPARE(testing::contentsOf(dir.path()),
+                 sorted(QStringList{QStringLiteral("letter.txt"), QStringLiteral("program")}
+                        + prefixed(QStringLiteral("program/"), expectedContents())));
+    }
+
     // The reasons in a box are German on Windows too.
     void errorTextsAreGerman()
     {
@@ -468,6 +506,13 @@ private Q_SLOTS:
     }
 
 private:
+    static QStringList prefixed(const QString &prefix, QStringList list)
+    {
+        for (QString &entry : list)
+            entry.prepend(prefix);
+        return list;
+    }
+
     static QStringList expectedContents()
     {
         QStringList expected{QStringLiteral("XMLS")};
