@@ -14,8 +14,11 @@
 #              then the program and its test suites for Windows (build-windows)
 #   test       runs the Windows test suites under Wine, in a Wine prefix of
 #              their own (build-windows/wine)
-#   installer  compiles the NSIS installer script around a stand-in program,
-#              to check the script itself
+#   zip        the portable folder, packed as build-windows/VelmoraItemSets-<version>-win64.zip
+#   installer  the NSIS installer around the same folder,
+#              build-windows/VelmoraItemSets-<version>-setup.exe
+#   end-to-end starts the zip's program and the installed one under Wine and
+#              Xvfb, in a fresh Wine prefix (tests/windows/end_to_end.sh)
 #
 # Everything built lands in the user's cache folder, keyed by version and
 # options, so only a cold machine pays for it. Long builds run at the lowest
@@ -353,6 +356,141 @@ stage_test() {
     WINEPREFIX=$prefix wineserver -k || true
 }
 
+# --- What is shipped: the portable folder, the zip and the installer ---
+
+# The delivery's own tools: zip packs the portable folder; the end-to-end
+# checks find and press windows with xdotool and measure them with xwininfo.
+packages+=(zip unzip xdotool x11-utils)
+
+program_version=$(sed -n 's/^project(VelmoraItemSets VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
+zip_file=$windows_build/VelmoraItemSets-$program_version-win64.zip
+setup_file=$windows_build/VelmoraItemSets-$program_version-setup.exe
+mingw=x86_64-w64-mingw32
+
+program_exe() {
+    local exe=$windows_build/src/app/VelmoraItemSets.exe
+    [ -f "$exe" ] || { echo "No $exe (run: bash scripts/build-windows.sh program)" >&2; exit 1; }
+    echo "$exe"
+}
+
+# The DLLs a PE file imports, by the names it asks for.
+imported_dlls() {
+    "$mingw-objdump" -p "$1" | awk '/^[[:space:]]*DLL Name:/ { print $3 }'
+}
+
+# Windows' own DLLs are not shipped: API sets, and every DLL that MinGW has an
+# import library for.
+is_system_dll() {
+    local name=${1,,}
+    case $name in api-ms-win-* | ext-ms-*) return 0 ;; esac
+    [ -e "/usr/$mingw/lib/lib${name%.dll}.a" ]
+}
+
+# Where a DLL that ships with the program is built or installed: Qt's, our
+# libraries', or the compiler's runtime (libstdc++, libgcc, winpthreads).
+shipped_dll_path() {
+    local name=$1 dir path
+    for dir in "$(qt_prefix)/bin" "$(libs_prefix)/bin"; do
+        [ -f "$dir/$name" ] && { echo "$dir/$name"; return 0; }
+    done
+    path=$("$mingw-g++-posix" -print-file-name="$name")
+    [ "$path" != "$name" ] && [ -f "$path" ] && { realpath "$path"; return 0; }
+    return 1
+}
+
+# Every DLL the given PE files need, transitively, as paths on this machine,
+# one a line. A DLL that is neither Windows' own nor found here stops the build.
+runtime_dlls() {
+    local queue=("$@") seen=" " file names name path
+    while [ ${#queue[@]} -gt 0 ]; do
+        file=${queue[0]}
+        queue=("${queue[@]:1}")
+        names=$(imported_dlls "$file")
+        for name in $names; do
+            [[ $seen == *" ${name,,} "* ]] && continue
+            seen+="${name,,} "
+            is_system_dll "$name" && continue
+            path=$(shipped_dll_path "$name") ||
+                { echo "$(basename "$file") needs $name, which is neither Windows' own nor built here." >&2; exit 1; }
+            echo "$path"
+            queue+=("$path")
+        done
+    done
+}
+
+# The licence texts of the program and of everything it carries, each under a
+# name that says whose it is. Qt's and the shipped MinGW DLLs' are the
+# copyright files Debian ships with their packages; these name the licences,
+# whose full texts come from common-licenses.
+copy_licences() {
+    local to=$1 dlls=$2 file package
+    mkdir -p "$to"
+    cp "$repo/LICENSE" "$to/VelmoraItemSets-LICENSE.txt"
+    cp "$repo/assets/pictures/ATTRIBUTION.md" "$to/Bilder-ATTRIBUTION.txt"
+    for file in "$repo"/assets/pictures/LICENSE-*.txt; do cp "$file" "$to/Bilder-$(basename "$file")"; done
+    for file in "$repo"/assets/fonts/LICENSE-*.txt "$repo"/assets/fonts/COPYRIGHT-*.txt; do
+        cp "$file" "$to/Schrift-$(basename "$file")"
+    done
+    # pugixml is linked into the program.
+    cp "$(debian_source pugixml)/LICENSE.md" "$to/pugixml-LICENSE.txt"
+    # Qt is built here from Debian's qt6-base, whose copyright its binary
+    # packages carry.
+    cp /usr/share/doc/libqt6core6/copyright "$to/Qt-copyright.txt"
+    while IFS= read -r file; do
+        case $file in /usr/*) ;; *) continue ;; esac
+        package=$(dpkg-query -S "$file" | cut -d: -f1)
+        cp "/usr/share/doc/$package/copyright" "$to/$package-copyright.txt"
+    done <"$dlls"
+    cp /usr/share/common-licenses/LGPL-3 "$to/LGPL-3.txt"
+    cp /usr/share/common-licenses/GPL-3 "$to/GPL-3.txt"
+}
+
+# The portable folder: the program, the DLLs it and its plugins load, the
+# plugins, Qt's German texts and every licence.
+assemble_payload() {
+    local payload=$1 exe qt plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll) plugin dll
+    exe=$(program_exe)
+    qt=$(qt_prefix)
+    rm -rf "$payload"
+    mkdir -p "$payload/translations"
+    # Debugging sections only make the download larger.
+    "$mingw-strip" --strip-debug -o "$payload/VelmoraItemSets.exe" "$exe"
+    for plugin in "${plugins[@]}"; do
+        mkdir -p "$payload/$(dirname "$plugin")"
+        "$mingw-strip" --strip-debug -o "$payload/$plugin" "$qt/plugins/$plugin"
+    done
+    runtime_dlls "$exe" "${plugins[@]/#/$qt/plugins/}" | sort -u >"$payload.dlls"
+    while IFS= read -r dll; do
+        "$mingw-strip" --strip-debug -o "$payload/$(basename "$dll")" "$dll"
+    done <"$payload.dlls"
+    cp /usr/share/qt6/translations/qtbase_de.qm "$payload/translations/"
+    copy_licences "$payload/licences" "$payload.dlls"
+    rm "$payload.dlls"
+}
+
+# A zip that is the same, byte for byte, for the same payload: sorted entries,
+# the release time (SOURCE_DATE_EPOCH) on every entry, no extra attributes.
+reproducible_zip() {
+    local parent=$1 folder=$2 outfile=$3
+    find "$parent/$folder" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+    find "$parent/$folder" -type d -exec chmod 755 {} + -o -type f -exec chmod 644 {} +
+    rm -f "$outfile"
+    (cd "$parent" && find "$folder" | LC_ALL=C sort | TZ=UTC zip -X -D -q -9 "$outfile.part" -@)
+    mv "$outfile.part" "$outfile"
+}
+
+stage_zip() {
+    local folder=VelmoraItemSets-$program_version-win64
+    # The time of the last commit stands for the release, in the zip's entries
+    # and in the PE headers that strip writes anew, so that the same program
+    # gives the same zip. (1980 is the earliest time a zip can hold.)
+    SOURCE_DATE_EPOCH=$(git -C "$repo" log -1 --format=%ct 2>/dev/null || echo 315532800)
+    export SOURCE_DATE_EPOCH
+    assemble_payload "$windows_build/payload/$folder"
+    reproducible_zip "$windows_build/payload" "$folder" "$zip_file"
+    log "$zip_file: $(stat -c %s "$zip_file") bytes, $(find "$windows_build/payload/$folder" -type f | wc -l) files"
+}
+
 # The uninstaller's part that names what the installer put down: every file
 # of the payload, then its folders, deepest first.
 write_uninstall_list() {
@@ -377,28 +515,34 @@ make_installer() {
     local payload=$1 outfile=$2 list
     list=$(mktemp --suffix=.nsh)
     write_uninstall_list "$payload" >"$list"
-    makensis -V2 -DVERSION=7.0.0.0 -DPAYLOAD="$payload" -DUNINSTALL_LIST="$list" -DOUTFILE="$outfile" \
-        "$repo/dist/windows/installer.nsi"
+    makensis -V2 -DVERSION="$program_version" -DPAYLOAD="$payload" -DUNINSTALL_LIST="$list" \
+        -DOUTFILE="$outfile.part" "$repo/dist/windows/installer.nsi"
     rm -f "$list"
+    mv "$outfile.part" "$outfile"
 }
 
+# The installer carries the same folder as the zip, made again first when the
+# program is newer.
 stage_installer() {
-    local work
-    work=$(mktemp -d)
-    # A stand-in payload: this checks the installer script, not the program.
-    mkdir -p "$work/payload/platforms" "$work/payload/licences"
-    printf 'MZ' >"$work/payload/VelmoraItemSets.exe"
-    printf 'MZ' >"$work/payload/platforms/qwindows.dll"
-    cp "$repo/LICENSE" "$work/payload/licences/LICENSE.txt"
-    make_installer "$work/payload" "$work/VelmoraItemSets-7.0.0.0-setup.exe"
-    log "the installer script compiles: $(stat -c %s "$work/VelmoraItemSets-7.0.0.0-setup.exe") bytes"
-    rm -rf "$work"
+    local payload=$windows_build/payload/VelmoraItemSets-$program_version-win64
+    [ "$zip_file" -nt "$(program_exe)" ] || stage_zip
+    make_installer "$payload" "$setup_file"
+    log "$setup_file: $(stat -c %s "$setup_file") bytes"
+}
+
+# The zip's program and the installed program under Wine, in a fresh prefix,
+# on a virtual screen.
+stage_end_to_end() {
+    # Files older than the program are made again first.
+    [ "$zip_file" -nt "$(program_exe)" ] || stage_zip
+    [ "$setup_file" -nt "$zip_file" ] || stage_installer
+    bash "$repo/tests/windows/end_to_end.sh" "$zip_file" "$setup_file" "$windows_build/end-to-end"
 }
 
 main() {
     local stages=("$@")
     toolchain=$(cached_toolchain)
-    [ ${#stages[@]} -eq 0 ] && stages=(deps libs qt-source qt program test installer)
+    [ ${#stages[@]} -eq 0 ] && stages=(deps libs qt-source qt program test zip installer end-to-end)
     local stage start
     for stage in "${stages[@]}"; do
         start=$(date +%s)
@@ -409,7 +553,9 @@ main() {
             qt) stage_qt ;;
             program) stage_program ;;
             test) stage_test ;;
+            zip) stage_zip ;;
             installer) stage_installer ;;
+            end-to-end) stage_end_to_end ;;
             *) echo "Unknown stage: $stage" >&2; exit 2 ;;
         esac
         log "$stage: $(($(date +%s) - start)) s"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the formatting, builds everything with warnings as errors and runs
 # every test; then every test again under the sanitizers, and the fuzzers:
-# their kept inputs, then a bounded run of each.
+# their kept inputs, then a bounded run of each. Last, the Windows program:
+# cross-built, its suites and the delivered zip and installer tried under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh clang-format
@@ -53,3 +54,7 @@ for fuzzer in fuzz_zip_archive fuzz_document_store; do
     fi
     grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$scratch/$fuzzer.log" || true
 done
+
+# The Windows build, all its stages (scripts/build-windows.sh). A cold machine
+# builds Qt for Windows into the user's cache first; later runs reuse it.
+bash scripts/build-windows.sh
