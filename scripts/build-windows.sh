@@ -446,9 +446,10 @@ copy_licences() {
 }
 
 # The portable folder: the program, the DLLs it and its plugins load, the
-# plugins, Qt's German texts and every licence.
+# platform plugin, Qt's German texts and every licence. No style plugin: the
+# program draws in Qt's own Fusion style on every system.
 assemble_payload() {
-    local payload=$1 exe qt plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll) plugin dll
+    local payload=$1 exe qt plugins=(platforms/qwindows.dll) plugin dll
     exe=$(program_exe)
     qt=$(qt_prefix)
     rm -rf "$payload"

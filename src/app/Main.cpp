@@ -3,10 +3,10 @@
 #include "app/AboutBox.h"
 #include "app/Fonts.h"
 #include "app/ToolkitTexts.h"
-#include "app/fonts/FontFamilies.h"
 #include "browse/Browser.h"
 #include "common/DrawingSuspender.h"
 #include "common/Look.h"
+#include "common/fonts/FontFamilies.h"
 #include "platform/UserMessages.h"
 #include "platform/VersionInfo.h"
 #include "ui_Main.h"
@@ -57,6 +57,11 @@ void setColours(QWidget *widget, const QColor &text, const QColor &background = 
 class NarrowScrollBar : public QProxyStyle
 {
 public:
+    // Over the application's style, not the system's own.
+    NarrowScrollBar()
+        : QProxyStyle(QApplication::style()->name())
+    {}
+
     static constexpr int Width = 12;
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
@@ -98,6 +103,20 @@ QIcon programIcon()
                              ":/window/appicon_48.png", ":/window/appicon_64.png", ":/window/appicon_128.png"})
         icon.addPixmap(windowPicture(path));
     return icon;
+}
+
+// One style on every system: the window is laid out to the pixel, and a
+// system's own style gives the list rows, the scroll bars and the search box
+// sizes of its own (Windows' makes every list row two pixels taller, so the
+// rows no longer leave their strip free below). Set once per process, before
+// any widget has asked for a style.
+void useOneStyle()
+{
+    static const bool set = [] {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        return true;
+    }();
+    Q_UNUSED(set);
 }
 
 } // namespace
@@ -143,6 +162,7 @@ TMain::~TMain()
 // whole tree being visited again.
 void TMain::applyWindowLook()
 {
+    useOneStyle();
     QFont windowFont(windowFontFamilies());
     windowFont.setPixelSize(13);
     setFont(windowFont);
@@ -175,8 +195,7 @@ void TMain::applyLook()
     // from the form and a size afterwards: a list that already has rows
     // measures them again at every font change, and with the form's font
     // alone it would load a font the window never draws.
-    QFont listFont(listFontFamilies());
-    listFont.setBold(true);
+    QFont listFont = velmora::listFont();
     listFont.setPixelSize(15);
     for (QWidget *list :
          std::initializer_list<QWidget *>{ui->AllocationView, ui->ItemView, ui->ItemSetsView, ui->SearchBox}) {

@@ -3,6 +3,7 @@
 #include "common/DrawingSuspender.h"
 #include "common/ListRows.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -58,6 +59,12 @@ bool typesText(const QKeyEvent *event)
 class NoFocusFrame : public QProxyStyle
 {
 public:
+    // Over the application's style, not the system's own (which a proxy
+    // takes by default, and whose list rows are taller on Windows).
+    NoFocusFrame()
+        : QProxyStyle(QApplication::style()->name())
+    {}
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {

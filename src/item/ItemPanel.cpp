@@ -3,6 +3,7 @@
 #include "common/Badges.h"
 #include "common/Look.h"
 #include "common/Rows.h"
+#include "common/fonts/FontFamilies.h"
 #include "data/Catalogue.h"
 #include "data/PictureCatalogue.h"
 #include "ui_ItemPanel.h"
@@ -30,6 +31,7 @@ ItemPanel::ItemPanel(QWidget *parent)
     ui->setupUi(this);
     QFont name = ui->ItemName->font();
     name.setPixelSize(15);
+    name.setWeight(semiboldCutWeight());
     ui->ItemName->setFont(name);
     QFont small = ui->SelectedGUIDLabel->font();
     small.setPixelSize(11);

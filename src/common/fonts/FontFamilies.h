@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QStringList>
 
 namespace velmora {
@@ -11,7 +12,11 @@ namespace velmora {
 
 // The window's text, the panels and the boxes.
 QStringList windowFontFamilies();
-// The lists and the search box, semibold.
-QStringList listFontFamilies();
+// The lists and the search box: a semibold cut, without its size.
+QFont listFont();
+// The weight to ask of the carried semibold cut ("Open Sans Semibold") where
+// the layout wants it bold, so that its names keep the width they were laid
+// out for.
+QFont::Weight semiboldCutWeight();
 
 } // namespace velmora
