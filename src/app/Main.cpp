@@ -108,12 +108,15 @@ QIcon programIcon()
 // One style on every system: the window is laid out to the pixel, and a
 // system's own style gives the list rows, the scroll bars and the search box
 // sizes of its own (Windows' makes every list row two pixels taller, so the
-// rows no longer leave their strip free below). Set once per process, before
-// any widget has asked for a style.
+// rows no longer leave their strip free below). Its own colours too: a
+// system's palette would, for one, turn the selected row of a list that
+// lost the focus white. Set once per process, before any widget has asked
+// for a style.
 void useOneStyle()
 {
     static const bool set = [] {
         QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(QApplication::style()->standardPalette());
         return true;
     }();
     Q_UNUSED(set);
