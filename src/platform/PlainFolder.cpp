@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <utility>
 
 namespace velmora {
 
@@ -39,6 +40,25 @@ constexpr ErrorText ErrorTexts[] = {
 };
 
 } // namespace
+
+// Every system keeps its folder's handle in the same two members; only how
+// it is opened and closed differs.
+PlainFolder::PlainFolder(std::intptr_t handle, QString path)
+    : m_handle(handle)
+    , m_path(std::move(path))
+{}
+
+PlainFolder::PlainFolder(PlainFolder &&other) noexcept
+    : m_handle(std::exchange(other.m_handle, -1))
+    , m_path(std::move(other.m_path))
+{}
+
+PlainFolder &PlainFolder::operator=(PlainFolder &&other) noexcept
+{
+    std::swap(m_handle, other.m_handle);
+    std::swap(m_path, other.m_path);
+    return *this;
+}
 
 QByteArray freshName(const QByteArray &name)
 {

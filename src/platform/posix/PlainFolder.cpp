@@ -80,23 +80,6 @@ bool setAside(int folder, const QByteArray &name)
 
 } // namespace
 
-PlainFolder::PlainFolder(std::intptr_t handle, QString path)
-    : m_handle(handle)
-    , m_path(std::move(path))
-{}
-
-PlainFolder::PlainFolder(PlainFolder &&other) noexcept
-    : m_handle(std::exchange(other.m_handle, -1))
-    , m_path(std::move(other.m_path))
-{}
-
-PlainFolder &PlainFolder::operator=(PlainFolder &&other) noexcept
-{
-    std::swap(m_handle, other.m_handle);
-    std::swap(m_path, other.m_path);
-    return *this;
-}
-
 PlainFolder::~PlainFolder()
 {
     closeQuietly(int(m_handle));

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstring>
 #include <string>
-#include <utility>
 
 #include <windows.h>
 // The header's A/W macros would rename PlainFolder's steps of the same names.
@@ -120,23 +119,6 @@ bool writeAll(HANDLE file, const QByteArray &bytes)
 }
 
 } // namespace
-
-PlainFolder::PlainFolder(std::intptr_t handle, QString path)
-    : m_handle(handle)
-    , m_path(std::move(path))
-{}
-
-PlainFolder::PlainFolder(PlainFolder &&other) noexcept
-    : m_handle(std::exchange(other.m_handle, -1))
-    , m_path(std::move(other.m_path))
-{}
-
-PlainFolder &PlainFolder::operator=(PlainFolder &&other) noexcept
-{
-    std::swap(m_handle, other.m_handle);
-    std::swap(m_path, other.m_path);
-    return *this;
-}
 
 PlainFolder::~PlainFolder()
 {
