@@ -3300,6 +3300,59 @@ def red_kite(x, y, s):
     return _grid(x, y, s, body)
 
 
+def soaring_griffon_vulture(x, y, s):
+    """A griffon vulture soaring, seen from below as it banks: long, broad
+    wings held in a shallow V, sandy coverts over dark flight feathers that
+    end in splayed fingers, a short dark tail, and a cream ruff from which
+    the bare pale neck lifts a small white head with a hooked bill."""
+    rim, coverts, flight = "#1a0e06", "#c49c6a", "#3a2616"
+
+    def wing(m, reach):
+        def p(px, py):
+            return f"{24 + m * reach * (px - 24):.2f} {py:.2f}"
+        fingers = ""
+        for i in range(6):
+            t = (i + 0.5) / 6
+            bx, by = 10.4 - 2.6 * t, 8.6 + 13 * t
+            a = math.radians(224 - 12.4 * i)
+            length = (4.8, 6, 6.8, 6.8, 6.2, 5)[i]
+            ux, uy = math.cos(a), math.sin(a)
+            nx, ny = -uy, ux
+            tx, ty = bx + length * ux, by + length * uy
+            fingers += (f'<path d="M{p(bx + 1.2 * nx, by + 1.2 * ny)} L{p(tx + 0.5 * nx, ty + 0.5 * ny)} '
+                        f'L{p(tx + 0.5 * ux, ty + 0.5 * uy)} L{p(tx - 0.5 * nx, ty - 0.5 * ny)} '
+                        f'L{p(bx - 1.2 * nx, by - 1.2 * ny)}Z" fill="{flight}" stroke="{rim}" stroke-width="0.8" '
+                        'stroke-linejoin="round"/>')
+        quills = "".join(f'<path d="M{p(fx, fy)} L{p(fx - 0.8, fy + 4.2)}" stroke="{rim}" stroke-width="0.6" opacity="0.7"/>'
+                         for fx, fy in ((19, 25.4), (16, 23.4), (13.2, 20.8), (10.8, 18.2)))
+        return (fingers +
+                f'<path d="M{p(21.4, 21.4)} C{p(17, 20.4)} {p(13, 15)} {p(10.4, 8.6)} L{p(7.8, 21.6)} '
+                f'C{p(11.6, 25.6)} {p(16.6, 30.4)} {p(21.6, 29.6)}Z" fill="{flight}" stroke="{rim}" stroke-width="1"/>'
+                f'<path d="M{p(21.4, 21.4)} C{p(17, 20.4)} {p(13, 15)} {p(10.4, 8.6)} L{p(9, 16.6)} '
+                f'C{p(12.6, 21.2)} {p(16.6, 25.6)} {p(21.4, 27)}Z" fill="{coverts}" stroke="{rim}" stroke-width="0.8"/>'
+                f'<path d="M{p(20.8, 24.2)} C{p(17, 22.6)} {p(13.2, 18.8)} {p(10.2, 13.8)}" fill="none" stroke="#dcc49a" '
+                'stroke-width="1" stroke-linecap="round"/>' + quills)
+    ruff = " ".join(f"A1.5 1.5 0 0 1 {rx} {ry}" for rx, ry in ((21.2, 16.8), (23.4, 16), (25.8, 16.2), (27.6, 17.6),
+                                                                (27.4, 19.6), (25.2, 20.6), (22.8, 20.6), (20.6, 19.6)))
+    neck = "M24 17.6 C24.4 14 24.2 10.4 22.8 7.4"
+    body = (wing(1, 1.0) + wing(-1, 0.86) +
+            f'<path d="M22 29 L20.8 35.4 C22.8 36.6 25.2 36.6 27.2 35.4 L26 29Z" fill="{flight}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M22.6 30.6 l-0.7 2 M23.5 30.8 l0 2.2 M24.5 30.8 l0 2.2 M25.4 30.6 l0.7 2" '
+            'stroke="#b8b0a0" stroke-width="1.1" stroke-linecap="round"/>'
+            '<path d="M24 17 C21 17 20.4 21 20.6 24.6 C20.8 28 22.2 30.6 24 30.6 C25.8 30.6 27.2 28 27.4 24.6 C27.6 21 27 17 24 17Z" '
+            f'fill="#b88c5a" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M23 22.4 v2.4 M25 23.4 v2.4 M23.8 26.6 v2.2" stroke="#6a4424" stroke-width="0.8"/>'
+            f'<path d="{neck}" fill="none" stroke="{rim}" stroke-width="4.4"/>'
+            f'<path d="{neck}" fill="none" stroke="#e8e2d8" stroke-width="2.9"/>'
+            f'<path d="M20.6 19.6 {ruff}Z" fill="#f6eedc" stroke="{rim}" stroke-width="0.8"/>'
+            '<path d="M25.4 4 C24.2 2.6 21.8 2.6 20.4 3.8 C19.2 4.8 19.2 6.8 20.4 7.8 C21.8 8.8 24.2 8.6 25.4 7.4 '
+            f'C26.2 6.4 26.2 5 25.4 4Z" fill="#f4f0e6" stroke="{rim}" stroke-width="0.9"/>'
+            f'<path d="M20.8 4.2 C17.8 3.8 15.8 5.6 15.8 8.6 C16.8 7.4 18.2 7 20.6 7.8Z" fill="#d4c6a6" stroke="{rim}" stroke-width="0.7"/>'
+            '<path d="M15.8 8.6 C15.4 7 16 5.6 17.2 4.8 C16.8 6 17 7 17.6 7.6Z" fill="#2a2a2a"/>'
+            '<circle cx="21.8" cy="5.2" r="0.7" fill="#111"/>')
+    return _grid(x, y, s, f'<g transform="translate(1.6 3.6) rotate(-6 24 24)">{body}</g>')
+
+
 # --- wild cattle, goats and goat-antelopes, standing, facing left -------------
 
 def _horn_ridges(points):
@@ -5228,6 +5281,81 @@ def nile_crocodile(x, y, s):
             '<circle cx="2" cy="19.4" r="0.5" fill="#1e200c"/>')
     # A long, low animal: stretched upwards so that it fills its square as the others do.
     return _grid(x, y, s, f'<g transform="translate(0 -6.8) scale(1 1.24)">{body}</g>')
+
+
+def sea_turtle(x, y, s):
+    """A loggerhead sea turtle swimming, seen from the side and a little from
+    above: a red-brown, heart-shaped shell of large scutes tapering to the
+    tail over the pale yellow edge of the underside, a big blocky head with
+    pale-edged plates, and long, swept-back front flippers."""
+    rim, shell, dark, seam = "#2a140a", "#a0562e", "#74381a", "#4a200c"
+    skin, pale = "#9a5430", "#ecc884"
+
+    def flipper(d, fill, edge):
+        return (f'<path d="{d}" fill="{fill}" stroke="{rim}" stroke-width="1"/>'
+                f'<path d="{edge}" fill="none" stroke="{pale}" stroke-width="1.1" stroke-linecap="round"/>')
+
+    far = flipper("M15.4 17.4 C18.4 10 25.4 4.6 35.4 2.4 C32 7.4 27 12.4 23 18.4Z", "#7e4020",
+                  "M17.8 14.6 C21.4 9.4 26.4 5.8 32 3.8")
+    far_hind = flipper("M38.4 16.6 C40.4 13.8 43.4 12.4 46.6 12.6 C45.2 15.4 42.6 17.8 39.8 19.4Z", "#7e4020",
+                       "M40.4 15.4 C41.8 14.2 43.2 13.6 44.8 13.4")
+    near_hind = flipper("M37.6 30 C40.4 32.4 43.4 34.6 46.6 35.2 C45.6 32.4 43 29.6 40 28Z", skin,
+                        "M40 31.6 C41.8 33 43.4 33.8 45 34.2")
+    near = flipper("M14.4 26.4 C16 35 23.4 42 34.8 45.8 C31 41 26.4 35.4 21.8 28.4Z", skin,
+                   "M16.6 30 C18.8 36 24.4 41.2 31.4 44.4")
+    # The shell's outer edge, with a lobe on each side of the neck and a point
+    # at the tail; the scutes fill it inside a ring of small marginal scutes.
+    edge = ("M13.2 20.4 C12.8 16 16.4 12.4 21 11.6 C26 10.8 32 11.6 37 14.4 C40.6 16.6 43.6 19.8 46.2 23.2 "
+            "C43.2 27.4 39.6 31 35 33 C30 35 23.6 35.6 18.6 34.2 C14.8 33 12.8 30 13 27.2 C14 25.6 14.2 22.4 13.2 20.4Z")
+    mid, top, bottom = 21.6, 14.4, 31.6
+    xs = (17, 21.8, 26.6, 31.4, 36.2, 41.4)
+    up = [(bx, mid - 3) for bx in xs[1:-1]]
+    down = [(bx, mid + 3.6) for bx in xs[1:-1]]
+    vertebrals = ("M{} {} ".format(xs[0], mid)
+                  + " ".join(f"L{bx} {by}" for bx, by in up) + f" L{xs[-1]} {mid} "
+                  + " ".join(f"L{bx} {by}" for bx, by in reversed(down)) + "Z")
+    costals = " ".join(f"M{bx} {by} L{bx + 1.2 * (i - 1.5):.1f} {top + 0.6 * abs(i - 1.5):.1f}" for i, (bx, by) in enumerate(up))
+    costals += " " + " ".join(f"M{bx} {by} L{bx + 1.6 * (i - 1.5):.1f} {bottom - 0.8 * abs(i - 1.5):.1f}"
+                              for i, (bx, by) in enumerate(down))
+    dividers = " ".join(f"M{ux} {uy} L{dx} {dy}" for (ux, uy), (dx, dy) in zip(up, down))
+    field = ("M16.2 21 C16.4 17.4 19.6 14.8 23.6 14.2 C28.6 13.6 33.6 14.6 37.4 17.2 C39.6 18.8 41.6 20.8 43 22.8 "
+             "C40.6 26.2 37.2 29.2 33 30.8 C28.4 32.4 23 32.6 19.4 31.4 C17 30.4 15.8 28.4 16 26.6 C16.6 25 16.8 22.8 16.2 21Z")
+    ring = "".join(f'<path d="M{a} L{b}" stroke="{seam}" stroke-width="0.7"/>' for a, b in (
+        ("15.4 14.8", "17.6 16.8"), ("20.6 11.8", "21.6 14.6"), ("27 11.2", "27.4 13.9"), ("33.4 12.6", "32.8 15.2"),
+        ("39.4 16.2", "38 18.2"), ("43.8 26.4", "41.6 25.2"), ("39.4 30.6", "37.8 28.6"), ("33.6 33.6", "32.6 31.2"),
+        ("27.4 35.2", "27.2 32.4"), ("21 35", "21.6 32.2"), ("15.6 32.2", "17.6 30.2")))
+    shine = "".join(f'<path d="M{a} C{b}" fill="none" stroke="#c87e4c" stroke-width="1" stroke-linecap="round"/>' for a, b in (
+        ("18.6 20.2", "19.4 19.4 20.2 19 21 18.8"), ("23 19", "23.8 18.6 24.8 18.4 25.6 18.4"),
+        ("27.8 18.4", "28.8 18.2 29.8 18.2 30.6 18.4"), ("32.6 18.6", "33.6 18.6 34.4 18.8 35.2 19.2"),
+        ("20 16.6", "21 15.8 22 15.4 23 15.2"), ("25.6 15", "26.6 14.8 27.6 14.8 28.6 15")))
+    plates = "".join(f'<path d="{d}" fill="none" stroke="{pale}" stroke-width="0.7"/>' for d in (
+        "M4.4 19.6 C6 18.4 8.6 18 10.8 18.6", "M7.4 18.3 L8 21.2 L11 21.6", "M8 21.2 L5.4 22.6",
+        "M11 21.6 L13 20.4", "M9.6 24 L12.6 23.4"))
+    body = (far + far_hind + near_hind +
+            f'<path d="M43.6 25.4 L47.4 26.6 L43.4 27.8Z" fill="{skin}" stroke="{rim}" stroke-width="0.8"/>'
+            '<path d="M13.6 27 C15.6 33 21.6 36.8 28.6 36.6 C35.6 36.4 41.6 32 45.4 25.6 C41.6 30.6 36 34 29 34.6 '
+            f'C22 35 16 32.2 13.6 27Z" fill="{pale}" stroke="{rim}" stroke-width="0.8"/>'
+            f'<path d="{edge}" fill="{shell}" stroke="{rim}" stroke-width="1"/>'
+            f'<path d="{field}" fill="#b0643a"/>'
+            '<path d="M16 26.6 C16.8 30 21 32.4 26.6 32.4 C33 32.4 38.6 29 43 22.8 C38.4 26.6 32.6 28.8 26.4 28.6 '
+            f'C21.6 28.4 18.2 27.8 16 26.6Z" fill="{dark}" opacity="0.5"/>'
+            + ring +
+            f'<path d="{vertebrals} {costals} {dividers}" fill="none" stroke="{seam}" stroke-width="0.9" stroke-linejoin="round"/>'
+            f'<path d="{field}" fill="none" stroke="{seam}" stroke-width="0.8"/>'
+            + shine +
+            f'<path d="M15 20.6 C14 22 14 25.6 15 27.2 L12 27.8 L11.6 20.6Z" fill="{skin}" stroke="{rim}" stroke-width="0.9"/>'
+            '<g transform="translate(13 24) scale(1.14) translate(-13 -24)">'
+            '<path d="M12.8 19.4 C10.4 17.2 5.6 16.8 3 18.6 C1.2 20 0.8 23.4 1.6 26 C2.4 28.6 5 30 8.4 29.6 '
+            f'C11.2 29.2 13.4 27.6 13.8 25 C14.2 23 13.8 20.6 12.8 19.4Z" fill="{skin}" stroke="{rim}" stroke-width="1"/>'
+            '<path d="M1.8 25.4 C3.6 26.6 7 26.8 9.4 26.2 C11 25.8 12.6 26.2 13.6 25.2 C13.2 27.8 11 29.2 8.4 29.6 '
+            f'C5 30 2.6 28.4 1.8 25.4Z" fill="{pale}"/>'
+            f'<path d="M1.8 25.2 C3.8 26.2 7 26.4 9.6 25.8" fill="none" stroke="{rim}" stroke-width="0.8"/>'
+            + plates +
+            f'<path d="M2.4 19.6 C1.4 21 1 22.8 1.4 24.4 C2.2 23.6 2.6 22.4 3.6 21.8Z" fill="{dark}"/>'
+            f'<ellipse cx="6.6" cy="21.8" rx="1.5" ry="1.3" fill="#f4e4b8" stroke="{rim}" stroke-width="0.5"/>'
+            '<circle cx="6.4" cy="21.8" r="0.8" fill="#111"/></g>'
+            + near)
+    return _grid(x, y, s, f'<g transform="rotate(-6 24 24)">{body}</g>')
 
 
 def hydrangea(x, y, s):
