@@ -9,6 +9,7 @@
 #include "platform/ZipArchive.h"
 
 #include "support/Folders.h"
+#include "support/ThingsInTheWay.h"
 
 #include "ZipWriter.h"
 
@@ -28,30 +29,11 @@ namespace {
 
 using testing::AssetsXmls;
 using testing::DataFiles;
+using testing::entriesOf;
+using testing::readAll;
+using testing::sorted;
+using testing::writeAll;
 const QByteArray PreviousCopy = "previous copy of the item assets\n";
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode = QIODevice::WriteOnly)
-{
-    QFile file(path);
-    return file.open(mode) && file.write(bytes) == bytes.size();
-}
-
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-}
-
-QStringList sorted(QStringList list)
-{
-    list.sort();
-    return list;
-}
 
 // New content that deflate shrinks well, large enough to span several blocks.
 std::string newCopy()
@@ -419,6 +401,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("leftover");
         QTest::newRow("a folder") << "folder";
         QTest::newRow("a file") << "file";
+        if (testing::systemHasLinks())
+            QTest::newRow("a link to a file of the user's") << "link";
     }
     void leftoverPackageNameIsLeftAlone()
     {
@@ -430,6 +414,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(program) && writeAll(users, "Liebe Oma,\n"));
         if (leftover == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(zip + QStringLiteral("/kept")));
+        else if (leftover == QLatin1String("link"))
+            QVERIFY(QFile::link(users, zip));
         else
             QVERIFY(writeAll(zip, "not an archive"));
         const QStringList before = entriesOf(program);
@@ -442,6 +428,7 @@ private Q_SLOTS:
         QCOMPARE(entriesOf(program), sorted(before + QStringList{QStringLiteral("XMLS")}));
         QCOMPARE(readAll(users), QByteArray("Liebe Oma,\n"));
         QCOMPARE(QFileInfo(zip).isDir(), leftover == QLatin1String("folder"));
+        QCOMPARE(QFileInfo(zip).isSymLink(), leftover == QLatin1String("link"));
     }
 
     // Whatever stands where a data file or XMLS belongs is replaced by the
@@ -458,6 +445,8 @@ private Q_SLOTS:
         QTest::newRow("data file as a folder with a file")
             << file << "full folder" << QStringList{QStringLiteral("XMLS/German.xml.verschoben/kept.txt")};
         QTest::newRow("XMLS as a file") << xmls << "file" << QStringList{QStringLiteral("XMLS.verschoben")};
+        for (const testing::ThingInTheWay &row : testing::systemThingsInTheWay())
+            QTest::newRow(row.row) << (row.atXmls ? xmls : file) << row.thing << QStringList();
     }
     void hostileFolderStateIsReplaced()
     {
@@ -478,8 +467,10 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(target));
         } else if (thing == QLatin1String("full folder")) {
             QVERIFY(QDir().mkpath(target) && writeAll(target + QStringLiteral("/kept.txt"), letter));
-        } else {
+        } else if (thing == QLatin1String("file")) {
             QVERIFY(writeAll(target, letter));
+        } else {
+            QVERIFY(testing::makeThingInTheWay(thing, target, users, outside));
         }
         const QStringList outsideBefore = testing::contentsOf(outside);
 
@@ -493,8 +484,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink());
         for (const QString &file : DataFiles) {
             const QString path = folder + QLatin1Char('/') + file;
-            const QFileInfo info(path);
-            QVERIFY2(info.isFile() && !info.isSymLink(), qPrintable(file));
+            QVERIFY2(testing::isFileOfItsOwn(path), qPrintable(file));
             QVERIFY2(readAll(path) == readAll(AssetsXmls + QLatin1Char('/') + file), qPrintable(file));
             QVERIFY2(unpacked.value(QDir::cleanPath(path)) == readAll(path), qPrintable(file));
         }

@@ -6,6 +6,7 @@
 #include "platform/RegistrationStore.h"
 #include "platform/UserMessages.h"
 #include "support/FolderAccess.h"
+#include "support/Folders.h"
 #include "support/IsolatedSession.h"
 
 #include <QDateTime>
@@ -25,20 +26,11 @@ using velmora::UserMessages::Message;
 
 namespace {
 
-const QString AssetsXmls = QStringLiteral(VELMORA_SOURCE_DIR "/assets/data/XMLS");
+using testing::AssetsXmls;
+using testing::readAll;
+using testing::writeAll;
+
 const QByteArray EarlierStart = "<!-- left by an earlier start -->\n";
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Every entry below folder, and the folder itself, with size and time of the
 // last change: a file made and removed again changes its folder's time.

@@ -1,7 +1,7 @@
-// The unpacking where only a POSIX system can try it: links, second names and
-// pipes in the data's place, a stale twin of a name in another case, a file
-// size limit, read-only folders and a full small file system. The cases every
-// system has are in ../test_data_package.cpp.
+// The unpacking where only a POSIX system can try it: a stale twin of a name
+// in another case, a file size limit, read-only folders and a full small file
+// system. The cases every system has, with the links, second names and pipes
+// of this system in the data's place, are in ../test_data_package.cpp.
 #include "app/Main.h"
 #include "data/DocumentStore.h"
 #include "platform/DataPackage.h"
@@ -27,8 +27,6 @@
 #include <optional>
 
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using velmora::UserMessages::Message;
 
@@ -36,32 +34,12 @@ namespace {
 
 using testing::AssetsXmls;
 using testing::DataFiles;
+using testing::entriesOf;
+using testing::readAll;
+using testing::writeAll;
 const QByteArray PreviousCopy = "previous copy of the item assets\n";
 // A kept earlier start's data stay loadable: a comment at the end is still XML.
 const QByteArray PreviousStartMark = "\n<!-- previous start -->\n";
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode = QIODevice::WriteOnly)
-{
-    QFile file(path);
-    return file.open(mode) && file.write(bytes) == bytes.size();
-}
-
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-}
-
-QStringList sorted(QStringList list)
-{
-    list.sort();
-    return list;
-}
 
 // Writes into path until the file system has no room left.
 bool fillUp(const QString &path)
@@ -206,129 +184,6 @@ private Q_SLOTS:
         QVERIFY(readAll(item) == PreviousCopy);
         QCOMPARE(entriesOf(program + QStringLiteral("/XMLS")), QStringList{QStringLiteral("CultureItems.xml")});
         QCOMPARE(entriesOf(program), QStringList{QStringLiteral("XMLS")});
-    }
-
-    // The package is unpacked from the program's memory: whatever stands
-    // where a copy of it once lay (from an older version, or put there) is
-    // neither read, written nor deleted, and the start says nothing about it.
-    void leftoverPackageNameIsLeftAlone_data()
-    {
-        QTest::addColumn<QString>("leftover");
-        QTest::newRow("a link to a file of the user's") << "link";
-    }
-    void leftoverPackageNameIsLeftAlone()
-    {
-        QFETCH(QString, leftover);
-        QTemporaryDir base;
-        const QString program = base.filePath(QStringLiteral("program"));
-        const QString users = base.filePath(QStringLiteral("letter.txt"));
-        const QString zip = program + QStringLiteral("/data.zip");
-        QVERIFY(QDir().mkpath(program) && writeAll(users, "Liebe Oma,\n"));
-        if (leftover == QLatin1String("folder"))
-            QVERIFY(QDir().mkpath(zip + QStringLiteral("/kept")));
-        else if (leftover == QLatin1String("link"))
-            QVERIFY(QFile::link(users, zip));
-        else
-            QVERIFY(writeAll(zip, "not an archive"));
-        const QStringList before = entriesOf(program);
-
-        velmora::Startup startup(velmora::StartOptions{program, true, false});
-        velmora::TMain main;
-        QCOMPARE(main.FormCreate(startup), std::nullopt);
-        QVERIFY(m_messages.isEmpty());
-        QVERIFY(main.documents().itemListRoot());
-        QCOMPARE(entriesOf(program), sorted(before + QStringList{QStringLiteral("XMLS")}));
-        QCOMPARE(readAll(users), QByteArray("Liebe Oma,\n"));
-        QCOMPARE(QFileInfo(zip).isSymLink(), leftover == QLatin1String("link"));
-    }
-
-    // Whatever stands where a data file or XMLS belongs is replaced by the
-    // program's own, and nothing it points to is written: not the user's file
-    // behind a link or a second name, not a folder outside.
-    void hostileFolderStateIsReplaced_data()
-    {
-        QTest::addColumn<QString>("place");     // below the program's folder
-        QTest::addColumn<QString>("thing");     // what stands there
-        QTest::addColumn<QStringList>("aside"); // what was set aside, below the program's folder
-        const QString file = QStringLiteral("XMLS/German.xml");
-        const QString xmls = QStringLiteral("XMLS");
-        QTest::newRow("data file linked to a file of the user's") << file << "link to file" << QStringList();
-        QTest::newRow("data file as a second name of a file of the user's") << file << "hard link" << QStringList();
-        QTest::newRow("data file linked to a folder outside") << file << "link to folder" << QStringList();
-        QTest::newRow("data file linked to nowhere") << file << "dangling link" << QStringList();
-        QTest::newRow("data file as a named pipe") << file << "pipe" << QStringList();
-        QTest::newRow("XMLS linked to a folder outside") << xmls << "link to folder" << QStringList();
-        QTest::newRow("XMLS linked to a folder outside with the packaged files")
-            << xmls << "link to data" << QStringList();
-        QTest::newRow("XMLS linked to a file of the user's") << xmls << "link to file" << QStringList();
-    }
-    void hostileFolderStateIsReplaced()
-    {
-        QFETCH(QString, place);
-        QFETCH(QString, thing);
-        QFETCH(QStringList, aside);
-        QTemporaryDir base;
-        const QString program = base.filePath(QStringLiteral("program"));
-        const QString outside = base.filePath(QStringLiteral("outside"));
-        const QString users = outside + QStringLiteral("/letter.txt");
-        const QByteArray letter = "Liebe Oma,\n";
-        QVERIFY(QDir().mkpath(program + QStringLiteral("/XMLS")) && QDir().mkpath(outside));
-        QVERIFY(writeAll(users, letter));
-        const QString target = program + QLatin1Char('/') + place;
-        if (place == QLatin1String("XMLS"))
-            QVERIFY(QDir(target).removeRecursively());
-        if (thing == QLatin1String("link to file")) {
-            QVERIFY(QFile::link(users, target));
-        } else if (thing == QLatin1String("hard link")) {
-            QCOMPARE(::link(QFile::encodeName(users).constData(), QFile::encodeName(target).constData()), 0);
-        } else if (thing == QLatin1String("link to folder")) {
-            QVERIFY(QFile::link(outside, target));
-        } else if (thing == QLatin1String("link to data")) {
-            QVERIFY(velmora::unpackData(outside));
-            QVERIFY(QFile::link(outside + QStringLiteral("/XMLS"), target));
-        } else if (thing == QLatin1String("dangling link")) {
-            QVERIFY(QFile::link(outside + QStringLiteral("/made-by-a-follower.xml"), target));
-        } else if (thing == QLatin1String("empty folder")) {
-            QVERIFY(QDir().mkpath(target));
-        } else if (thing == QLatin1String("full folder")) {
-            QVERIFY(QDir().mkpath(target) && writeAll(target + QStringLiteral("/kept.txt"), letter));
-        } else if (thing == QLatin1String("pipe")) {
-            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
-        } else {
-            QVERIFY(writeAll(target, letter));
-        }
-        const QStringList outsideBefore = testing::contentsOf(outside);
-
-        velmora::FileContents unpacked;
-        const bool done = velmora::unpackData(program, QString(), &unpacked);
-        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.value(0).text));
-        QVERIFY(done);
-        QCOMPARE(testing::contentsOf(outside), outsideBefore);
-        QCOMPARE(readAll(users), letter);
-        const QString folder = program + QStringLiteral("/XMLS");
-        QVERIFY(QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink());
-        for (const QString &file : DataFiles) {
-            const QString path = folder + QLatin1Char('/') + file;
-            struct stat info
-            {
-            };
-            QCOMPARE(::lstat(QFile::encodeName(path).constData(), &info), 0);
-            QVERIFY2(S_ISREG(info.st_mode) && info.st_nlink == 1, qPrintable(file));
-            QVERIFY2(readAll(path) == readAll(AssetsXmls + QLatin1Char('/') + file), qPrintable(file));
-            QVERIFY2(unpacked.value(QDir::cleanPath(path)) == readAll(path), qPrintable(file));
-        }
-        QStringList expected = DataFiles;
-        expected.prepend(QStringLiteral("XMLS"));
-        for (qsizetype i = 1; i < expected.size(); ++i)
-            expected[i].prepend(QStringLiteral("XMLS/"));
-        QStringList found = testing::contentsOf(program);
-        for (const QString &setAside : aside) {
-            QVERIFY2(found.removeAll(setAside) == 1, qPrintable(found.join(QLatin1Char(' '))));
-            QCOMPARE(readAll(program + QLatin1Char('/') + setAside), letter);
-            const QString folderSetAside = setAside.section(QLatin1Char('/'), 0, -2);
-            found.removeAll(folderSetAside);
-        }
-        QCOMPARE(found, sorted(expected));
     }
 
     // Where the data on disk already equal the package there is nothing to

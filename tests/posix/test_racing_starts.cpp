@@ -25,6 +25,7 @@ namespace {
 
 using testing::AssetsXmls;
 using testing::DataFiles;
+using testing::readAll;
 
 const QString WindowLine = QStringLiteral("Fenster\tVelmora Culture Item Sets");
 const QString RefusalLine = QStringLiteral("Programmstartfehler\tDas Programm <Velmora ItemSets> läuft bereits!");
@@ -38,12 +39,6 @@ QStringList linesOf(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // One user's world: home, runtime, configuration and data folders, and the

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QStringList>
 
 namespace testing {
@@ -26,6 +27,31 @@ inline QStringList contentsOf(const QString &folder)
         paths.append(QDir(folder).relativeFilePath(it.next()));
     paths.sort();
     return paths;
+}
+
+// The whole file, or nothing where it cannot be read.
+inline QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool writeAll(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode = QIODevice::WriteOnly)
+{
+    QFile file(path);
+    return file.open(mode) && file.write(bytes) == bytes.size();
+}
+
+// The names directly in folder, by name.
+inline QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+inline QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
 }
 
 } // namespace testing

@@ -41,28 +41,13 @@ namespace {
 
 using testing::AssetsXmls;
 using testing::DataFiles;
+using testing::readAll;
+using testing::sorted;
+using testing::writeAll;
 
 constexpr int StartBound = 60000;
 
 const wchar_t RegistrationKey[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\VelmoraItemSets";
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QStringList sorted(QStringList list)
-{
-    list.sort();
-    return list;
-}
 
 // The registry's string value under the registration key, 64-bit view; none
 // when it is missing or no string.
