@@ -8,6 +8,7 @@
 #include "platform/UserMessages.h"
 #include "platform/ZipArchive.h"
 
+#include "support/BoxTexts.h"
 #include "support/Folders.h"
 #include "support/ThingsInTheWay.h"
 
@@ -363,7 +364,7 @@ private Q_SLOTS:
         QVERIFY(unpacked.isEmpty());
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages.first().caption, QStringLiteral("Programmabbruch"));
-        QCOMPARE(leadingTypes({"EZipException"}), QStringList{"EZipException"});
+        QCOMPARE(testing::leadingTypes(m_messages, {"EZipException"}), QStringList{"EZipException"});
         QVERIFY(readAll(item) == PreviousCopy);
     }
 
@@ -390,7 +391,7 @@ private Q_SLOTS:
             program = base.filePath(QStringLiteral("file/program"));
         }
         QVERIFY(!velmora::unpackData(program, source));
-        QCOMPARE(leadingTypes(types), types);
+        QCOMPARE(testing::leadingTypes(m_messages, types), types);
     }
 
     // The package is unpacked from the program's memory: whatever stands
@@ -503,22 +504,6 @@ private Q_SLOTS:
     }
 
 private:
-    // Each box's text where it starts with the type name expected for it and the
-    // description follows at once (no blank); the whole text where not, so that a
-    // failed comparison shows what the box said.
-    QStringList leadingTypes(const QStringList &expected) const
-    {
-        QStringList found;
-        for (qsizetype i = 0; i < m_messages.size(); ++i) {
-            const QString &text = m_messages.at(i).text;
-            const QString type = expected.value(i);
-            const bool named =
-                !type.isEmpty() && text.startsWith(type) && text.size() > type.size() && text.at(type.size()).isUpper();
-            found.append(named ? type : text);
-        }
-        return found;
-    }
-
     QList<Message> m_messages;
 };
 

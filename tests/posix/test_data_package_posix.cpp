@@ -9,6 +9,7 @@
 #include "platform/UserMessages.h"
 #include "platform/ZipArchive.h"
 
+#include "support/BoxTexts.h"
 #include "support/FolderAccess.h"
 #include "support/Folders.h"
 
@@ -180,7 +181,7 @@ private Q_SLOTS:
         }
         QVERIFY(!unpacked);
         QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(leadingTypes({"EWriteError"}), QStringList{"EWriteError"});
+        QCOMPARE(testing::leadingTypes(m_messages, {"EWriteError"}), QStringList{"EWriteError"});
         QVERIFY(readAll(item) == PreviousCopy);
         QCOMPARE(entriesOf(program + QStringLiteral("/XMLS")), QStringList{QStringLiteral("CultureItems.xml")});
         QCOMPARE(entriesOf(program), QStringList{QStringLiteral("XMLS")});
@@ -252,22 +253,6 @@ private Q_SLOTS:
     }
 
 private:
-    // Each box's text where it starts with the type name expected for it and the
-    // description follows at once (no blank); the whole text where not, so that a
-    // failed comparison shows what the box said.
-    QStringList leadingTypes(const QStringList &expected) const
-    {
-        QStringList found;
-        for (qsizetype i = 0; i < m_messages.size(); ++i) {
-            const QString &text = m_messages.at(i).text;
-            const QString type = expected.value(i);
-            const bool named =
-                !type.isEmpty() && text.startsWith(type) && text.size() > type.size() && text.at(type.size()).isUpper();
-            found.append(named ? type : text);
-        }
-        return found;
-    }
-
     QList<Message> m_messages;
 };
 
