@@ -17,6 +17,20 @@ const std::array<const char *, DocumentStore::DocumentCount> DocumentStore::File
 
 namespace {
 
+// The file in dir whose name is name, or else equals it without regard to
+// case; none when there is none.
+QString entryLike(const QString &dir, const QString &name)
+{
+    // Compared by hand: a name filter would compile a regular expression.
+    const QStringList entries = QDir(dir).entryList(QDir::Files, QDir::Name);
+    if (entries.contains(name))
+        return name;
+    const auto match = std::find_if(entries.begin(), entries.end(), [&name](const QString &entry) {
+        return entry.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    return match == entries.end() ? QString() : *match;
+}
+
 // The text table is stored as "German.xml" but asked for as "german.xml"; on a
 // file system that tells the two apart, fall back to a name match without case.
 QString findFile(const QString &dir, const QString &name)
@@ -24,12 +38,8 @@ QString findFile(const QString &dir, const QString &name)
     const QString exact = QDir(dir).filePath(name);
     if (QFileInfo::exists(exact))
         return exact;
-    // Compared by hand: a name filter would compile a regular expression.
-    const QStringList entries = QDir(dir).entryList(QDir::Files, QDir::Name);
-    const auto match = std::find_if(entries.begin(), entries.end(), [&name](const QString &entry) {
-        return entry.compare(name, Qt::CaseInsensitive) == 0;
-    });
-    return match == entries.end() ? QString() : QDir(dir).filePath(*match);
+    const QString entry = entryLike(dir, name);
+    return entry.isEmpty() ? QString() : QDir(dir).filePath(entry);
 }
 
 // The path under which the start already holds a file's bytes, or none: the
@@ -54,13 +64,8 @@ QString knownPath(const FileContents &known, const QString &dir, const QString &
 QString nameOnDisk(const QString &path)
 {
     const QFileInfo info(path);
-    const QStringList entries = info.dir().entryList(QDir::Files, QDir::Name);
-    if (entries.contains(info.fileName()))
-        return info.fileName();
-    const auto match = std::find_if(entries.begin(), entries.end(), [&info](const QString &entry) {
-        return entry.compare(info.fileName(), Qt::CaseInsensitive) == 0;
-    });
-    return match == entries.end() ? info.fileName() : *match;
+    const QString entry = entryLike(info.path(), info.fileName());
+    return entry.isEmpty() ? info.fileName() : entry;
 }
 
 // Line and column of a byte offset, both from 1; the column counts
